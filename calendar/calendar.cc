@@ -1,0 +1,16 @@
+#include "calendar/calendar.h"
+
+bool IsLeapYear(int16_t year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int32_t DayNumber(DateRecord date) {
+  const int32_t y = int32_t{date.year} - 1;
+  int32_t n = date.day + DaysBeforeMonth[date.month];
+  n += 365 * y;
+  n += (y / 4 - y / 100) + y / 400;
+  if (date.month > February && IsLeapYear(date.year)) {
+    n += 1;
+  }
+  return n;
+}

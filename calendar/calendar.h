@@ -1,0 +1,67 @@
+// Calendar arithmetic shared by temvo and kalup: the month tables of a
+// common year, the Gregorian leap-year test and a serial day number.
+#ifndef CALENDAR_CALENDAR_H_
+#define CALENDAR_CALENDAR_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The twelve months in calendar order, 0-based and held in 8 bits.
+// A program that holds a month as 1..12 subtracts one to get this value.
+enum MonthOfYear : int8_t {
+  January = 0, February, March, April, May, June,
+  July, August, September, October, November, December
+};
+
+// A calendar date passed by value. Nothing checks `day` against the length
+// of the month; see DayNumber for what a day past the month's end means.
+struct DateRecord {
+  int8_t day;         // 1..31 as accepted by the callers
+  MonthOfYear month;  // 0-based
+  int16_t year;       // Gregorian calendar year
+};
+
+using MonthTable = std::array<int16_t, 12>;
+
+struct CalendarTables {
+  MonthTable daysInMonth;      // month lengths of a common year (February 28)
+  MonthTable daysBeforeMonth;  // days of a common year before the 1st
+};
+
+// Fills the month-length table and derives the days-before-month table from
+// it by running sums. It is constexpr, so the tables below are filled when
+// the program is compiled and cost nothing when it starts.
+//   InitCalendarTables().daysBeforeMonth[March] == 59
+// Surprise: no entry of daysBeforeMonth reaches 365; December's own length
+// is never added in.
+constexpr CalendarTables InitCalendarTables() {
+  CalendarTables tables{{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}, {}};
+  tables.daysBeforeMonth[January] = 0;
+  for (size_t m = January; m < December; ++m) {
+    tables.daysBeforeMonth[m + 1] = static_cast<int16_t>(
+        tables.daysBeforeMonth[m] + tables.daysInMonth[m]);
+  }
+  return tables;
+}
+
+inline constexpr CalendarTables kCalendarTables = InitCalendarTables();
+inline constexpr const MonthTable& DaysInMonth = kCalendarTables.daysInMonth;
+inline constexpr const MonthTable& DaysBeforeMonth =
+    kCalendarTables.daysBeforeMonth;
+
+// Gregorian leap year: divisible by 4 and not by 100, or divisible by 400.
+//   IsLeapYear(1996) == true, IsLeapYear(1900) == false,
+//   IsLeapYear(2000) == true, IsLeapYear(2323) == false.
+// Negative years are tested by truncating remainders, so -4 is a leap year.
+bool IsLeapYear(int16_t year);
+
+// Proleptic Gregorian serial day number; 1 January of year 1 is day 1.
+//   DayNumber({1, January, 2}) == 366
+//   DayNumber({11, April, 1996}) - DayNumber({1, January, 1996}) == 101
+// Surprise: the day is not checked against the month's length and counts on
+// past its end: {31, February, 1900} has the number of {3, March, 1900}.
+// Years of 0 or below follow the same formula with truncating division.
+int32_t DayNumber(DateRecord date);
+
+#endif  // CALENDAR_CALENDAR_H_

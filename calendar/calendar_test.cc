@@ -1,0 +1,66 @@
+#include "calendar/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+namespace chr = std::chrono;
+
+DateRecord Date(int day, MonthOfYear month, int year) {
+  return {static_cast<int8_t>(day), month, static_cast<int16_t>(year)};
+}
+
+TEST(CalendarTables, HoldTheCommonYear) {
+  constexpr MonthTable kLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  constexpr MonthTable kBefore{0,   31,  59,  90,  120, 151,
+                               181, 212, 243, 273, 304, 334};
+  EXPECT_EQ(DaysInMonth, kLengths);
+  EXPECT_EQ(DaysBeforeMonth, kBefore);
+  EXPECT_EQ(InitCalendarTables().daysBeforeMonth, kBefore);
+}
+
+TEST(IsLeapYear, Examples) {
+  EXPECT_TRUE(IsLeapYear(1996));
+  EXPECT_FALSE(IsLeapYear(2323));
+  EXPECT_FALSE(IsLeapYear(1900));
+  EXPECT_TRUE(IsLeapYear(2000));
+  EXPECT_TRUE(IsLeapYear(-4));
+  EXPECT_FALSE(IsLeapYear(-100));
+}
+
+TEST(DayNumber, Examples) {
+  EXPECT_EQ(DayNumber(Date(1, January, 1)), 1);
+  EXPECT_EQ(DayNumber(Date(31, December, 1)), 365);
+  EXPECT_EQ(DayNumber(Date(1, January, 2)), 366);
+  EXPECT_EQ(DayNumber(Date(11, April, 1996)) - DayNumber(Date(1, January, 1996)),
+            101);
+  EXPECT_EQ(DayNumber(Date(1, March, 2000)) - DayNumber(Date(28, February, 2000)),
+            2);
+  EXPECT_EQ(DayNumber(Date(1, March, 1900)) - DayNumber(Date(28, February, 1900)),
+            1);
+  EXPECT_EQ(DayNumber(Date(31, February, 1900)), DayNumber(Date(3, March, 1900)));
+}
+
+// Every day 1..31 of every month of the years 1 to 9999 against std::chrono,
+// which counts a day past the month's end on into the next month as well.
+TEST(DayNumber, AgreesWithChronoOverTheWholeRange) {
+  const chr::sys_days origin = chr::year{1} / chr::January / 1;
+  for (int year = 1; year <= 9999; ++year) {
+    ASSERT_EQ(IsLeapYear(static_cast<int16_t>(year)), chr::year{year}.is_leap())
+        << year;
+    for (int month = January; month <= December; ++month) {
+      for (int day = 1; day <= 31; ++day) {
+        const chr::sys_days expected =
+            chr::year{year} / chr::month(static_cast<unsigned>(month + 1)) /
+            chr::day(static_cast<unsigned>(day));
+        ASSERT_EQ(DayNumber(Date(day, static_cast<MonthOfYear>(month), year)),
+                  (expected - origin).count() + 1)
+            << year << '-' << month + 1 << '-' << day;
+      }
+    }
+  }
+}
+
+}  // namespace

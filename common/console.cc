@@ -1,0 +1,58 @@
+#include "common/console.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+void NoteWriteError(Console& console) {
+  if (console.writeError == 0) console.writeError = errno != 0 ? errno : EIO;
+}
+
+}  // namespace
+
+void Write(Console& console, std::string_view text) {
+  if (text.empty()) return;
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), console.output) != text.size()) {
+    NoteWriteError(console);
+  }
+}
+
+void WriteLine(Console& console, std::string_view text) {
+  Write(console, text);
+  Write(console, "\n");
+}
+
+void Flush(Console& console) {
+  errno = 0;
+  if (std::fflush(console.output) != 0) NoteWriteError(console);
+}
+
+std::optional<std::string> ReadLine(Console& console, size_t keep) {
+  std::string line;
+  size_t length = 0;  // of the whole line, however long
+  bool any = false;
+  int c;
+  while ((c = getc_unlocked(console.input)) != EOF) {
+    any = true;
+    if (c == '\n') break;
+    if (line.size() <= keep) line.push_back(static_cast<char>(c));  // one spare for a CR
+    ++length;
+  }
+  if (!any) return std::nullopt;
+  // A CR right before the LF belongs to the line end.
+  if (c == '\n' && length == line.size() && !line.empty() && line.back() == '\r') {
+    line.pop_back();
+  }
+  if (line.size() > keep) line.resize(keep);
+  return line;
+}
+
+int FinishRun(Console& console, const char* program, int status, FILE* errors) {
+  Flush(console);
+  if (console.writeError == 0 && std::ferror(console.output)) console.writeError = EIO;
+  if (console.writeError == 0) return status;
+  std::fprintf(errors, "%s: write error: %s\n", program, std::strerror(console.writeError));
+  return status != 0 ? status : 1;
+}

@@ -1,0 +1,40 @@
+// The console of one run: its input, its output, and what went wrong when
+// writing. Both programs write only through these routines, so that a failed
+// write is noticed and its reason kept for the end of the run.
+#ifndef COMMON_CONSOLE_H_
+#define COMMON_CONSOLE_H_
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Console {
+  FILE* input;
+  FILE* output;
+  int writeError = 0;  // errno of the first failed write; 0 while none failed
+};
+
+// Writes text as it stands; WriteLine adds the line end. A failed write is
+// remembered in console.writeError and the run goes on.
+void Write(Console& console, std::string_view text);
+void WriteLine(Console& console, std::string_view text = {});
+
+// Pushes what was written out to the output, so that a prompt is shown
+// before the input is read.
+void Flush(Console& console);
+
+// Reads one line of input, of which only the first `keep` characters count.
+// The line end is "\n" or "\r\n"; neither is part of the line. A last line
+// without a line end still counts as a line.
+//   input "12\r\n" -> "12";  input "" -> nullopt
+// Returns nullopt at the end of input (or when reading fails).
+std::optional<std::string> ReadLine(Console& console, size_t keep);
+
+// Ends a run that would exit with `status`: flushes the output and, when any
+// write failed, says so on `errors` as "<program>: write error: <reason>".
+// The result is the exit status: `status`, or 1 when a write failed and
+// `status` was 0.
+int FinishRun(Console& console, const char* program, int status, FILE* errors);
+
+#endif  // COMMON_CONSOLE_H_

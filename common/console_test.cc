@@ -1,0 +1,59 @@
+#include "common/console.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::vector<std::optional<std::string>> Lines(const std::string& input, size_t keep) {
+  FILE* in = std::tmpfile();
+  std::fwrite(input.data(), 1, input.size(), in);
+  std::rewind(in);
+  Console console{in, stdout};
+  std::vector<std::optional<std::string>> lines;
+  for (;;) {
+    lines.push_back(ReadLine(console, keep));
+    if (!lines.back()) break;
+  }
+  std::fclose(in);
+  return lines;
+}
+
+using Line = std::optional<std::string>;
+
+TEST(ReadLine, LineEndsAndTheCut) {
+  EXPECT_EQ(Lines("12\r\n\n34", 255), (std::vector<Line>{"12", "", "34", std::nullopt}));
+  EXPECT_EQ(Lines("a\rb\r\r\n", 255), (std::vector<Line>{"a\rb\r", std::nullopt}));
+  EXPECT_EQ(Lines("", 255), (std::vector<Line>{std::nullopt}));
+  EXPECT_EQ(Lines(std::string("1\0" "2\n", 4), 255),
+            (std::vector<Line>{std::string("1\0" "2", 3), std::nullopt}));
+  EXPECT_EQ(Lines("abcdef\r\nxy\n", 3), (std::vector<Line>{"abc", "xy", std::nullopt}));
+  EXPECT_EQ(Lines("abc\r\n", 3), (std::vector<Line>{"abc", std::nullopt}));
+  EXPECT_EQ(Lines("ab\r\n", 3), (std::vector<Line>{"ab", std::nullopt}));
+  EXPECT_EQ(Lines(std::string(1 << 20, 'x') + "\n7\n", 255),
+            (std::vector<Line>{std::string(255, 'x'), "7", std::nullopt}));
+}
+
+TEST(FinishRun, ReportsAFailedWriteWithItsReason) {
+  FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  FILE* errors = std::tmpfile();
+  Console console{stdin, full};
+  WriteLine(console, "hello");
+  EXPECT_EQ(FinishRun(console, "prog", 0, errors), 1);
+  EXPECT_EQ(console.writeError, ENOSPC);
+  EXPECT_EQ(FinishRun(console, "prog", 6, errors), 6);  // an error status stays
+  std::rewind(errors);
+  char text[200] = {};
+  EXPECT_GT(std::fread(text, 1, sizeof text - 1, errors), 0u);
+  EXPECT_STREQ(text,
+               "prog: write error: No space left on device\n"
+               "prog: write error: No space left on device\n");
+  std::fclose(errors);
+  std::fclose(full);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "common/number_reading.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+struct WholeCase {
+  std::string text;
+  int32_t value;
+  size_t position;
+};
+
+TEST(ReadWholeNumber, Table) {
+  const WholeCase kCases[] = {
+      {"12", 12, 0},
+      {"   12", 12, 0},
+      {"+7", 7, 0},
+      {"-5", -5, 0},
+      {"0079", 79, 0},
+      {"2147483647", 2147483647, 0},
+      {"-2147483648", -2147483647 - 1, 0},
+      {"$C", 12, 0},
+      {"$c", 12, 0},
+      {"-$C", -12, 0},
+      {"$7FFFFFFF", 2147483647, 0},
+      {"$80000000", -2147483647 - 1, 0},
+      {"$FFFFFFFF", -1, 0},
+      {"$1FFFFFFFF", -1, 0},           // only the last eight digits count
+      {"$123456789ABCDEF0", -1698898192, 0},  // $9ABCDEF0
+      {"2147483648", 0, 11},           // too large: one past the last read
+      {"-2147483649", 0, 12},
+      {"99999999999999999999", 0, 21},
+      {"12 ", 0, 3},                   // trailing blank is left over
+      {"", 0, 1},                      // ends too early
+      {"   ", 0, 4},
+      {"+", 0, 2},
+      {"$", 0, 2},
+      {"$G", 0, 2},
+      {"x1", 0, 1},
+      {"1x", 0, 2},
+      {"\t1", 0, 1},                   // only blanks are skipped
+      {"1.5", 0, 2},
+      {std::string("1\0", 2), 0, 2},
+      {"--1", 0, 2},
+  };
+  for (const auto& c : kCases) {
+    const auto reading = ReadWholeNumber(c.text);
+    EXPECT_EQ(reading.value, c.value) << '"' << c.text << '"';
+    EXPECT_EQ(reading.position, c.position) << '"' << c.text << '"';
+    EXPECT_EQ(reading.ok(), c.position == 0);
+  }
+}
+
+struct RealCase {
+  std::string text;
+  double value;
+  size_t position;
+};
+
+TEST(ReadRealNumber, Table) {
+  const RealCase kCases[] = {
+      {"41153.7", 41153.7, 0},
+      {"  41153.70", 41153.7, 0},
+      {"0", 0, 0},
+      {"-0.5", -0.5, 0},
+      {"+3.125", 3.125, 0},
+      {"5.", 5, 0},
+      {".5", 0.5, 0},
+      {".", 0, 0},
+      {"-.", 0, 0},
+      {"1e3", 1000, 0},
+      {"1E-3", 0.001, 0},
+      {"1e+63", 1e63, 0},
+      {"1e-63", 1e-63, 0},
+      {"2.5e$A", 2.5e10, 0},           // the exponent follows the whole-number rule
+      {".e2", 0, 0},
+      {"0.1", 0.1, 0},
+      {std::string(400, '9'), 0, 401},  // too large to hold
+      {"0." + std::string(400, '0') + "1", 0, 0},  // too small: reads as 0
+      {"1e64", 0, 5},
+      {"1e-64", 0, 6},
+      {"1e", 0, 3},
+      {"1e+", 0, 4},
+      {"1e99999999999", 0, 14},
+      {"", 0, 1},
+      {"-", 0, 2},
+      {"e5", 0, 1},
+      {"$C", 0, 1},
+      {"41153,7", 0, 6},
+      {"1 ", 0, 2},
+      {"1.2.3", 0, 4},
+      {"abc", 0, 1},
+      {"-327,277.44", 0, 5},
+      {"inf", 0, 1},
+      {"nan", 0, 1},
+      {"0x10", 0, 2},
+  };
+  for (const auto& c : kCases) {
+    const auto reading = ReadRealNumber(c.text);
+    EXPECT_EQ(reading.value, c.value) << '"' << c.text << '"';
+    EXPECT_EQ(reading.position, c.position) << '"' << c.text << '"';
+  }
+}
+
+// Long decimals must round exactly as the C library's strtod does.
+TEST(ReadRealNumber, AgreesWithStrtodOnLongDecimals) {
+  const char* kTexts[] = {
+      "9007199254740993",  // 2^53 + 1: a tie between two doubles
+      "9007199254740993.0000000000000000000000000000001",
+      "0.000000000000000000000000000000000000000000000000000000000000000001e-50",
+      "0.1000000000000000055511151231257827021181583404541015625",
+      "123456789012345678901234567890.123456789",
+      "0.30000000000000004440892098500626161694526672363281250000001",
+  };
+  const std::string subnormal = "0." + std::string(320, '0') + "123e-2";
+  const std::string almostMax = "1797693134862315708145274237317043567980" + std::string(268, '0');
+  for (const std::string& text : {subnormal, almostMax}) {
+    const auto reading = ReadRealNumber(text);
+    ASSERT_TRUE(reading.ok()) << text;
+    EXPECT_EQ(reading.value, std::strtod(text.c_str(), nullptr)) << text;
+  }
+  for (const char* text : kTexts) {
+    const auto reading = ReadRealNumber(text);
+    ASSERT_TRUE(reading.ok()) << text;
+    EXPECT_EQ(reading.value, std::strtod(text, nullptr)) << text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// Decimal texts of whole and real numbers, as both programs print them.
+#ifndef COMMON_NUMBER_TEXT_H_
+#define COMMON_NUMBER_TEXT_H_
+
+#include <cstdint>
+#include <string>
+
+// The decimal digits of n, with a leading "-" when negative; no fill and no
+// grouping.  WholeNumberText(-327) == "-327", WholeNumberText(0) == "0".
+std::string WholeNumberText(int64_t n);
+
+// x rounded to `places` decimals, half away from zero on the exact binary
+// value, in plain notation: a "." and exactly `places` digits when places > 0,
+// no point when places == 0.
+//   FixedPointText(13.0, 0) == "13"     FixedPointText(5.5, 2) == "5.50"
+//   FixedPointText(0.125, 2) == "0.13"  FixedPointText(-2.5, 0) == "-3"
+// Surprises: a negative x keeps its "-" even when it rounds to zero
+// (FixedPointText(-0.004, 2) == "-0.00"), while -0.0 is not negative and
+// prints as "0.00"; and 2.675 gives "2.67", because the double nearest to
+// 2.675 lies just below it. `places` is at most 20.
+std::string FixedPointText(double x, int places);
+
+#endif  // COMMON_NUMBER_TEXT_H_

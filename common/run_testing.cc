@@ -1,0 +1,97 @@
+#include "common/run_testing.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+std::vector<const char*> ArgumentPointers(const std::vector<std::string>& arguments) {
+  std::vector<const char*> pointers;
+  pointers.reserve(arguments.size() + 1);
+  for (const auto& argument : arguments) pointers.push_back(argument.c_str());
+  return pointers;
+}
+
+FILE* TemporaryFileHolding(std::string_view text) {
+  FILE* file = std::tmpfile();
+  if (file == nullptr) throw std::runtime_error("tmpfile failed");
+  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
+    throw std::runtime_error("cannot write the input file");
+  }
+  std::rewind(file);
+  return file;
+}
+
+std::string ReadAll(FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char buffer[65536];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  return text;
+}
+
+}  // namespace
+
+FlowOutcome RunFlow(Flow flow, const std::vector<std::string>& arguments,
+                    std::string_view input) {
+  FILE* in = TemporaryFileHolding(input);
+  char* buffer = nullptr;
+  size_t size = 0;
+  FILE* out = open_memstream(&buffer, &size);
+  Console console{in, out};
+  const auto pointers = ArgumentPointers(arguments);
+  const int status = flow(pointers, console);
+  std::fclose(out);
+  std::fclose(in);
+  FlowOutcome outcome{std::string(buffer, size), status};
+  std::free(buffer);
+  if (console.writeError != 0) throw std::runtime_error("write to memory failed");
+  return outcome;
+}
+
+ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
+  FILE* in = TemporaryFileHolding(run.input);
+  FILE* out = std::tmpfile();
+  FILE* err = std::tmpfile();
+  std::vector<std::string> arguments{path};
+  arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
+  auto argv = ArgumentPointers(arguments);
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    dup2(fileno(in), 0);
+    dup2(fileno(err), 2);
+    if (run.closeOutput) {
+      close(1);
+    } else if (run.outputPath != nullptr) {
+      const int fd = open(run.outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd < 0) _exit(126);
+      dup2(fd, 1);
+    } else {
+      dup2(fileno(out), 1);
+    }
+    for (const auto& setting : run.environment) putenv(const_cast<char*>(setting.c_str()));
+    execv(path.c_str(), const_cast<char* const*>(argv.data()));
+    _exit(127);
+  }
+  int wstatus = 0;
+  while (waitpid(child, &wstatus, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
+  ProgramOutcome outcome{ReadAll(out), ReadAll(err),
+                         WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
+  std::fclose(in);
+  std::fclose(out);
+  std::fclose(err);
+  return outcome;
+}

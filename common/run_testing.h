@@ -1,0 +1,43 @@
+// Test support: run a program's flow in-process, or its built binary as a
+// user would, and collect what it wrote and its exit status.
+#ifndef COMMON_RUN_TESTING_H_
+#define COMMON_RUN_TESTING_H_
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/console.h"
+
+using Flow = int (*)(std::span<const char* const> arguments, Console& console);
+
+struct FlowOutcome {
+  std::string output;
+  int status;
+};
+
+// Runs `flow` with `arguments` and `input` as standard input, writing into
+// memory.
+FlowOutcome RunFlow(Flow flow, const std::vector<std::string>& arguments,
+                    std::string_view input = {});
+
+struct ProgramOutcome {
+  std::string output;  // standard output
+  std::string errors;  // standard error
+  int status;          // exit status, or 128 + signal number
+};
+
+struct ProgramRun {
+  std::vector<std::string> arguments;
+  std::string input;                      // standard input
+  std::vector<std::string> environment;   // "NAME=value" added to the parent's
+  const char* outputPath = nullptr;       // standard output to this file instead
+  bool closeOutput = false;               // start with standard output closed
+};
+
+// Runs the program at `path` in a child process; standard input comes from
+// a file holding run.input.
+ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run);
+
+#endif  // COMMON_RUN_TESTING_H_

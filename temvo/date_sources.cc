@@ -1,0 +1,159 @@
+#include "temvo/date_sources.h"
+
+#include <ctime>
+
+#include "common/number_reading.h"
+#include "common/number_text.h"
+
+namespace {
+
+constexpr size_t kTextLimit = 255;
+
+const char* ErrorMessage(uint8_t number) {
+  switch (number) {
+    case kTooFewNumbers: return "Couldn't find sufficient numbers on the command line.";
+    case kBadMonth: return "First number out of range for a MONTH value.";
+    case kBadDay: return "Second number out of range for a DAY value.";
+    case kBadYear: return "Third number out of range for a YEAR value.";
+    case kBadHour: return "Fourth number out of range for a HOUR value.";
+    case kInputEnded: return "Input ended before a valid answer was given.";
+    default: return "Unanticipated error of unknown type.";
+  }
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void AppendLimited(std::string& text, std::string_view piece) {
+  const size_t room = kTextLimit - text.size();
+  text.append(piece.substr(0, room));
+}
+
+DateSourceResult Failure(uint8_t error) { return {{}, error}; }
+
+bool InRange(const NumberReading<int32_t>& reading, int32_t low, int32_t high) {
+  return reading.ok() && reading.value >= low && reading.value <= high;
+}
+
+}  // namespace
+
+int ErrorExit(Console& console, uint8_t number) {
+  WriteLine(console);
+  WriteLine(console, "  Usage :  TEMVO mm-dd-yyyy hour");
+  WriteLine(console, "   or   :  TEMVO c  <- Current date will be converted");
+  WriteLine(console, "   or   :  TEMVO p  <- Prompt for a date to be converted");
+  WriteLine(console);
+  if (number == kUsageOnly) return 0;
+  WriteLine(console);
+  Write(console, "ERROR: (#");
+  Write(console, WholeNumberText(number));
+  Write(console, ") - ");
+  WriteLine(console, ErrorMessage(number));
+  return number;
+}
+
+std::string JoinArguments(std::span<const char* const> arguments) {
+  std::string text;
+  text.reserve(kTextLimit);
+  for (const char* argument : arguments) {
+    if (text.size() == kTextLimit) break;  // nothing more fits
+    AppendLimited(text, " ");
+    AppendLimited(text, argument);
+  }
+  AppendLimited(text, " ");
+  return text;
+}
+
+std::optional<std::string_view> NextDigitRun(std::string_view text, size_t& position) {
+  // Positions are 1-based: text[position - 1] is the character at position.
+  do {
+    if (++position > text.size()) return std::nullopt;
+  } while (!IsDigit(text[position - 1]));
+  const size_t first = position;
+  do {
+    if (++position > text.size()) return std::nullopt;
+  } while (IsDigit(text[position - 1]));
+  return text.substr(first - 1, position - first);
+}
+
+DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
+  const std::string text = JoinArguments(arguments);
+  size_t position = 0;
+  std::string_view runs[4];
+  for (auto& run : runs) {
+    const auto next = NextDigitRun(text, position);
+    if (!next) return Failure(kTooFewNumbers);
+    run = *next;
+  }
+  DateHour date{};
+  const auto month = ReadWholeNumber(runs[0]);
+  if (!InRange(month, 1, 12)) return Failure(kBadMonth);
+  date.month = static_cast<int16_t>(month.value);
+  const auto day = ReadWholeNumber(runs[1]);
+  if (!InRange(day, 1, 31)) return Failure(kBadDay);
+  date.day = static_cast<int16_t>(day.value);
+  const auto year = ReadWholeNumber(runs[2]);
+  if (!year.ok()) return Failure(kBadYear);
+  int32_t fullYear = year.value;
+  if (fullYear >= 0 && fullYear <= 79) {
+    fullYear += 2000;
+  } else if (fullYear >= 80 && fullYear <= 99) {
+    fullYear += 1900;
+  } else if (fullYear < 1583 || fullYear > 9999) {
+    return Failure(kBadYear);
+  }
+  date.year = static_cast<int16_t>(fullYear);
+  const auto hour = ReadRealNumber(runs[3]);
+  if (!hour.ok() || hour.value < 0 || hour.value > 23) return Failure(kBadHour);
+  date.hour = hour.value;
+  return {date, 0};
+}
+
+std::optional<int32_t> AskNumber(Console& console, std::string_view subject,
+                                 uint16_t low, uint16_t high) {
+  for (;;) {
+    Write(console, "Please specify a");
+    Write(console, subject);
+    Write(console, ", in the range ");
+    Write(console, WholeNumberText(low));
+    Write(console, " to ");
+    Write(console, WholeNumberText(high));
+    Write(console, ": ");
+    Flush(console);
+    const auto line = ReadLine(console, kTextLimit);
+    if (!line) return std::nullopt;
+    const auto answer = ReadWholeNumber(*line);
+    if (InRange(answer, low, high)) return answer.value;
+  }
+}
+
+DateSourceResult ReadPromptedDate(Console& console) {
+  WriteLine(console);
+  const struct {
+    const char* subject;
+    uint16_t low, high;
+  } kQuestions[] = {{" month", 1, 12}, {" date", 1, 31}, {" year", 1583, 9999}, {"n hour", 0, 23}};
+  int32_t answers[4];
+  for (int i = 0; i < 4; ++i) {
+    const auto answer =
+        AskNumber(console, kQuestions[i].subject, kQuestions[i].low, kQuestions[i].high);
+    if (!answer) {
+      WriteLine(console);  // ends the pending prompt line
+      return Failure(kInputEnded);
+    }
+    answers[i] = *answer;
+  }
+  return {{static_cast<int16_t>(answers[1]), static_cast<int16_t>(answers[0]),
+           static_cast<int16_t>(answers[2]), static_cast<double>(answers[3])},
+          0};
+}
+
+DateSourceResult ReadClockDate() {
+  const time_t now = std::time(nullptr);
+  // localtime_r fails only for times whose year overflows an int; the zeroed
+  // fields then still make a date the calendar routines can take.
+  struct tm local {};
+  localtime_r(&now, &local);
+  return {{static_cast<int16_t>(local.tm_mday), static_cast<int16_t>(local.tm_mon + 1),
+           static_cast<int16_t>(local.tm_year + 1900), static_cast<double>(local.tm_hour)},
+          0};
+}

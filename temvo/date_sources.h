@@ -1,0 +1,84 @@
+// Where temvo gets its date and hour: the command line, four prompts or the
+// clock; and ErrorExit, the way every input error ends the run.
+#ifndef TEMVO_DATE_SOURCES_H_
+#define TEMVO_DATE_SOURCES_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/console.h"
+
+// A date and hour as a source delivers them; month is 1..12 here.
+struct DateHour {
+  int16_t day;
+  int16_t month;
+  int16_t year;
+  double hour;  // a whole value 0..23
+};
+
+// What a date source gives: a date and hour, or, when `error` is nonzero,
+// the number of the input error that ends the run (see ErrorExit).
+struct DateSourceResult {
+  DateHour date;
+  uint8_t error;
+};
+
+// Input error numbers; each is also the exit status.
+enum : uint8_t {
+  kUsageOnly = 0,
+  kTooFewNumbers = 2,
+  kBadMonth = 3,
+  kBadDay = 4,
+  kBadYear = 5,
+  kBadHour = 6,
+  kInputEnded = 7,
+};
+
+// Writes the usage block and, for a nonzero number, a blank line and
+// "ERROR: (#<number>) - <message>". Returns the exit status, which is the
+// number itself; the caller ends the run with it.
+//   ErrorExit(console, 2) ends with
+//   "ERROR: (#2) - Couldn't find sufficient numbers on the command line."
+// A number with no message of its own reports an unanticipated error.
+int ErrorExit(Console& console, uint8_t number);
+
+// A blank, then each argument followed by a blank: {"4-11-1996", "13"} gives
+// " 4-11-1996 13 ". Surprise: the text stops at 255 characters, so a long
+// command line can lose its final blank and its last digits.
+std::string JoinArguments(std::span<const char* const> arguments);
+
+// The next run of decimal digits in text after the 1-based `position`, which
+// is left on the character after the run. Any other character separates
+// runs, a minus sign included. nullopt when the text ends before a run has
+// ended, which a text that ends in a blank only does when no run is left.
+//   text " 4-11 ", position 0 -> "4", position 2; then "11", position 5
+std::optional<std::string_view> NextDigitRun(std::string_view text, size_t& position);
+
+// Four digit runs of the joined arguments, judged in order as month 1..12,
+// day 1..31 (not checked against the month), year and hour 0..23. A year of
+// 0..79 means 2000..2079, 80..99 means 1980..1999, and any other must lie in
+// 1583..9999: "1-1-0079 5" is 2079, "1-1-100 5" is error 5.
+// All four runs are found before any is judged: "13-1-1996" is error 2.
+DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments);
+
+// Writes "Please specify a<subject>, in the range <low> to <high>: " and
+// reads a line until it holds a whole number within low..high; a refused
+// answer simply draws the prompt again. "  12", "+7" and "$C" are 12, 7 and
+// 12; "12 " and "" are refused. nullopt when the input ends first.
+std::optional<int32_t> AskNumber(Console& console, std::string_view subject,
+                                 uint16_t low, uint16_t high);
+
+// A blank line, then the month, day, year (1583..9999; no two-digit years
+// here) and hour prompts. When the input ends before all four are answered,
+// the pending prompt line is ended and the result is error 7.
+DateSourceResult ReadPromptedDate(Console& console);
+
+// The local date and hour of the system clock, as TZ sets the time zone;
+// minutes and seconds are dropped.
+DateSourceResult ReadClockDate();
+
+#endif  // TEMVO_DATE_SOURCES_H_

@@ -1,0 +1,110 @@
+#include "temvo/date_sources.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/run_testing.h"
+
+namespace {
+
+std::vector<const char*> Pointers(const std::vector<std::string>& arguments) {
+  std::vector<const char*> pointers;
+  for (const auto& argument : arguments) pointers.push_back(argument.c_str());
+  return pointers;
+}
+
+TEST(JoinArguments, BlankBeforeEachAndOneAtTheEnd) {
+  EXPECT_EQ(JoinArguments(Pointers({"4-11-1996", "13"})), " 4-11-1996 13 ");
+  EXPECT_EQ(JoinArguments(Pointers({})), " ");
+  const std::string joined = JoinArguments(Pointers({std::string(300, '7'), "1"}));
+  EXPECT_EQ(joined, " " + std::string(254, '7'));
+}
+
+TEST(NextDigitRun, WalksTheRuns) {
+  const std::string text = " 4-11-1996 13 ";
+  size_t position = 0;
+  const char* kRuns[] = {"4", "11", "1996", "13"};
+  const size_t kPositions[] = {3, 6, 11, 14};
+  for (int i = 0; i < 4; ++i) {
+    const auto run = NextDigitRun(text, position);
+    ASSERT_TRUE(run.has_value());
+    EXPECT_EQ(*run, kRuns[i]);
+    EXPECT_EQ(position, kPositions[i]);
+  }
+  EXPECT_FALSE(NextDigitRun(text, position).has_value());
+  position = 0;
+  EXPECT_FALSE(NextDigitRun(" 12", position).has_value());  // run reaches the end
+  position = 0;
+  EXPECT_FALSE(NextDigitRun("", position).has_value());
+}
+
+// The command-line year rule in full: two-digit expansion by value, and
+// everything else checked against 1583..9999.
+TEST(ReadCommandLineDate, YearExpansion) {
+  const struct {
+    const char* year;
+    int expected;  // 0 for error 5
+  } kCases[] = {{"0", 2000},    {"79", 2079},   {"0079", 2079}, {"80", 1980},
+                {"99", 1999},   {"100", 0},     {"1582", 0},    {"1583", 1583},
+                {"9999", 9999}, {"10000", 0},   {"2147483648", 0}};
+  for (const auto& c : kCases) {
+    const std::string date = std::string("1-1-") + c.year;
+    const auto result = ReadCommandLineDate(Pointers({date, "5"}));
+    if (c.expected == 0) {
+      EXPECT_EQ(result.error, kBadYear) << c.year;
+    } else {
+      EXPECT_EQ(result.error, 0) << c.year;
+      EXPECT_EQ(result.date.year, c.expected) << c.year;
+    }
+  }
+}
+
+int AskMonth(std::span<const char* const>, Console& console) {
+  const auto answer = AskNumber(console, " month", 1, 12);
+  return answer ? *answer : -1;
+}
+
+int AskHour(std::span<const char* const>, Console& console) {
+  const auto answer = AskNumber(console, "n hour", 0, 23);
+  return answer ? *answer : -1;
+}
+
+TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
+  const std::string prompt = "Please specify a month, in the range 1 to 12: ";
+  const struct {
+    std::string input;
+    int value;    // -1 when the input ends first
+    int prompts;  // how often the prompt was written
+  } kCases[] = {
+      {"12\n", 12, 1},        {"   12\n", 12, 1},       {"+7\n", 7, 1},
+      {"$C\n", 12, 1},        {"12\r\n", 12, 1},        {"12", 12, 1},
+      {"12 \n", -1, 2},       {"\n", -1, 2},            {"0\n", -1, 2},
+      {"13\n9\n", 9, 2},      {"1.0\n3\n", 3, 2},       {"", -1, 1},
+      {"\t5\n", -1, 2},       {"12\r\r\n", -1, 2},      {std::string("1\0002\n", 4), -1, 2},
+      {"\xff\xfe\n4\n", 4, 2}, {std::string(300, ' ') + "5\n", -1, 2},
+      {std::string(250, ' ') + "5\n", 5, 1},
+  };
+  for (const auto& c : kCases) {
+    const FlowOutcome outcome = RunFlow(AskMonth, {}, c.input);
+    std::string expected;
+    for (int i = 0; i < c.prompts; ++i) expected += prompt;
+    EXPECT_EQ(outcome.status, c.value) << '"' << c.input << '"';
+    EXPECT_EQ(outcome.output, expected) << '"' << c.input << '"';
+  }
+  EXPECT_EQ(RunFlow(AskHour, {}, "0\n").status, 0);
+  EXPECT_EQ(RunFlow(AskHour, {}, "24\n23\n").status, 23);
+}
+
+TEST(ErrorExit, UnknownNumbersAreUnanticipated) {
+  const auto run = [](std::span<const char* const>, Console& console) {
+    return ErrorExit(console, 9);
+  };
+  const FlowOutcome outcome = RunFlow(run, {});
+  EXPECT_EQ(outcome.status, 9);
+  EXPECT_TRUE(outcome.output.ends_with("\n\nERROR: (#9) - Unanticipated error of unknown type.\n"))
+      << outcome.output;
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include "temvo/star_date.h"
+
+#include "common/number_text.h"
+
+double YearPart(DateRecord date, double hour) {
+  const DateRecord jan1{1, January, date.year};
+  const double dayOfYear = DayNumber(date) - DayNumber(jan1) + 1;
+  const double hoursInYear = IsLeapYear(date.year) ? 8784 : 8760;
+  const double scale = 1000 / hoursInYear;
+  return ((dayOfYear - 1) * 24 + hour) * scale;
+}
+
+std::string StarDateText(int16_t year, double yearPart) {
+  std::string yearPartText = FixedPointText(yearPart, 2);
+  if (yearPartText.size() < 6) yearPartText.insert(0, 6 - yearPartText.size(), '0');
+  return WholeNumberText(year - StarEpochYear) + "," + yearPartText;
+}

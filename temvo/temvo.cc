@@ -1,0 +1,40 @@
+#include "temvo/temvo.h"
+
+#include <string_view>
+
+#include "common/number_text.h"
+#include "temvo/date_sources.h"
+#include "temvo/star_date.h"
+
+int RunTemvo(std::span<const char* const> arguments, Console& console) {
+  WriteLine(console, "TEMVO v1.00 - Free DOS tool: real date to star date convertor.");
+  WriteLine(console, "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.");
+  if (arguments.empty()) return ErrorExit(console, kUsageOnly);
+
+  const std::string_view mode = arguments[0];
+  const DateSourceResult source = mode == "p"   ? ReadPromptedDate(console)
+                                  : mode == "c" ? ReadClockDate()
+                                                : ReadCommandLineDate(arguments);
+  if (source.error != 0) return ErrorExit(console, source.error);
+
+  const DateHour& d = source.date;
+  const DateRecord date{static_cast<int8_t>(d.day), static_cast<MonthOfYear>(d.month - 1),
+                        d.year};
+  const double yearPart = YearPart(date, d.hour);
+
+  WriteLine(console);
+  Write(console, "Real date = ");
+  Write(console, WholeNumberText(date.month + 1));
+  Write(console, "-");
+  Write(console, WholeNumberText(date.day));
+  Write(console, "-");
+  Write(console, WholeNumberText(date.year));
+  Write(console, " ");
+  Write(console, FixedPointText(d.hour, 0));
+  WriteLine(console, ":00");
+  WriteLine(console);
+  Write(console, "Star date = ");
+  WriteLine(console, StarDateText(date.year, yearPart));
+  WriteLine(console);
+  return 0;
+}

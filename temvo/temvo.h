@@ -1,0 +1,19 @@
+// temvo: real date to star date. One run, from its arguments to its exit
+// status, with the console passed in so that a test can drive it whole.
+#ifndef TEMVO_TEMVO_H_
+#define TEMVO_TEMVO_H_
+
+#include <span>
+
+#include "common/console.h"
+
+// Runs temvo with the command-line arguments that follow the program name
+// and returns the exit status: 0 after a report or the bare usage, else the
+// input error's number (2..7; see ErrorExit). Writing stops at nothing:
+// failed writes are left in console.writeError for FinishRun.
+//   {"4-11-1996", "13"} -> report with "Star date = -327,277.44", status 0
+//   {"p"} -> four prompts on console.input;  {"c"} -> the local clock
+// Only an exact "p" or "c" picks a mode; "P" is read as a date like any text.
+int RunTemvo(std::span<const char* const> arguments, Console& console);
+
+#endif  // TEMVO_TEMVO_H_

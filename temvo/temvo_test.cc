@@ -1,0 +1,248 @@
+#include "temvo/temvo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "common/run_testing.h"
+
+namespace {
+
+const std::string kBanner =
+    "TEMVO v1.00 - Free DOS tool: real date to star date convertor.\n"
+    "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.\n";
+const std::string kUsage =
+    "\n"
+    "  Usage :  TEMVO mm-dd-yyyy hour\n"
+    "   or   :  TEMVO c  <- Current date will be converted\n"
+    "   or   :  TEMVO p  <- Prompt for a date to be converted\n"
+    "\n";
+
+std::string Report(const std::string& realDate, const std::string& starDate) {
+  return kBanner + "\nReal date = " + realDate + "\n\nStar date = " + starDate + "\n\n";
+}
+
+std::string Error(int number, const std::string& message) {
+  return kBanner + kUsage + "\nERROR: (#" + std::to_string(number) + ") - " + message + "\n";
+}
+
+const std::string kTooFew = "Couldn't find sufficient numbers on the command line.";
+const std::string kMonth = "First number out of range for a MONTH value.";
+const std::string kDay = "Second number out of range for a DAY value.";
+const std::string kYear = "Third number out of range for a YEAR value.";
+const std::string kHour = "Fourth number out of range for a HOUR value.";
+
+struct RunCase {
+  std::vector<std::string> arguments;
+  std::string output;
+  int status;
+};
+
+void ExpectRuns(const std::vector<RunCase>& cases) {
+  for (const auto& c : cases) {
+    const FlowOutcome outcome = RunFlow(RunTemvo, c.arguments);
+    std::string shown;
+    for (const auto& argument : c.arguments) shown += "[" + argument + "]";
+    EXPECT_EQ(outcome.output, c.output) << shown;
+    EXPECT_EQ(outcome.status, c.status) << shown;
+  }
+}
+
+TEST(Temvo, StarDateReports) {
+  ExpectRuns({
+      {{"4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
+      {{"1-1-2323", "0"}, Report("1-1-2323 0:00", "0,000.00"), 0},
+      {{"12-31-1996", "23"}, Report("12-31-1996 23:00", "-327,999.89"), 0},
+      {{"12-31-1995", "23"}, Report("12-31-1995 23:00", "-328,999.89"), 0},
+      {{"1-1-1996", "0"}, Report("1-1-1996 0:00", "-327,000.00"), 0},
+      {{"1-1-2000", "0"}, Report("1-1-2000 0:00", "-323,000.00"), 0},
+      {{"2-31-1900", "0"}, Report("2-31-1900 0:00", "-423,167.12"), 0},
+      {{"3-3-1900", "0"}, Report("3-3-1900 0:00", "-423,167.12"), 0},
+      {{"1-1-96", "0"}, Report("1-1-1996 0:00", "-327,000.00"), 0},
+      {{"1-2-2324", "0"}, Report("1-2-2324 0:00", "1,002.73"), 0},
+      {{"1-1-9999", "5"}, Report("1-1-9999 5:00", "7676,000.57"), 0},
+      {{"4/11/1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
+      {{"4", "11", "1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
+      {{"4.11.1996,13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
+      {{"d4-11-1996h13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
+      {{"-4-11-1996", "-13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
+      {{"P", "4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
+      {{"4-11-1996", "13", "99"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
+      {{"2-30-1996", "5"}, Report("2-30-1996 5:00", "-327,164.50"), 0},
+      {{"1-1-0079", "5"}, Report("1-1-2079 5:00", "-244,000.57"), 0},
+      {{"1-1-80", "5"}, Report("1-1-1980 5:00", "-343,000.57"), 0},
+      {{"1-1-1583", "0"}, Report("1-1-1583 0:00", "-740,000.00"), 0},
+      {{"1-1-9999", "5"}, Report("1-1-9999 5:00", "7676,000.57"), 0},
+      {{"1-1-1996", "023"}, Report("1-1-1996 23:00", "-327,002.62"), 0},
+      {{"0012-0031-1996", "0000000000000000000000000000023"},
+       Report("12-31-1996 23:00", "-327,999.89"), 0},
+  });
+}
+
+TEST(Temvo, UsageAndInputErrors) {
+  ExpectRuns({
+      {{}, kBanner + kUsage, 0},
+      {{"4", "11"}, Error(2, kTooFew), 2},
+      {{"4-11-1996"}, Error(2, kTooFew), 2},
+      {{"13-1-1996"}, Error(2, kTooFew), 2},  // all four runs come before any check
+      {{""}, Error(2, kTooFew), 2},
+      {{"C"}, Error(2, kTooFew), 2},
+      {{"13-1-1996", "5"}, Error(3, kMonth), 3},
+      {{"0-1-1996", "5"}, Error(3, kMonth), 3},
+      {{"100-1-1996", "5"}, Error(3, kMonth), 3},
+      {{"99999999999999999999-1-1996", "5"}, Error(3, kMonth), 3},
+      {{"13-32-1996", "24"}, Error(3, kMonth), 3},  // the first failing check decides
+      {{"1-0-1996", "5"}, Error(4, kDay), 4},
+      {{"1-32-1996", "5"}, Error(4, kDay), 4},
+      {{"1-1-100", "5"}, Error(5, kYear), 5},
+      {{"1-1-1582", "5"}, Error(5, kYear), 5},
+      {{"1-1-10000", "5"}, Error(5, kYear), 5},
+      {{"1-1-99999999999", "5"}, Error(5, kYear), 5},
+      {{"1-1-1996", "24"}, Error(6, kHour), 6},
+      {{"1-1-1996", "1" + std::string(200, '0')}, Error(6, kHour), 6},
+  });
+}
+
+// The joined command line keeps 255 characters: digits cut at the end lose
+// the closing blank and count as too few numbers.
+TEST(Temvo, JoinedCommandLineStopsAt255Characters) {
+  const std::string pad(241, 'x');  // one character too many for the last blank
+  ExpectRuns({
+      {{pad, "4-11-1996", "13"}, Error(2, kTooFew), 2},
+      {{std::string(240, 'x'), "4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
+  });
+}
+
+struct PromptCase {
+  std::string input;
+  std::string realDate;
+};
+
+const std::string kMonthPrompt = "Please specify a month, in the range 1 to 12: ";
+const std::string kDatePrompt = "Please specify a date, in the range 1 to 31: ";
+const std::string kYearPrompt = "Please specify a year, in the range 1583 to 9999: ";
+const std::string kHourPrompt = "Please specify an hour, in the range 0 to 23: ";
+
+TEST(Temvo, PromptedDate) {
+  const FlowOutcome outcome = RunFlow(RunTemvo, {"p"}, "4\n11\n1996\n13\n");
+  EXPECT_EQ(outcome.output, kBanner + "\n" + kMonthPrompt + kDatePrompt + kYearPrompt +
+                                kHourPrompt + "\nReal date = 4-11-1996 13:00\n\n"
+                                "Star date = -327,277.44\n\n");
+  EXPECT_EQ(outcome.status, 0);
+}
+
+TEST(Temvo, PromptedAnswersRefusedAndAccepted) {
+  // Each refused answer draws the same prompt again, with no message.
+  const FlowOutcome outcome = RunFlow(
+      RunTemvo, {"p", "ignored"},
+      "0\n13\n12 \n\nx\n$C\r\n+7\n96\n1996\n  0\n");
+  const std::string expected =
+      kBanner + "\n" + kMonthPrompt + kMonthPrompt + kMonthPrompt + kMonthPrompt + kMonthPrompt +
+      kMonthPrompt + kDatePrompt + kYearPrompt + kYearPrompt + kHourPrompt +
+      "\nReal date = 12-7-1996 0:00\n\nStar date = -327,931.69\n\n";
+  EXPECT_EQ(outcome.output, expected);
+  EXPECT_EQ(outcome.status, 0);
+}
+
+TEST(Temvo, InputEndingAtEachPromptIsError7) {
+  const std::string prompts[] = {kMonthPrompt, kDatePrompt, kYearPrompt, kHourPrompt};
+  const std::string answers[] = {"4\n", "11\n", "1996\n", "13"};
+  std::string input;
+  std::string shown = kBanner + "\n";
+  for (int i = 0; i < 4; ++i) {
+    const FlowOutcome outcome = RunFlow(RunTemvo, {"p"}, input + "99\n");
+    EXPECT_EQ(outcome.output,
+              shown + prompts[i] + prompts[i] + "\n" + kUsage +
+                  "\nERROR: (#7) - Input ended before a valid answer was given.\n")
+        << i;
+    EXPECT_EQ(outcome.status, 7);
+    input += answers[i];
+    shown += prompts[i];
+  }
+  // The last answer needs no line end.
+  EXPECT_EQ(RunFlow(RunTemvo, {"p"}, input).status, 0);
+}
+
+struct ClockReading {
+  int year, month, day, hour;
+};
+
+ClockReading LocalNow() {
+  const time_t now = std::time(nullptr);
+  struct tm local {};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour};
+}
+
+std::string RealDateLine(const ClockReading& r) {
+  return "Real date = " + std::to_string(r.month) + "-" + std::to_string(r.day) + "-" +
+         std::to_string(r.year) + " " + std::to_string(r.hour) + ":00";
+}
+
+// The clock source against the C library's own clock, in zones 25 hours
+// apart, where the date differs for most of the day. The hour may turn
+// during the run, so the report must match the reading before or after.
+TEST(Temvo, ClockDateFollowsTheLocalTimeZone) {
+  const char* previous = std::getenv("TZ");
+  const std::string saved = previous != nullptr ? previous : "";
+  for (const char* zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago", "UTC"}) {
+    setenv("TZ", zone, 1);
+    tzset();
+    const ClockReading before = LocalNow();
+    const FlowOutcome outcome = RunFlow(RunTemvo, {"c"});
+    const ClockReading after = LocalNow();
+    EXPECT_EQ(outcome.status, 0);
+    const auto start = outcome.output.find("Real date = ");
+    ASSERT_NE(start, std::string::npos) << outcome.output;
+    const std::string line = outcome.output.substr(start, outcome.output.find('\n', start) - start);
+    EXPECT_TRUE(line == RealDateLine(before) || line == RealDateLine(after))
+        << zone << ": " << line << " vs " << RealDateLine(before);
+  }
+  if (previous != nullptr) {
+    setenv("TZ", saved.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
+
+// The built program, as a user runs it.
+TEST(TemvoProgram, RunsAsAUserWould) {
+  const ProgramOutcome report = RunProgram(TEMVO_PATH, {.arguments = {"4-11-1996", "13"}});
+  EXPECT_EQ(report.output, Report("4-11-1996 13:00", "-327,277.44"));
+  EXPECT_EQ(report.errors, "");
+  EXPECT_EQ(report.status, 0);
+
+  const ProgramOutcome error = RunProgram(TEMVO_PATH, {.arguments = {"1-1-1996", "24"}});
+  EXPECT_EQ(error.output, Error(6, kHour));
+  EXPECT_EQ(error.errors, "");
+  EXPECT_EQ(error.status, 6);
+
+  const ProgramOutcome ended = RunProgram(TEMVO_PATH, {.arguments = {"p"}, .input = "4\r\n11\r\n"});
+  EXPECT_EQ(ended.status, 7);
+  EXPECT_EQ(ended.errors, "");
+}
+
+TEST(TemvoProgram, ClockUnderTwoTimeZones) {
+  for (const char* zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago"}) {
+    const std::string setting = std::string("TZ=") + zone;
+    const char* previous = std::getenv("TZ");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("TZ", zone, 1);
+    tzset();
+    const ClockReading before = LocalNow();
+    const ProgramOutcome outcome = RunProgram(TEMVO_PATH, {.arguments = {"c"}, .environment = {setting}});
+    const ClockReading after = LocalNow();
+    if (previous != nullptr) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    tzset();
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_TRUE(outcome.output.find(RealDateLine(before) + "\n") != std::string::npos ||
+                outcome.output.find(RealDateLine(after) + "\n") != std::string::npos)
+        << zone << ":\n" << outcome.output;
+  }
+}
+
+}  // namespace
