@@ -42,7 +42,10 @@ std::string ReadAll(FILE* file) {
 
 FlowOutcome RunFlow(Flow flow, const std::vector<std::string>& arguments,
                     std::string_view input) {
-  FILE* in = TemporaryFileHolding(input);
+  // Memory streams keep a run cheap enough to repeat many thousand times.
+  FILE* in = input.empty() ? std::fopen("/dev/null", "r")
+                           : fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+  if (in == nullptr) throw std::runtime_error("cannot open the input");
   char* buffer = nullptr;
   size_t size = 0;
   FILE* out = open_memstream(&buffer, &size);

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "calendar/calendar.h"
-
-// The year of star date 0; each later year adds 1000.
-inline constexpr int16_t StarEpochYear = 2323;
+#include "common/star_epoch.h"
 
 // Thousandths of the year elapsed at `hour` (0..23) of `date`, unrounded:
 // ((dayOfYear - 1) * 24 + hour) * (1000 / hoursInYear), in that order.

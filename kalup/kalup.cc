@@ -1,0 +1,58 @@
+#include "kalup/kalup.h"
+
+#include "common/number_text.h"
+#include "kalup/real_date.h"
+
+std::string TwoDigitText(uint16_t n) {
+  const std::string text = WholeNumberText(n);
+  return text.size() == 1 ? '0' + text : text;
+}
+
+int UsageExit(Console& console, uint8_t number) {
+  WriteLine(console);
+  WriteLine(console, "  Usage :  KALUP star date");
+  WriteLine(console);
+  WriteLine(console, "Example :  KALUP 41153.7");
+  WriteLine(console);
+  if (number > 0) {
+    WriteLine(console);
+    Write(console, "ERROR: (#");
+    Write(console, WholeNumberText(number));
+    Write(console, ") - ");
+    WriteLine(console, number == kNotAStarDate ? "Star date is not a valid number."
+                                               : "Unanticipated error of unknown type.");
+  }
+  return number;
+}
+
+int RunKalup(std::span<const char* const> arguments, Console& console) {
+  WriteLine(console, "KALUP v1.00 - Free DOS tool: star date to real date convertor.");
+  WriteLine(console, "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.");
+  if (arguments.empty()) return UsageExit(console, 0);
+
+  const auto star = ReadStarDate(arguments[0]);
+  if (!star) return UsageExit(console, kNotAStarDate);
+  if (!InDateRange(*star)) {
+    WriteLine(console);
+    WriteLine(console, "ERROR: (#207) - Star date out of range.");
+    return kStarDateOutOfRange;
+  }
+  const RealDate date = ToRealDate(static_cast<int16_t>(star->year), star->yearPart);
+
+  WriteLine(console);
+  Write(console, "Star date ");
+  Write(console, arguments[0]);
+  Write(console, " is ");
+  Flush(console);
+  Write(console, date.monthText);
+  Write(console, " ");
+  Write(console, FixedPointText(date.day, 0));
+  Write(console, ", ");
+  Write(console, WholeNumberText(date.year));
+  Write(console, ", at ");
+  Write(console, WholeNumberText(date.hour));
+  Write(console, ":");
+  Write(console, TwoDigitText(static_cast<uint16_t>(date.minutes)));
+  WriteLine(console, " o'clock.");
+  return 0;
+}

@@ -1,0 +1,129 @@
+#include "kalup/kalup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/run_testing.h"
+
+namespace {
+
+const std::string kBanner =
+    "KALUP v1.00 - Free DOS tool: star date to real date convertor.\n"
+    "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.\n";
+const std::string kUsage =
+    "\n"
+    "  Usage :  KALUP star date\n"
+    "\n"
+    "Example :  KALUP 41153.7\n"
+    "\n";
+const std::string kNotANumber =
+    kBanner + kUsage + "\nERROR: (#2) - Star date is not a valid number.\n";
+const std::string kOutOfRange = kBanner + "\nERROR: (#207) - Star date out of range.\n";
+
+std::string Sentence(const std::string& text) { return kBanner + "\n" + text + "\n"; }
+
+struct RunCase {
+  std::vector<std::string> arguments;
+  std::string output;
+  int status;
+};
+
+void ExpectRuns(const std::vector<RunCase>& cases) {
+  for (const auto& c : cases) {
+    const FlowOutcome outcome = RunFlow(RunKalup, c.arguments);
+    const std::string shown = c.arguments.empty() ? "(none)" : "[" + c.arguments[0] + "]";
+    EXPECT_EQ(outcome.output, c.output) << shown;
+    EXPECT_EQ(outcome.status, c.status) << shown;
+  }
+}
+
+TEST(Kalup, Sentences) {
+  ExpectRuns({
+      {{"41153.7"}, Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."), 0},
+      {{"0"}, Sentence("Star date 0 is January 1, 2323, at 0:00 o'clock."), 0},
+      {{"153.7"}, Sentence("Star date 153.7 is February 26, 2323, at 2:25 o'clock."), 0},
+      {{"999.99"}, Sentence("Star date 999.99 is December 31, 2323, at 23:55 o'clock."), 0},
+      {{"0.95"}, Sentence("Star date 0.95 is January 1, 2323, at 8:19 o'clock."), 0},
+      {{"0.57"}, Sentence("Star date 0.57 is January 1, 2323, at 4:60 o'clock."), 0},
+      {{"3.125"}, Sentence("Star date 3.125 is January 2, 2323, at 3:22 o'clock."), 0},
+      {{"15.625"}, Sentence("Star date 15.625 is January 6, 2323, at 16:52 o'clock."), 0},
+      {{"41153.70", "ignored"},
+       Sentence("Star date 41153.70 is February 26, 2364, at 6:06 o'clock."), 0},
+      {{"  4.1153e4"}, Sentence("Star date   4.1153e4 is February 25, 2364, at 23:57 o'clock."), 0},
+      {{"84.931506849315068"},  // 744 hours: on the mark, January 32
+       Sentence("Star date 84.931506849315068 is January 32, 2323, at 0:00 o'clock."), 0},
+      {{"30444999.99"},
+       Sentence("Star date 30444999.99 is December 31, 32767, at 23:55 o'clock."), 0},
+  });
+}
+
+TEST(Kalup, NegativeStarDatesRoundTheYearDown) {
+  ExpectRuns({
+      {{"-0.5"}, Sentence("Star date -0.5 is December 31, 2322, at 19:37 o'clock."), 0},
+      {{"-326722.56"}, Sentence("Star date -326722.56 is April 11, 1996, at 13:02 o'clock."), 0},
+      {{"-1e-14"}, Sentence("Star date -1e-14 is January 1, 2323, at 0:00 o'clock."), 0},
+      {{"-1000"}, Sentence("Star date -1000 is January 1, 2322, at 0:00 o'clock."), 0},
+      {{"-35091000"}, Sentence("Star date -35091000 is January 1, -32768, at 0:00 o'clock."), 0},
+  });
+}
+
+TEST(Kalup, ReadsTheFormTemvoPrints) {
+  ExpectRuns({
+      {{"-327,277.44"}, Sentence("Star date -327,277.44 is April 11, 1996, at 13:02 o'clock."), 0},
+      {{"41,153.70"}, Sentence("Star date 41,153.70 is February 26, 2364, at 6:06 o'clock."), 0},
+      {{"0,000.00"}, Sentence("Star date 0,000.00 is January 1, 2323, at 0:00 o'clock."), 0},
+      {{"7676,999.89"}, Sentence("Star date 7676,999.89 is December 31, 9999, at 23:02 o'clock."), 0},
+  });
+}
+
+TEST(Kalup, UsageAndRefusals) {
+  ExpectRuns({
+      {{}, kBanner + kUsage, 0},
+      {{""}, kNotANumber, 2},
+      {{"41153.7 "}, kNotANumber, 2},
+      {{"41153,7"}, kNotANumber, 2},
+      {{"4115,370"}, kNotANumber, 2},
+      {{"1,23"}, kNotANumber, 2},
+      {{"abc"}, kNotANumber, 2},
+      {{"1e64"}, kNotANumber, 2},
+      {{"\xff\xfe"}, kNotANumber, 2},
+      {{"30445000"}, kOutOfRange, 207},
+      {{"-35091000.01"}, kOutOfRange, 207},
+      {{"1e63"}, kOutOfRange, 207},
+      {{"3" + std::string(300, '0')}, kOutOfRange, 207},
+      {{"30445,000.00"}, kOutOfRange, 207},
+  });
+}
+
+TEST(Kalup, EchoesALongArgumentWhole) {
+  const std::string argument = std::string(100000, ' ') + "0";
+  const FlowOutcome outcome = RunFlow(RunKalup, {argument});
+  EXPECT_EQ(outcome.output,
+            Sentence("Star date " + argument + " is January 1, 2323, at 0:00 o'clock."));
+  EXPECT_EQ(outcome.status, 0);
+}
+
+TEST(TwoDigitText, FillsOneDigit) {
+  EXPECT_EQ(TwoDigitText(0), "00");
+  EXPECT_EQ(TwoDigitText(6), "06");
+  EXPECT_EQ(TwoDigitText(60), "60");
+  EXPECT_EQ(TwoDigitText(static_cast<uint16_t>(-1)), "65535");
+}
+
+TEST(KalupProgram, RunsAsAUserWould) {
+  const ProgramOutcome sentence = RunProgram(KALUP_PATH, {.arguments = {"41153.7"}});
+  EXPECT_EQ(sentence.output,
+            Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."));
+  EXPECT_EQ(sentence.errors, "");
+  EXPECT_EQ(sentence.status, 0);
+  const ProgramOutcome refused = RunProgram(KALUP_PATH, {.arguments = {"41153,7"}});
+  EXPECT_EQ(refused.output, kNotANumber);
+  EXPECT_EQ(refused.status, 2);
+  const ProgramOutcome range = RunProgram(KALUP_PATH, {.arguments = {"1e63"}});
+  EXPECT_EQ(range.output, kOutOfRange);
+  EXPECT_EQ(range.status, 207);
+}
+
+}  // namespace

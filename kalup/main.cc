@@ -1,0 +1,10 @@
+#include <cstdio>
+
+#include "common/console.h"
+#include "kalup/kalup.h"
+
+int main(int argc, char** argv) {
+  Console console{stdin, stdout};
+  const int status = RunKalup({argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0)}, console);
+  return FinishRun(console, "kalup", status, stderr);
+}

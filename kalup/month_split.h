@@ -1,0 +1,52 @@
+// Locating an instant inside a year by hours: the hour at which each month
+// ends, the month that holds a number of hours, and the day and hour in it.
+#ifndef KALUP_MONTH_SPLIT_H_
+#define KALUP_MONTH_SPLIT_H_
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "calendar/calendar.h"
+
+// MonthEnds[k] is the hour, counted from the start of the year, at which
+// month k (1 = January .. 12 = December) ends; MonthEnds[0] is 0.
+using MonthEnds = std::array<uint16_t, 13>;
+
+struct YearHours {
+  MonthEnds monthEnds;
+  double hoursInYear;  // 8760, or 8784 in a leap year
+};
+
+// The month-end marks of `year`: 744 for January in every year, 1416 for
+// February (1440 in a leap year), ..., 8760 (8784) for December.
+YearHours BuildMonthEnds(int16_t year);
+
+struct MonthStart {
+  MonthOfYear month;
+  std::string_view name;  // "January" .. "December"
+  uint16_t start;         // hours from the start of the year to the 1st
+};
+
+// The month holding `hoursIntoYear`, testing the marks from the end of
+// November down with a strict "greater than".
+//   FindMonth(ends, 744.0048) -> February, start 744
+// Surprise: a value exactly on a mark belongs to the earlier month, so 744.0
+// is still January. Anything up to 744, negative values too, is January.
+MonthStart FindMonth(const MonthEnds& monthEnds, double hoursIntoYear);
+
+struct MonthSplit {
+  std::string_view monthText;
+  double day;        // whole day of the month
+  double hourOfDay;  // hour of the day with its fraction
+};
+
+// Splits the hours past the month's start into a day of the month and the
+// hour of the day: day = trunc((h - start) / 24 + 1), and the hour is
+// (24 + h) - (day * 24 + start), in that grouping.
+//   February (start 744) at 1346.41 hours -> day 26, hour 2.41
+// Surprise: on a mark the day runs one past the month's length at hour 0:
+// January at exactly 744 hours is day 32.
+MonthSplit SplitMonth(MonthStart month, double hoursIntoYear);
+
+#endif  // KALUP_MONTH_SPLIT_H_

@@ -1,0 +1,72 @@
+#include "kalup/month_split.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+namespace chr = std::chrono;
+
+TEST(BuildMonthEnds, CommonAndLeapYears) {
+  const YearHours common = BuildMonthEnds(2323);
+  EXPECT_EQ(common.hoursInYear, 8760);
+  EXPECT_EQ(common.monthEnds, (MonthEnds{0, 744, 1416, 2160, 2880, 3624, 4344, 5088, 5832,
+                                         6552, 7296, 8016, 8760}));
+  const YearHours leap = BuildMonthEnds(2000);
+  EXPECT_EQ(leap.hoursInYear, 8784);
+  EXPECT_EQ(leap.monthEnds, (MonthEnds{0, 744, 1440, 2184, 2904, 3648, 4368, 5112, 5856,
+                                       6576, 7320, 8040, 8784}));
+}
+
+TEST(SplitMonth, EdgeCases) {
+  const struct {
+    int16_t year;
+    double hours;
+    MonthOfYear month;
+    uint16_t start;
+    double day;
+    double hour;
+  } kCases[] = {
+      {2323, 153.7 * 8760 / 1000, February, 744, 26, 153.7 * 8760 / 1000 - 744 - 25 * 24},
+      {2323, 0, January, 0, 1, 0},
+      {2323, 744.0048, February, 744, 1, 744.0048 - 744},
+      {2323, 744, January, 0, 32, 0},     // on the mark: the earlier month
+      {2323, 1416, February, 744, 29, 0},
+      {2000, 1416, February, 744, 29, 0},
+      {2000, 1440, February, 744, 30, 0},
+      {2000, 1440.5, March, 1440, 1, 0.5},
+      {2323, 8016.25, December, 8016, 1, 0.25},
+      {2323, 8759.999, December, 8016, 31, 8759.999 - 8016 - 30 * 24},
+  };
+  for (const auto& c : kCases) {
+    const YearHours hours = BuildMonthEnds(c.year);
+    const MonthStart month = FindMonth(hours.monthEnds, c.hours);
+    EXPECT_EQ(month.month, c.month) << c.hours;
+    EXPECT_EQ(month.start, c.start) << c.hours;
+    const MonthSplit split = SplitMonth(month, c.hours);
+    EXPECT_EQ(split.day, c.day) << c.hours;
+    EXPECT_NEAR(split.hourOfDay, c.hour, 1e-9) << c.hours;
+  }
+  const MonthSplit february = SplitMonth({February, "February", 744}, 153.7 * 8760 / 1000);
+  EXPECT_EQ(february.monthText, "February");
+  EXPECT_NEAR(february.hourOfDay, 2.41, 0.01);
+}
+
+// Half past every hour of a common and a leap year against std::chrono.
+TEST(SplitMonth, EveryHourOfTheYearAgreesWithChrono) {
+  for (int year : {2323, 2324}) {
+    const YearHours hours = BuildMonthEnds(static_cast<int16_t>(year));
+    const chr::sys_days first = chr::year{year} / chr::January / 1;
+    for (int hour = 0; hour < hours.hoursInYear; ++hour) {
+      const chr::year_month_day expected{first + chr::days{hour / 24}};
+      const MonthStart month = FindMonth(hours.monthEnds, hour + 0.5);
+      const MonthSplit split = SplitMonth(month, hour + 0.5);
+      ASSERT_EQ(static_cast<unsigned>(month.month) + 1, static_cast<unsigned>(expected.month()));
+      ASSERT_EQ(split.day, static_cast<unsigned>(expected.day())) << year << " " << hour;
+      ASSERT_DOUBLE_EQ(split.hourOfDay, hour % 24 + 0.5);
+    }
+  }
+}
+
+}  // namespace

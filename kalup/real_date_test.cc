@@ -1,0 +1,93 @@
+#include "kalup/real_date.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+TEST(ReadStarDate, NumbersAndThePrintedForm) {
+  const struct {
+    std::string text;
+    std::optional<StarYear> expected;
+  } kCases[] = {
+      {"41153.7", StarYear{2364, 41153.7 - 41000}},
+      {"  0", StarYear{2323, 0}},
+      {"-0.5", StarYear{2322, 999.5}},
+      {"-1e-14", StarYear{2323, 0}},  // the part rounds up to 1000: the next year
+      {"-1000", StarYear{2322, 0}},
+      {"-327,277.44", StarYear{1996, 277.44}},
+      {"41,153.70", StarYear{2364, 153.7}},
+      {"+41,153.7", StarYear{2364, 153.7}},
+      {"0,000.00", StarYear{2323, 0}},
+      {"-1,999.9999999999999999999", StarYear{2323, 0}},
+      {"", std::nullopt},
+      {"1 ", std::nullopt},
+      {"41153,7", std::nullopt},
+      {"4115,370", std::nullopt},
+      {"1,23", std::nullopt},
+      {"1,234", std::nullopt},
+      {"1,234.", std::nullopt},
+      {"1,2345.6", std::nullopt},
+      {",123.4", std::nullopt},
+      {"1,123.4 ", std::nullopt},
+      {"1,123.4e2", std::nullopt},
+      {"1,-23.4", std::nullopt},
+      {"abc", std::nullopt},
+      {"1e64", std::nullopt},
+      {"$10", std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    const auto star = ReadStarDate(c.text);
+    ASSERT_EQ(star.has_value(), c.expected.has_value()) << '"' << c.text << '"';
+    if (!star) continue;
+    EXPECT_EQ(star->year, c.expected->year) << c.text;
+    EXPECT_DOUBLE_EQ(star->yearPart, c.expected->yearPart) << c.text;
+  }
+}
+
+TEST(SplitStarDate, PartStaysWithinTheYear) {
+  // The doubles next to each multiple of 1000 are where rounding could leave
+  // the part at 1000 or below 0.
+  for (double edge : {0.0, 1000.0, -1000.0, 30444000.0, -35091000.0, 2e6}) {
+    double s = edge;
+    for (int step = 0; step < 64; ++step) s = std::nextafter(s, -INFINITY);
+    for (int step = 0; step < 128; ++step, s = std::nextafter(s, INFINITY)) {
+      const StarYear star = SplitStarDate(s);
+      ASSERT_GE(star.yearPart, 0) << s;
+      ASSERT_LT(star.yearPart, 1000) << s;
+      ASSERT_NEAR(static_cast<double>(star.year - 2323) * 1000 + star.yearPart, s, 1e-6) << s;
+    }
+  }
+}
+
+TEST(InDateRange, SixteenBitYears) {
+  EXPECT_TRUE(InDateRange(*ReadStarDate("30444999.99")));
+  EXPECT_FALSE(InDateRange(*ReadStarDate("30445000")));
+  EXPECT_TRUE(InDateRange(*ReadStarDate("-35091000")));
+  EXPECT_FALSE(InDateRange(*ReadStarDate("-35091000.001")));
+  EXPECT_FALSE(InDateRange(*ReadStarDate("1e63")));
+  EXPECT_FALSE(InDateRange(*ReadStarDate("99999999999999999999,000.0")));
+  EXPECT_FALSE(InDateRange(*ReadStarDate("-99999999999999999999,000.0")));
+  EXPECT_FALSE(InDateRange(*ReadStarDate("-" + std::string(300, '9'))));
+}
+
+// The last representable year parts before 1000 must still land on 31
+// December, never on a 32nd.
+TEST(ToRealDate, LastInstantsOfTheYear) {
+  for (int16_t year : {int16_t{2323}, int16_t{2324}}) {
+    double part = 1000;
+    for (int step = 0; step < 200; ++step) {
+      part = std::nextafter(part, 0);
+      const RealDate date = ToRealDate(year, part);
+      ASSERT_EQ(date.month, December) << part;
+      ASSERT_EQ(date.day, 31) << part;
+      ASSERT_EQ(date.hour, 23) << part;
+      ASSERT_EQ(date.minutes, 60) << part;
+    }
+  }
+}
+
+}  // namespace
