@@ -38,7 +38,17 @@ MonthStart FindMonth(const MonthEnds& monthEnds, double hoursIntoYear) {
 }
 
 MonthSplit SplitMonth(MonthStart month, double hoursIntoYear) {
-  const double day = std::trunc((hoursIntoYear - month.start) / 24 + 1);
-  const double hourOfDay = (24 + hoursIntoYear) - (day * 24 + month.start);
+  double day = std::trunc((hoursIntoYear - month.start) / 24 + 1);
+  double hourOfDay = (24 + hoursIntoYear) - (day * 24 + month.start);
+  // Rounding in the two steps above can leave a value just short of a day's
+  // end at hour 24 of the day before, or one just past it at an hour just
+  // below 0; move that day over so that the hour stays within 0 <= h < 24.
+  if (hourOfDay >= 24) {
+    day += 1;
+    hourOfDay -= 24;
+  } else if (hourOfDay < 0 && hoursIntoYear >= month.start) {
+    day -= 1;
+    hourOfDay += 24;
+  }
   return {month.name, day, hourOfDay};
 }

@@ -45,6 +45,8 @@ struct MonthSplit {
 // hour of the day: day = trunc((h - start) / 24 + 1), and the hour is
 // (24 + h) - (day * 24 + start), in that grouping.
 //   February (start 744) at 1346.41 hours -> day 26, hour 2.41
+// For hours from the month's start up the hour is 0 <= h < 24 even where
+// rounding would leave 24: a day's end counts as the next day's hour 0.
 // Surprise: on a mark the day runs one past the month's length at hour 0:
 // January at exactly 744 hours is day 32.
 MonthSplit SplitMonth(MonthStart month, double hoursIntoYear);

@@ -9,6 +9,8 @@
 
 #include "common/run_testing.h"
 #include "kalup/kalup.h"
+#include "kalup/real_date.h"
+#include "temvo/star_date.h"
 #include "temvo/temvo.h"
 
 namespace {
@@ -66,6 +68,94 @@ TEST(RoundTrip, TemvoThenKalupComesBackWithinFourMinutes) {
     ++checked;
   }
   EXPECT_GT(checked, 80000);
+}
+
+}  // namespace
+
+namespace {
+
+// The instant a split names, in minutes: minute 60 is the next hour's minute
+// 0, and a day past the month's end (only ever at 0:00, on the month's last
+// hour mark) is the next month's first.
+chr::sys_time<chr::minutes> InstantOf(const RealDate& date) {
+  const chr::sys_days first = chr::year{date.year} / chr::month{static_cast<unsigned>(date.month) + 1} / 1;
+  return first + chr::days{static_cast<int>(date.day) - 1} + chr::hours{date.hour} +
+         chr::minutes{date.minutes};
+}
+
+// Every hour from 1 January 1583, 0:00 to 31 December 9999, 23:00: temvo's
+// unrounded year part, split back by kalup, is the same date and hour to the
+// minute. The dates come from std::chrono. Besides the plain form, two
+// others name the same instant, and both are counted: minute 60 of the hour
+// before (the hour is not carried), and midnight on a month's last hour mark,
+// which stays in the earlier month as its day one past the end.
+TEST(WholeDomain, EveryHourSplitsBackToItself) {
+  const chr::sys_days first = chr::year{1583} / chr::January / 1;
+  const chr::sys_days last = chr::year{9999} / chr::December / 31;
+  int64_t hours = 0, minuteSixty = 0, onAMark = 0;
+  for (chr::sys_days day = first; day <= last; day += chr::days{1}) {
+    const chr::year_month_day ymd{day};
+    const auto year = static_cast<int16_t>(static_cast<int>(ymd.year()));
+    const auto dayOfMonth = static_cast<unsigned>(ymd.day());
+    const auto month = static_cast<MonthOfYear>(static_cast<unsigned>(ymd.month()) - 1);
+    const DateRecord date{static_cast<int8_t>(dayOfMonth), month, year};
+    for (int hour = 0; hour < 24; ++hour, ++hours) {
+      const RealDate back = ToRealDate(year, YearPart(date, hour));
+      const auto expected = chr::sys_time<chr::minutes>(day) + chr::hours{hour};
+      const bool plain = back.year == year && back.month == month && back.day == dayOfMonth &&
+                         back.hour == hour && back.minutes == 0;
+      const bool sixty = back.minutes == 60 && InstantOf(back) == expected;
+      const bool mark = back.hour == 0 && back.minutes == 0 && InstantOf(back) == expected &&
+                        back.day == static_cast<unsigned>(chr::year_month_day_last(
+                                        ymd.year(), chr::month_day_last(chr::month{
+                                                        static_cast<unsigned>(back.month) + 1}))
+                                                                 .day()) + 1;
+      minuteSixty += sixty;
+      onAMark += mark;
+      ASSERT_TRUE(plain || sixty || mark)
+          << static_cast<int>(ymd.year()) << "-" << static_cast<unsigned>(ymd.month()) << "-"
+          << dayOfMonth << " " << hour << ":00 came back as " << back.monthText << " "
+          << back.day << ", " << back.year << " at " << back.hour << ":" << back.minutes;
+    }
+  }
+  std::printf("hours checked: %lld; shown as minute 60 of the hour before: %lld; "
+              "as a month's day one past its end: %lld\n",
+              static_cast<long long>(hours), static_cast<long long>(minuteSixty),
+              static_cast<long long>(onAMark));
+  EXPECT_EQ(hours, int64_t{(last - first).count() + 1} * 24);
+}
+
+}  // namespace
+
+namespace {
+
+// Every hour of a whole 400-year Gregorian cycle, across the star epoch:
+// the star date as temvo prints it, read back as text, lands within four
+// minutes of the start (two printed decimals of the year part are worth up
+// to 2.6 minutes, and kalup rounds to the minute).
+TEST(WholeDomain, EveryHourOfACycleThroughThePrintedText) {
+  const chr::sys_days first = chr::year{2000} / chr::January / 1;
+  const chr::sys_days end = chr::year{2400} / chr::January / 1;
+  int64_t hours = 0;
+  chr::minutes worst{0};
+  for (chr::sys_days day = first; day < end; day += chr::days{1}) {
+    const chr::year_month_day ymd{day};
+    const auto year = static_cast<int16_t>(static_cast<int>(ymd.year()));
+    const DateRecord date{static_cast<int8_t>(static_cast<unsigned>(ymd.day())),
+                          static_cast<MonthOfYear>(static_cast<unsigned>(ymd.month()) - 1), year};
+    for (int hour = 0; hour < 24; ++hour, ++hours) {
+      const std::string text = StarDateText(year, YearPart(date, hour));
+      const auto star = ReadStarDate(text);
+      ASSERT_TRUE(star && InDateRange(*star)) << text;
+      const RealDate back = ToRealDate(static_cast<int16_t>(star->year), star->yearPart);
+      const auto error = chr::abs(InstantOf(back) - (chr::sys_time<chr::minutes>(day) + chr::hours{hour}));
+      worst = std::max(worst, error);
+      ASSERT_LE(error, chr::minutes{4}) << text;
+    }
+  }
+  std::printf("hours checked: %lld; largest difference: %lld minutes\n",
+              static_cast<long long>(hours), static_cast<long long>(worst.count()));
+  EXPECT_EQ(hours, int64_t{146097} * 24);
 }
 
 }  // namespace
