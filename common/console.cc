@@ -53,6 +53,8 @@ int FinishRun(Console& console, const char* program, int status, FILE* errors) {
   Flush(console);
   if (console.writeError == 0 && std::ferror(console.output)) console.writeError = EIO;
   if (console.writeError == 0) return status;
-  std::fprintf(errors, "%s: write error: %s\n", program, std::strerror(console.writeError));
+  // Should standard error fail as well, the status still tells.
+  static_cast<void>(
+      std::fprintf(errors, "%s: write error: %s\n", program, std::strerror(console.writeError)));
   return status != 0 ? status : 1;
 }

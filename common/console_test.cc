@@ -10,7 +10,7 @@ namespace {
 
 std::vector<std::optional<std::string>> Lines(const std::string& input, size_t keep) {
   FILE* in = std::tmpfile();
-  std::fwrite(input.data(), 1, input.size(), in);
+  EXPECT_EQ(std::fwrite(input.data(), 1, input.size(), in), input.size());
   std::rewind(in);
   Console console{in, stdout};
   std::vector<std::optional<std::string>> lines;
@@ -18,7 +18,7 @@ std::vector<std::optional<std::string>> Lines(const std::string& input, size_t k
     lines.push_back(ReadLine(console, keep));
     if (!lines.back()) break;
   }
-  std::fclose(in);
+  static_cast<void>(std::fclose(in));
   return lines;
 }
 
@@ -52,8 +52,8 @@ TEST(FinishRun, ReportsAFailedWriteWithItsReason) {
   EXPECT_STREQ(text,
                "prog: write error: No space left on device\n"
                "prog: write error: No space left on device\n");
-  std::fclose(errors);
-  std::fclose(full);
+  static_cast<void>(std::fclose(errors));
+  static_cast<void>(std::fclose(full));
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ TEST(FixedPointText, MatchesIntegerRoundingOnDyadicValues) {
     const int64_t numerator = int64_t{k} * 1000;
     const int64_t magnitude = ((numerator < 0 ? -numerator : numerator) * 2 + 1024) / 2048;
     char expected[32];
-    std::snprintf(expected, sizeof expected, "%s%lld.%03lld", k < 0 ? "-" : "",
+    static_cast<void>(std::snprintf(expected, sizeof expected, "%s%lld.%03lld", k < 0 ? "-" : "",
                   static_cast<long long>(magnitude / 1000),
-                  static_cast<long long>(magnitude % 1000));
+                  static_cast<long long>(magnitude % 1000)));
     ASSERT_EQ(FixedPointText(x, 3), expected) << k;
   }
 }

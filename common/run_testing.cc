@@ -52,8 +52,8 @@ FlowOutcome RunFlow(Flow flow, const std::vector<std::string>& arguments,
   Console console{in, out};
   const auto pointers = ArgumentPointers(arguments);
   const int status = flow(pointers, console);
-  std::fclose(out);
-  std::fclose(in);
+  if (std::fclose(out) != 0) throw std::runtime_error("cannot close the output");
+  static_cast<void>(std::fclose(in));
   FlowOutcome outcome{std::string(buffer, size), status};
   std::free(buffer);
   if (console.writeError != 0) throw std::runtime_error("write to memory failed");
@@ -68,13 +68,21 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
   arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
   auto argv = ArgumentPointers(arguments);
   argv.push_back(nullptr);
-  std::fflush(nullptr);
+  int pipeEnds[2] = {-1, -1};
+  if (run.brokenPipe) {
+    if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+    close(pipeEnds[0]);  // no reader, before the child can write
+  }
+  if (std::fflush(nullptr) != 0) throw std::runtime_error("cannot flush before fork");
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     dup2(fileno(in), 0);
     dup2(fileno(err), 2);
-    if (run.closeOutput) {
+    if (run.brokenPipe) {
+      dup2(pipeEnds[1], 1);
+      close(pipeEnds[1]);
+    } else if (run.closeOutput) {
       close(1);
     } else if (run.outputPath != nullptr) {
       const int fd = open(run.outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -87,14 +95,13 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
     execv(path.c_str(), const_cast<char* const*>(argv.data()));
     _exit(127);
   }
+  if (run.brokenPipe) close(pipeEnds[1]);
   int wstatus = 0;
   while (waitpid(child, &wstatus, 0) < 0) {
     if (errno != EINTR) throw std::runtime_error("waitpid failed");
   }
   ProgramOutcome outcome{ReadAll(out), ReadAll(err),
                          WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
-  std::fclose(in);
-  std::fclose(out);
-  std::fclose(err);
+  for (FILE* file : {in, out, err}) static_cast<void>(std::fclose(file));
   return outcome;
 }

@@ -34,6 +34,7 @@ struct ProgramRun {
   std::vector<std::string> environment;   // "NAME=value" added to the parent's
   const char* outputPath = nullptr;       // standard output to this file instead
   bool closeOutput = false;               // start with standard output closed
+  bool brokenPipe = false;                // standard output a pipe nobody reads
 };
 
 // Runs the program at `path` in a child process; standard input comes from

@@ -21,23 +21,23 @@ TEST(BuildMonthEnds, CommonAndLeapYears) {
 
 TEST(SplitMonth, EdgeCases) {
   const struct {
-    int16_t year;
     double hours;
+    int16_t year;
     MonthOfYear month;
     uint16_t start;
     double day;
     double hour;
   } kCases[] = {
-      {2323, 153.7 * 8760 / 1000, February, 744, 26, 153.7 * 8760 / 1000 - 744 - 25 * 24},
-      {2323, 0, January, 0, 1, 0},
-      {2323, 744.0048, February, 744, 1, 744.0048 - 744},
-      {2323, 744, January, 0, 32, 0},     // on the mark: the earlier month
-      {2323, 1416, February, 744, 29, 0},
-      {2000, 1416, February, 744, 29, 0},
-      {2000, 1440, February, 744, 30, 0},
-      {2000, 1440.5, March, 1440, 1, 0.5},
-      {2323, 8016.25, December, 8016, 1, 0.25},
-      {2323, 8759.999, December, 8016, 31, 8759.999 - 8016 - 30 * 24},
+      {153.7 * 8760 / 1000, 2323, February, 744, 26, 153.7 * 8760 / 1000 - 744 - 25 * 24},
+      {0, 2323, January, 0, 1, 0},
+      {744.0048, 2323, February, 744, 1, 744.0048 - 744},
+      {744, 2323, January, 0, 32, 0},     // on the mark: the earlier month
+      {1416, 2323, February, 744, 29, 0},
+      {1416, 2000, February, 744, 29, 0},
+      {1440, 2000, February, 744, 30, 0},
+      {1440.5, 2000, March, 1440, 1, 0.5},
+      {8016.25, 2323, December, 8016, 1, 0.25},
+      {8759.999, 2323, December, 8016, 31, 8759.999 - 8016 - 30 * 24},
   };
   for (const auto& c : kCases) {
     const YearHours hours = BuildMonthEnds(c.year);

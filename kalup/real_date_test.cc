@@ -54,7 +54,8 @@ TEST(SplitStarDate, PartStaysWithinTheYear) {
   for (double edge : {0.0, 1000.0, -1000.0, 30444000.0, -35091000.0, 2e6}) {
     double s = edge;
     for (int step = 0; step < 64; ++step) s = std::nextafter(s, -INFINITY);
-    for (int step = 0; step < 128; ++step, s = std::nextafter(s, INFINITY)) {
+    for (int step = 0; step < 128; ++step) {
+      s = std::nextafter(s, INFINITY);
       const StarYear star = SplitStarDate(s);
       ASSERT_GE(star.yearPart, 0) << s;
       ASSERT_LT(star.yearPart, 1000) << s;

@@ -11,6 +11,7 @@ namespace {
 
 std::vector<const char*> Pointers(const std::vector<std::string>& arguments) {
   std::vector<const char*> pointers;
+  pointers.reserve(arguments.size());
   for (const auto& argument : arguments) pointers.push_back(argument.c_str());
   return pointers;
 }

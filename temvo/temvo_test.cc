@@ -154,10 +154,10 @@ TEST(Temvo, InputEndingAtEachPromptIsError7) {
   std::string shown = kBanner + "\n";
   for (int i = 0; i < 4; ++i) {
     const FlowOutcome outcome = RunFlow(RunTemvo, {"p"}, input + "99\n");
-    EXPECT_EQ(outcome.output,
-              shown + prompts[i] + prompts[i] + "\n" + kUsage +
-                  "\nERROR: (#7) - Input ended before a valid answer was given.\n")
-        << i;
+    std::string expected = shown;
+    expected += prompts[i] + prompts[i] + "\n" + kUsage;
+    expected += "\nERROR: (#7) - Input ended before a valid answer was given.\n";
+    EXPECT_EQ(outcome.output, expected) << i;
     EXPECT_EQ(outcome.status, 7);
     input += answers[i];
     shown += prompts[i];
@@ -242,6 +242,80 @@ TEST(TemvoProgram, ClockUnderTwoTimeZones) {
     EXPECT_TRUE(outcome.output.find(RealDateLine(before) + "\n") != std::string::npos ||
                 outcome.output.find(RealDateLine(after) + "\n") != std::string::npos)
         << zone << ":\n" << outcome.output;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Linux passes one argument of at most 128 KiB, its NUL included.
+constexpr size_t kLongestArgument = 128 * 1024 - 1;
+
+TEST(TemvoProgram, HostileArgumentsAndInput) {
+  const std::string report = Report("4-11-1996 13:00", "-327,277.44");
+  std::vector<std::string> many{"4-11-1996", "13"};
+  many.resize(50000, "x");
+  const std::string megabyteLine(1 << 20, '7');
+  const struct {
+    const char* what;
+    ProgramRun run;
+    std::string output;  // empty: only the status is compared
+    int status;
+  } kCases[] = {
+      {"longest argument", {.arguments = {std::string(kLongestArgument, '7')}}, Error(2, kTooFew), 2},
+      {"longest argument after a date",
+       {.arguments = {"4-11-1996", "13", std::string(kLongestArgument, '7')}}, report, 0},
+      {"50,000 arguments", {.arguments = many}, report, 0},
+      {"bytes that are not UTF-8", {.arguments = {"\xff" "4\xfe" "11\xc0\x80" "1996\xed\xa0\x80", "13"}},
+       report, 0},
+      {"NUL, high bytes and a 1 MiB line at the prompts",
+       {.arguments = {"p"},
+        .input = std::string("\0\n\xff\xfe\x80\n", 6) + megabyteLine + "\n4\n11\n1996\n13\n"},
+       kBanner + "\n" + kMonthPrompt + kMonthPrompt + kMonthPrompt + kMonthPrompt + kDatePrompt +
+           kYearPrompt + kHourPrompt + report.substr(kBanner.size()),
+       0},
+      {"CR LF lines", {.arguments = {"p"}, .input = "4\r\n11\r\n1996\r\n13\r\n"}, "", 0},
+      {"end of input at the month", {.arguments = {"p"}}, "", 7},
+      {"end of input at the day", {.arguments = {"p"}, .input = "4\n"}, "", 7},
+      {"end of input at the year", {.arguments = {"p"}, .input = "4\n11\n"}, "", 7},
+      {"end of input at the hour", {.arguments = {"p"}, .input = "4\n11\n1996\n" + megabyteLine},
+       "", 7},
+  };
+  for (const auto& c : kCases) {
+    const ProgramOutcome outcome = RunProgram(TEMVO_PATH, c.run);
+    EXPECT_EQ(outcome.status, c.status) << c.what;
+    EXPECT_EQ(outcome.errors, "") << c.what;
+    if (!c.output.empty()) {
+      EXPECT_EQ(outcome.output, c.output) << c.what;
+    }
+  }
+}
+
+TEST(TemvoProgram, BrokenOutputIsReported) {
+  const std::string full = "temvo: write error: No space left on device\n";
+  const struct {
+    const char* what;
+    ProgramRun run;
+    std::string errors;
+    int status;
+  } kCases[] = {
+      {"full disk", {.arguments = {"4-11-1996", "13"}, .outputPath = "/dev/full"}, full, 1},
+      {"full disk, usage", {.outputPath = "/dev/full"}, full, 1},
+      {"full disk, input error keeps its status",
+       {.arguments = {"1-1-1996", "24"}, .outputPath = "/dev/full"}, full, 6},
+      {"full disk at the prompts",
+       {.arguments = {"p"}, .input = "4\n11\n1996\n13\n", .outputPath = "/dev/full"}, full, 1},
+      {"full disk, input ended", {.arguments = {"p"}, .outputPath = "/dev/full"}, full, 7},
+      {"closed output", {.arguments = {"4-11-1996", "13"}, .closeOutput = true},
+       "temvo: write error: Bad file descriptor\n", 1},
+      {"closed pipe: the ordinary SIGPIPE", {.arguments = {"4-11-1996", "13"}, .brokenPipe = true},
+       "", 128 + 13},
+  };
+  for (const auto& c : kCases) {
+    const ProgramOutcome outcome = RunProgram(TEMVO_PATH, c.run);
+    EXPECT_EQ(outcome.errors, c.errors) << c.what;
+    EXPECT_EQ(outcome.status, c.status) << c.what;
   }
 }
 
