@@ -1,0 +1,31 @@
+// The conversion core of kalup: a year part to month, day, hour and minute.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "kalup/real_date.h"
+
+namespace {
+
+void BM_ToRealDate(benchmark::State& state) {
+  std::vector<double> parts;
+  for (int i = 0; i < 4096; ++i) parts.push_back((i * 7919 % 100000) / 100.0);
+  size_t i = 0;
+  for (auto _ : state) {
+    const double part = parts[i & 4095];
+    benchmark::DoNotOptimize(ToRealDate(static_cast<int16_t>(1583 + i % 8417), part));
+    ++i;
+  }
+}
+BENCHMARK(BM_ToRealDate);
+
+void BM_ReadStarDate(benchmark::State& state) {
+  const char* texts[] = {"41153.7", "-327,277.44", "0.57", "-326722.56"};
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(ReadStarDate(texts[i++ & 3]));
+}
+BENCHMARK(BM_ReadStarDate);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+# Run by CPack once the files are staged and before the .deb is made: lays
+# out what Debian expects beyond the install rules (compressed man pages,
+# copyright, changelog and lintian overrides under /usr/share).
+set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
+if(EXISTS "${root}/usr/share/man")
+  set(usr "${root}/usr")
+else()
+  message(FATAL_ERROR "no staged usr/share/man below ${root}")
+endif()
+set(source "@CMAKE_CURRENT_SOURCE_DIR@")
+set(doc "${usr}/share/doc/@PACKAGE_NAME@")
+
+file(GLOB pages "${usr}/share/man/man1/*.1")
+foreach(page IN LISTS pages)
+  execute_process(COMMAND gzip -9nf "${page}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+file(MAKE_DIRECTORY "${doc}" "${usr}/share/lintian/overrides")
+file(COPY_FILE "${source}/packaging/copyright" "${doc}/copyright")
+file(COPY_FILE "${source}/packaging/changelog" "${doc}/changelog.Debian")
+execute_process(COMMAND gzip -9nf "${doc}/changelog.Debian" COMMAND_ERROR_IS_FATAL ANY)
+file(COPY_FILE "${source}/packaging/lintian-overrides"
+     "${usr}/share/lintian/overrides/@PACKAGE_NAME@")
+
+# What dh_strip would also drop: the compiler's notes.
+foreach(program temvo kalup)
+  execute_process(COMMAND strip --remove-section=.comment --remove-section=.note
+                          "${usr}/bin/${program}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

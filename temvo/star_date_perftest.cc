@@ -1,0 +1,37 @@
+// The conversion core of temvo: a date and hour to the year part.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "temvo/star_date.h"
+
+namespace {
+
+void BM_YearPart(benchmark::State& state) {
+  // A spread of dates over the years temvo accepts, so that neither the leap
+  // test nor the month table is always the same.
+  std::vector<DateRecord> dates;
+  for (int i = 0; i < 4096; ++i) {
+    dates.push_back({static_cast<int8_t>(1 + i % 28), static_cast<MonthOfYear>(i % 12),
+                     static_cast<int16_t>(1583 + (i * 7919) % 8417)});
+  }
+  size_t i = 0;
+  for (auto _ : state) {
+    const DateRecord& date = dates[i++ & 4095];
+    benchmark::DoNotOptimize(YearPart(date, static_cast<double>(i % 24)));
+  }
+}
+BENCHMARK(BM_YearPart);
+
+void BM_StarDateText(benchmark::State& state) {
+  double part = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(StarDateText(1996, part));
+    part = part < 999 ? part + 0.37 : 0;
+  }
+}
+BENCHMARK(BM_StarDateText);
+
+}  // namespace
+
+BENCHMARK_MAIN();
