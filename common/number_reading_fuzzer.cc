@@ -5,22 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "common/fuzz_check.h"
 #include "common/number_reading.h"
 
 namespace {
 
-void Check(bool holds, const char* what, std::string_view text) {
-  if (holds) return;
-  static_cast<void>(std::fprintf(stderr, "invariant broken: %s for \"%.*s\"\n", what,
-                                 static_cast<int>(text.size()), text.data()));
-  std::abort();
-}
-
 template <typename T>
 void CheckFailure(const NumberReading<T>& reading, std::string_view text) {
   if (reading.ok()) return;
-  Check(reading.value == 0, "a failed reading is 0", text);
-  Check(reading.position >= 1 && reading.position <= text.size() + 1,
+  CheckInvariant(reading.value == 0, "a failed reading is 0", text);
+  CheckInvariant(reading.position >= 1 && reading.position <= text.size() + 1,
         "the failure position lies within the text or one past it", text);
 }
 
@@ -37,15 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t dollar = trimmed.find('$');
   if (whole.ok()) {
     if (dollar == std::string::npos) {
-      Check(whole.value == std::strtoll(trimmed.c_str(), nullptr, 10), "decimal agrees with strtoll",
+      CheckInvariant(whole.value == std::strtoll(trimmed.c_str(), nullptr, 10), "decimal agrees with strtoll",
             text);
-      Check(real.ok() && real.value == whole.value, "a whole number reads as the same real", text);
+      CheckInvariant(real.ok() && real.value == whole.value, "a whole number reads as the same real", text);
     } else {
       const std::string digits = trimmed.substr(dollar + 1);
       const std::string last8 = digits.size() > 8 ? digits.substr(digits.size() - 8) : digits;
       const auto magnitude = static_cast<uint32_t>(std::strtoul(last8.c_str(), nullptr, 16));
       const uint32_t expected = trimmed[0] == '-' ? 0u - magnitude : magnitude;
-      Check(static_cast<uint32_t>(whole.value) == expected, "hex keeps the last eight digits", text);
+      CheckInvariant(static_cast<uint32_t>(whole.value) == expected, "hex keeps the last eight digits", text);
     }
   }
   if (real.ok()) {
@@ -53,13 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (dollar != std::string::npos) {
       // Only an exponent can hold "$"; write it in decimal for strtod.
       const size_t e = trimmed.find_first_of("eE");
-      Check(e != std::string::npos && e < dollar, "only an exponent is hexadecimal", text);
+      CheckInvariant(e != std::string::npos && e < dollar, "only an exponent is hexadecimal", text);
       decimal = trimmed.substr(0, e + 1) +
                 std::to_string(ReadWholeNumber(trimmed.substr(e + 1)).value);
     }
     char* end = nullptr;
     const double expected = std::strtod(decimal.c_str(), &end);
-    Check(real.value == expected, "a real agrees with strtod", text);
+    CheckInvariant(real.value == expected, "a real agrees with strtod", text);
   }
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/fuzz_check.h"
 #include "common/number_reading.h"
 #include "common/run_testing.h"
 #include "kalup/kalup.h"
@@ -30,15 +31,9 @@ constexpr const char* kMonths[12] = {"January", "February", "March",     "April"
                                      "May",     "June",     "July",      "August",
                                      "September", "October", "November", "December"};
 
-void Check(bool holds, const char* what, const std::string& output) {
-  if (holds) return;
-  static_cast<void>(std::fprintf(stderr, "invariant broken: %s\noutput:\n%s\n", what, output.c_str()));
-  std::abort();
-}
-
 void CheckSentence(const std::string& argument, std::string_view rest, const std::string& out) {
   const std::string head = "\nStar date " + argument + " is ";
-  Check(rest.starts_with(head), "the argument echoed whole", out);
+  CheckInvariant(rest.starts_with(head), "the argument echoed whole", out);
   rest.remove_prefix(head.size());
   const std::string sentence(rest);
   char month[16] = {};
@@ -46,18 +41,18 @@ void CheckSentence(const std::string& argument, std::string_view rest, const std
   char minutes[3] = {};
   const int fields = std::sscanf(sentence.c_str(), "%15[A-Za-z] %d, %d, at %d:%2[0-9] o'clock.\n%n",
                                  month, &day, &year, &hour, minutes, &consumed);
-  Check(fields == 5 && static_cast<size_t>(consumed) == sentence.size(), "a sentence's shape", out);
+  CheckInvariant(fields == 5 && static_cast<size_t>(consumed) == sentence.size(), "a sentence's shape", out);
   unsigned m = 0;
   while (m < 12 && std::strcmp(month, kMonths[m]) != 0) ++m;
-  Check(m < 12, "a month name", out);
+  CheckInvariant(m < 12, "a month name", out);
   const int minute = std::atoi(minutes);
-  Check(std::strlen(minutes) == 2 && minute >= 0 && minute <= 60, "minutes 00..60", out);
-  Check(hour >= 0 && hour <= 23, "hour 0..23", out);
-  Check(year >= -32768 && year <= 32767, "a 16-bit year", out);
+  CheckInvariant(std::strlen(minutes) == 2 && minute >= 0 && minute <= 60, "minutes 00..60", out);
+  CheckInvariant(hour >= 0 && hour <= 23, "hour 0..23", out);
+  CheckInvariant(year >= -32768 && year <= 32767, "a 16-bit year", out);
   const auto last = static_cast<int>(static_cast<unsigned>(
       chr::year_month_day_last(chr::year{year}, chr::month_day_last(chr::month{m + 1})).day()));
-  Check(day >= 1 && day <= last + 1, "a day of the month, or one past on a month mark", out);
-  Check(day <= last || (hour == 0 && minute == 0), "one past the month only at 0:00", out);
+  CheckInvariant(day >= 1 && day <= last + 1, "a day of the month, or one past on a month mark", out);
+  CheckInvariant(day <= last || (hour == 0 && minute == 0), "one past the month only at 0:00", out);
 
   // The instant named against one computed here: the year rounded down and
   // the hours of that year's length, in long double and std::chrono.
@@ -72,7 +67,7 @@ void CheckSentence(const std::string& argument, std::string_view rest, const std
   const long double namedMinutes =
       (named - chr::sys_days(chr::year{y} / chr::January / 1)).count() * 1440.0L +
       (day - 1) * 1440.0L + hour * 60 + minute;
-  Check(std::fabs(namedMinutes - minutesIn) <= 0.5L + 1e-6L * (1 + std::fabs(minutesIn)),
+  CheckInvariant(std::fabs(namedMinutes - minutesIn) <= 0.5L + 1e-6L * (1 + std::fabs(minutesIn)),
         "the sentence names the star date's instant", out);
 }
 
@@ -83,13 +78,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string argument(bytes.substr(0, bytes.find('\0')));
   const FlowOutcome run = RunFlow(RunKalup, {argument});
   const std::string& out = run.output;
-  Check(out.starts_with(kBanner), "the banner comes first", out);
+  CheckInvariant(out.starts_with(kBanner), "the banner comes first", out);
   const std::string_view rest = std::string_view(out).substr(kBanner.size());
   switch (run.status) {
     case 0: CheckSentence(argument, rest, out); break;
-    case 2: Check(rest == kNotANumber, "the usage and error 2", out); break;
-    case 207: Check(rest == kOutOfRange, "error 207", out); break;
-    default: Check(false, "a documented status", out);
+    case 2: CheckInvariant(rest == kNotANumber, "the usage and error 2", out); break;
+    case 207: CheckInvariant(rest == kOutOfRange, "error 207", out); break;
+    default: CheckInvariant(false, "a documented status", out);
   }
   return 0;
 }

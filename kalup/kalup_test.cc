@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/expect_runs.h"
 #include "common/run_testing.h"
 
 namespace {
@@ -24,20 +25,7 @@ const std::string kOutOfRange = kBanner + "\nERROR: (#207) - Star date out of ra
 
 std::string Sentence(const std::string& text) { return kBanner + "\n" + text + "\n"; }
 
-struct RunCase {
-  std::vector<std::string> arguments;
-  std::string output;
-  int status;
-};
-
-void ExpectRuns(const std::vector<RunCase>& cases) {
-  for (const auto& c : cases) {
-    const FlowOutcome outcome = RunFlow(RunKalup, c.arguments);
-    const std::string shown = c.arguments.empty() ? "(none)" : "[" + c.arguments[0] + "]";
-    EXPECT_EQ(outcome.output, c.output) << shown;
-    EXPECT_EQ(outcome.status, c.status) << shown;
-  }
-}
+void ExpectRuns(const std::vector<FlowCase>& cases) { ExpectFlowRuns(RunKalup, cases); }
 
 TEST(Kalup, Sentences) {
   ExpectRuns({
@@ -136,50 +124,32 @@ TEST(KalupProgram, HostileArguments) {
   const std::string padded = std::string(kLongestArgument - 1, ' ') + "0";
   std::vector<std::string> many{"41153.7"};
   many.resize(50000, "x");
-  const struct {
-    const char* what;
-    std::vector<std::string> arguments;
-    std::string output;
-    int status;
-  } kCases[] = {
-      {"longest argument, echoed whole", {padded},
-       Sentence("Star date " + padded + " is January 1, 2323, at 0:00 o'clock."), 0},
-      {"longest number", {std::string(kLongestArgument, '9')}, kNotANumber, 2},
-      {"50,000 arguments", many,
-       Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."), 0},
-      {"bytes that are not UTF-8", {"\xff\xfe" "41153.7"}, kNotANumber, 2},
-      {"a lone high byte", {"\x80"}, kNotANumber, 2},
+  const ProgramCase kCases[] = {
+      {"longest argument, echoed whole", {.arguments = {padded}},
+       Sentence("Star date " + padded + " is January 1, 2323, at 0:00 o'clock."), "", 0},
+      {"longest number", {.arguments = {std::string(kLongestArgument, '9')}}, kNotANumber, "", 2},
+      {"50,000 arguments", {.arguments = many},
+       Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."), "", 0},
+      {"bytes that are not UTF-8", {.arguments = {"\xff\xfe" "41153.7"}}, kNotANumber, "", 2},
+      {"a lone high byte", {.arguments = {"\x80"}}, kNotANumber, "", 2},
   };
-  for (const auto& c : kCases) {
-    const ProgramOutcome outcome = RunProgram(KALUP_PATH, {.arguments = c.arguments});
-    EXPECT_EQ(outcome.output, c.output) << c.what;
-    EXPECT_EQ(outcome.errors, "") << c.what;
-    EXPECT_EQ(outcome.status, c.status) << c.what;
-  }
+  ExpectProgramRuns(KALUP_PATH, kCases);
 }
 
 TEST(KalupProgram, BrokenOutputIsReported) {
   const std::string full = "kalup: write error: No space left on device\n";
-  const struct {
-    const char* what;
-    ProgramRun run;
-    std::string errors;
-    int status;
-  } kCases[] = {
-      {"full disk", {.arguments = {"41153.7"}, .outputPath = "/dev/full"}, full, 1},
-      {"full disk, not a number keeps its status", {.arguments = {"abc"}, .outputPath = "/dev/full"},
-       full, 2},
-      {"full disk, out of range keeps its status", {.arguments = {"1e63"}, .outputPath = "/dev/full"},
-       full, 207},
-      {"closed output", {.arguments = {"41153.7"}, .closeOutput = true},
+  const ProgramCase kCases[] = {
+      {"full disk", {.arguments = {"41153.7"}, .outputPath = "/dev/full"}, "", full, 1},
+      {"full disk, not a number keeps its status",
+       {.arguments = {"abc"}, .outputPath = "/dev/full"}, "", full, 2},
+      {"full disk, out of range keeps its status",
+       {.arguments = {"1e63"}, .outputPath = "/dev/full"}, "", full, 207},
+      {"closed output", {.arguments = {"41153.7"}, .closeOutput = true}, std::nullopt,
        "kalup: write error: Bad file descriptor\n", 1},
-      {"closed pipe: the ordinary SIGPIPE", {.arguments = {"41153.7"}, .brokenPipe = true}, "", 128 + 13},
+      {"closed pipe: the ordinary SIGPIPE", {.arguments = {"41153.7"}, .brokenPipe = true},
+       std::nullopt, "", 128 + 13},
   };
-  for (const auto& c : kCases) {
-    const ProgramOutcome outcome = RunProgram(KALUP_PATH, c.run);
-    EXPECT_EQ(outcome.errors, c.errors) << c.what;
-    EXPECT_EQ(outcome.status, c.status) << c.what;
-  }
+  ExpectProgramRuns(KALUP_PATH, kCases);
 }
 
 }  // namespace

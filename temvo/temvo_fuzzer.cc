@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fuzz_check.h"
 #include "common/run_testing.h"
 #include "temvo/temvo.h"
 
@@ -39,12 +40,6 @@ const std::string kPrompts[4] = {
     "Please specify a year, in the range 1583 to 9999: ",
     "Please specify an hour, in the range 0 to 23: "};
 
-void Check(bool holds, const char* what, const std::string& output) {
-  if (holds) return;
-  static_cast<void>(std::fprintf(stderr, "invariant broken: %s\noutput:\n%s\n", what, output.c_str()));
-  std::abort();
-}
-
 // Skips the prompts at the start of `rest`: each in turn, each at least once,
 // up to `count` of the four. Returns the number of different prompts seen.
 int SkipPrompts(std::string_view& rest) {
@@ -62,20 +57,20 @@ void CheckReport(std::string_view rest, const std::string& output) {
   const std::string report(rest);
   const int fields = std::sscanf(report.c_str(), "\nReal date = %d-%d-%d %d:00\n\nStar date = %d,%15[0-9.]\n\n%n",
                                  &month, &day, &year, &hour, &years, part, &consumed);
-  Check(fields == 6 && static_cast<size_t>(consumed) == report.size(), "a report's shape", output);
-  Check(month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour <= 23,
+  CheckInvariant(fields == 6 && static_cast<size_t>(consumed) == report.size(), "a report's shape", output);
+  CheckInvariant(month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour <= 23,
         "the real date's fields in range", output);
-  Check(year >= 1583 && year <= 9999, "the year in range", output);
+  CheckInvariant(year >= 1583 && year <= 9999, "the year in range", output);
   const std::string partText = part;
-  Check(partText.size() == 6 && partText[3] == '.', "a year part of six characters", output);
-  Check(years == year - 2323, "the years since 2323", output);
+  CheckInvariant(partText.size() == 6 && partText[3] == '.', "a year part of six characters", output);
+  CheckInvariant(years == year - 2323, "the years since 2323", output);
   // Independently: the hours since 1 January, from std::chrono.
   const chr::sys_days jan1 = chr::year{year} / chr::January / 1;
   const chr::sys_days date = chr::year{year} / chr::month(static_cast<unsigned>(month)) /
                              chr::day(static_cast<unsigned>(day));
   const double hoursInYear = chr::year{year}.is_leap() ? 8784 : 8760;
   const double exact = (static_cast<double>((date - jan1).count()) * 24 + hour) * 1000 / hoursInYear;
-  Check(std::fabs(std::strtod(part, nullptr) - exact) <= 0.005 + 1e-9,
+  CheckInvariant(std::fabs(std::strtod(part, nullptr) - exact) <= 0.005 + 1e-9,
         "the year part agrees with the hours since 1 January", output);
 }
 
@@ -98,29 +93,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const FlowOutcome run = RunFlow(RunTemvo, arguments, input);
   const std::string& out = run.output;
-  Check(out.starts_with(kBanner), "the banner comes first", out);
+  CheckInvariant(out.starts_with(kBanner), "the banner comes first", out);
   std::string_view rest(out);
   rest.remove_prefix(kBanner.size());
 
   const bool prompted = !arguments.empty() && arguments[0] == "p";
   int prompts = 0;
   if (prompted) {
-    Check(rest.starts_with("\n"), "a blank line before the prompts", out);
+    CheckInvariant(rest.starts_with("\n"), "a blank line before the prompts", out);
     rest.remove_prefix(1);
     prompts = SkipPrompts(rest);
-    Check(prompts >= 1, "the prompts in order", out);
+    CheckInvariant(prompts >= 1, "the prompts in order", out);
   }
   if (arguments.empty()) {
-    Check(run.status == 0 && rest == kUsage, "no arguments: the usage and status 0", out);
+    CheckInvariant(run.status == 0 && rest == kUsage, "no arguments: the usage and status 0", out);
   } else if (run.status == 0) {
-    Check(!prompted || prompts == 4, "all four prompts before a report", out);
+    CheckInvariant(!prompted || prompts == 4, "all four prompts before a report", out);
     CheckReport(rest, out);
   } else {
-    Check(run.status >= 2 && run.status <= 7, "a documented status", out);
-    Check((run.status == 7) == prompted, "status 7 exactly when the prompts' input ended", out);
+    CheckInvariant(run.status >= 2 && run.status <= 7, "a documented status", out);
+    CheckInvariant((run.status == 7) == prompted, "status 7 exactly when the prompts' input ended", out);
     std::string expected = (prompted ? "\n" : "") + kUsage + "\nERROR: (#" +
                            std::to_string(run.status) + ") - " + kMessages[run.status] + "\n";
-    Check(rest == expected, "the usage and the error line", out);
+    CheckInvariant(rest == expected, "the usage and the error line", out);
   }
   return 0;
 }

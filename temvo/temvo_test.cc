@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/expect_runs.h"
 #include "common/run_testing.h"
 
 namespace {
@@ -35,21 +36,7 @@ const std::string kDay = "Second number out of range for a DAY value.";
 const std::string kYear = "Third number out of range for a YEAR value.";
 const std::string kHour = "Fourth number out of range for a HOUR value.";
 
-struct RunCase {
-  std::vector<std::string> arguments;
-  std::string output;
-  int status;
-};
-
-void ExpectRuns(const std::vector<RunCase>& cases) {
-  for (const auto& c : cases) {
-    const FlowOutcome outcome = RunFlow(RunTemvo, c.arguments);
-    std::string shown;
-    for (const auto& argument : c.arguments) shown += "[" + argument + "]";
-    EXPECT_EQ(outcome.output, c.output) << shown;
-    EXPECT_EQ(outcome.status, c.status) << shown;
-  }
-}
+void ExpectRuns(const std::vector<FlowCase>& cases) { ExpectFlowRuns(RunTemvo, cases); }
 
 TEST(Temvo, StarDateReports) {
   ExpectRuns({
@@ -257,66 +244,46 @@ TEST(TemvoProgram, HostileArgumentsAndInput) {
   std::vector<std::string> many{"4-11-1996", "13"};
   many.resize(50000, "x");
   const std::string megabyteLine(1 << 20, '7');
-  const struct {
-    const char* what;
-    ProgramRun run;
-    std::string output;  // empty: only the status is compared
-    int status;
-  } kCases[] = {
-      {"longest argument", {.arguments = {std::string(kLongestArgument, '7')}}, Error(2, kTooFew), 2},
+  const ProgramCase kCases[] = {
+      {"longest argument", {.arguments = {std::string(kLongestArgument, '7')}}, Error(2, kTooFew),
+       "", 2},
       {"longest argument after a date",
-       {.arguments = {"4-11-1996", "13", std::string(kLongestArgument, '7')}}, report, 0},
-      {"50,000 arguments", {.arguments = many}, report, 0},
-      {"bytes that are not UTF-8", {.arguments = {"\xff" "4\xfe" "11\xc0\x80" "1996\xed\xa0\x80", "13"}},
-       report, 0},
+       {.arguments = {"4-11-1996", "13", std::string(kLongestArgument, '7')}}, report, "", 0},
+      {"50,000 arguments", {.arguments = many}, report, "", 0},
+      {"bytes that are not UTF-8",
+       {.arguments = {"\xff" "4\xfe" "11\xc0\x80" "1996\xed\xa0\x80", "13"}}, report, "", 0},
       {"NUL, high bytes and a 1 MiB line at the prompts",
        {.arguments = {"p"},
         .input = std::string("\0\n\xff\xfe\x80\n", 6) + megabyteLine + "\n4\n11\n1996\n13\n"},
        kBanner + "\n" + kMonthPrompt + kMonthPrompt + kMonthPrompt + kMonthPrompt + kDatePrompt +
            kYearPrompt + kHourPrompt + report.substr(kBanner.size()),
-       0},
-      {"CR LF lines", {.arguments = {"p"}, .input = "4\r\n11\r\n1996\r\n13\r\n"}, "", 0},
-      {"end of input at the month", {.arguments = {"p"}}, "", 7},
-      {"end of input at the day", {.arguments = {"p"}, .input = "4\n"}, "", 7},
-      {"end of input at the year", {.arguments = {"p"}, .input = "4\n11\n"}, "", 7},
+       "", 0},
+      {"CR LF lines", {.arguments = {"p"}, .input = "4\r\n11\r\n1996\r\n13\r\n"}, std::nullopt, "", 0},
+      {"end of input at the month", {.arguments = {"p"}}, std::nullopt, "", 7},
+      {"end of input at the day", {.arguments = {"p"}, .input = "4\n"}, std::nullopt, "", 7},
+      {"end of input at the year", {.arguments = {"p"}, .input = "4\n11\n"}, std::nullopt, "", 7},
       {"end of input at the hour", {.arguments = {"p"}, .input = "4\n11\n1996\n" + megabyteLine},
-       "", 7},
+       std::nullopt, "", 7},
   };
-  for (const auto& c : kCases) {
-    const ProgramOutcome outcome = RunProgram(TEMVO_PATH, c.run);
-    EXPECT_EQ(outcome.status, c.status) << c.what;
-    EXPECT_EQ(outcome.errors, "") << c.what;
-    if (!c.output.empty()) {
-      EXPECT_EQ(outcome.output, c.output) << c.what;
-    }
-  }
+  ExpectProgramRuns(TEMVO_PATH, kCases);
 }
 
 TEST(TemvoProgram, BrokenOutputIsReported) {
   const std::string full = "temvo: write error: No space left on device\n";
-  const struct {
-    const char* what;
-    ProgramRun run;
-    std::string errors;
-    int status;
-  } kCases[] = {
-      {"full disk", {.arguments = {"4-11-1996", "13"}, .outputPath = "/dev/full"}, full, 1},
-      {"full disk, usage", {.outputPath = "/dev/full"}, full, 1},
+  const ProgramCase kCases[] = {
+      {"full disk", {.arguments = {"4-11-1996", "13"}, .outputPath = "/dev/full"}, "", full, 1},
+      {"full disk, usage", {.outputPath = "/dev/full"}, "", full, 1},
       {"full disk, input error keeps its status",
-       {.arguments = {"1-1-1996", "24"}, .outputPath = "/dev/full"}, full, 6},
+       {.arguments = {"1-1-1996", "24"}, .outputPath = "/dev/full"}, "", full, 6},
       {"full disk at the prompts",
-       {.arguments = {"p"}, .input = "4\n11\n1996\n13\n", .outputPath = "/dev/full"}, full, 1},
-      {"full disk, input ended", {.arguments = {"p"}, .outputPath = "/dev/full"}, full, 7},
-      {"closed output", {.arguments = {"4-11-1996", "13"}, .closeOutput = true},
+       {.arguments = {"p"}, .input = "4\n11\n1996\n13\n", .outputPath = "/dev/full"}, "", full, 1},
+      {"full disk, input ended", {.arguments = {"p"}, .outputPath = "/dev/full"}, "", full, 7},
+      {"closed output", {.arguments = {"4-11-1996", "13"}, .closeOutput = true}, std::nullopt,
        "temvo: write error: Bad file descriptor\n", 1},
       {"closed pipe: the ordinary SIGPIPE", {.arguments = {"4-11-1996", "13"}, .brokenPipe = true},
-       "", 128 + 13},
+       std::nullopt, "", 128 + 13},
   };
-  for (const auto& c : kCases) {
-    const ProgramOutcome outcome = RunProgram(TEMVO_PATH, c.run);
-    EXPECT_EQ(outcome.errors, c.errors) << c.what;
-    EXPECT_EQ(outcome.status, c.status) << c.what;
-  }
+  ExpectProgramRuns(TEMVO_PATH, kCases);
 }
 
 }  // namespace

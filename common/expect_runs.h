@@ -1,0 +1,36 @@
+// Test support: tables of whole program runs and what each must give.
+#ifndef COMMON_EXPECT_RUNS_H_
+#define COMMON_EXPECT_RUNS_H_
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/run_testing.h"
+
+// One row of a table of program runs.
+struct ProgramCase {
+  const char* what;
+  ProgramRun run;
+  std::optional<std::string> output;  // standard output; nullopt: not compared
+  std::string errors;                 // standard error, exactly
+  int status;
+};
+
+// Runs each case and compares its output, errors and status as GoogleTest
+// expectations named by the case's `what`.
+void ExpectProgramRuns(const std::string& path, std::span<const ProgramCase> cases);
+
+// One row of a table of in-process runs of a flow.
+struct FlowCase {
+  std::vector<std::string> arguments;
+  std::string output;
+  int status;
+};
+
+// Runs `flow` on each case's arguments, with no input, and compares its
+// whole output and status as GoogleTest expectations named by the arguments.
+void ExpectFlowRuns(Flow flow, const std::vector<FlowCase>& cases);
+
+#endif  // COMMON_EXPECT_RUNS_H_

@@ -1,0 +1,17 @@
+// Fuzz-target support: an invariant that does not hold stops the run with
+// what was broken and the output or input that broke it.
+#ifndef COMMON_FUZZ_CHECK_H_
+#define COMMON_FUZZ_CHECK_H_
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+inline void CheckInvariant(bool holds, const char* what, std::string_view context) {
+  if (holds) return;
+  static_cast<void>(std::fprintf(stderr, "invariant broken: %s\nin:\n%.*s\n", what,
+                                 static_cast<int>(context.size()), context.data()));
+  std::abort();
+}
+
+#endif  // COMMON_FUZZ_CHECK_H_
