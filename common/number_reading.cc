@@ -6,10 +6,8 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 int HexDigitValue(char c) {
-  if (IsDigit(c)) return c - '0';
+  if (IsDecimalDigit(c)) return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
@@ -45,7 +43,7 @@ Scan ScanWhole(std::string_view text, size_t i) {
       if (digit < 0) break;
       hexValue = (hexValue << 4) | static_cast<uint32_t>(digit);  // keeps the last eight
     } else {
-      if (!IsDigit(text[i])) break;
+      if (!IsDecimalDigit(text[i])) break;
       decimalValue = decimalValue * 10 + static_cast<uint64_t>(text[i] - '0');
       if (decimalValue > (uint64_t{1} << 31)) {
         tooLarge = true;
@@ -93,12 +91,12 @@ NumberReading<double> ReadRealNumber(std::string_view text) {
     ++i;
   }
   const size_t wholeFirst = i;
-  while (i < text.size() && IsDigit(text[i])) ++i;
+  while (i < text.size() && IsDecimalDigit(text[i])) ++i;
   const std::string_view whole = text.substr(wholeFirst, i - wholeFirst);
   std::string_view fraction;
   if (i < text.size() && text[i] == '.') {
     const size_t fractionFirst = ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    while (i < text.size() && IsDecimalDigit(text[i])) ++i;
     fraction = text.substr(fractionFirst, i - fractionFirst);
   } else if (whole.empty()) {
     return Failed<double>(i);

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
+// '0'..'9' only, whatever the locale.
+constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
 // The outcome of reading a text as a number. On success `position` is 0.
 // On failure `value` is 0 and `position` is the 1-based position of the
 // first character that cannot be used, or one past the last character read

@@ -23,8 +23,6 @@ StarYear Normalise(int64_t yearsFromEpoch, double part) {
   return {StarEpochYear + yearsFromEpoch, part};
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The form temvo prints: [sign] digits "," ddd "." digit {digit}.
 std::optional<StarYear> ReadPrintedStarDate(std::string_view text) {
   size_t i = text.find_first_not_of(' ');
@@ -33,14 +31,14 @@ std::optional<StarYear> ReadPrintedStarDate(std::string_view text) {
   if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
   int64_t years = 0;
   const size_t first = i;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
+  for (; i < text.size() && IsDecimalDigit(text[i]); ++i) {
     if (years < kBeyondEveryYear) years = years * 10 + (text[i] - '0');
   }
   if (i == first || i >= text.size() || text[i] != ',') return std::nullopt;
   const std::string_view part = text.substr(i + 1);
   if (part.size() < 5 || part[3] != '.') return std::nullopt;
   for (size_t k = 0; k < part.size(); ++k) {
-    if (k != 3 && !IsDigit(part[k])) return std::nullopt;
+    if (k != 3 && !IsDecimalDigit(part[k])) return std::nullopt;
   }
   const auto reading = ReadRealNumber(part);
   if (!reading.ok()) return std::nullopt;

@@ -21,8 +21,6 @@ const char* ErrorMessage(uint8_t number) {
   }
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 void AppendLimited(std::string& text, std::string_view piece) {
   const size_t room = kTextLimit - text.size();
   text.append(piece.substr(0, room));
@@ -67,11 +65,11 @@ std::optional<std::string_view> NextDigitRun(std::string_view text, size_t& posi
   // Positions are 1-based: text[position - 1] is the character at position.
   do {
     if (++position > text.size()) return std::nullopt;
-  } while (!IsDigit(text[position - 1]));
+  } while (!IsDecimalDigit(text[position - 1]));
   const size_t first = position;
   do {
     if (++position > text.size()) return std::nullopt;
-  } while (IsDigit(text[position - 1]));
+  } while (IsDecimalDigit(text[position - 1]));
   return text.substr(first - 1, position - first);
 }
 
