@@ -40,8 +40,8 @@ const std::string kPrompts[4] = {
     "Please specify a year, in the range 1583 to 9999: ",
     "Please specify an hour, in the range 0 to 23: "};
 
-// Skips the prompts at the start of `rest`: each in turn, each at least once,
-// up to `count` of the four. Returns the number of different prompts seen.
+// Skips the prompts at the start of `rest`: each of the four in turn, each
+// written at least once. Returns how many different prompts were seen.
 int SkipPrompts(std::string_view& rest) {
   int seen = 0;
   while (seen < 4 && rest.starts_with(kPrompts[seen])) {
