@@ -61,7 +61,9 @@ bool IsLeapYear(int16_t year);
 //   DayNumber({11, April, 1996}) - DayNumber({1, January, 1996}) == 101
 // Surprise: the day is not checked against the month's length and counts on
 // past its end: {31, February, 1900} has the number of {3, March, 1900}.
-// Years of 0 or below follow the same formula with truncating division.
+// Exact, against the proleptic count, for years 1..32767. Years of 0 or
+// below follow the same formula with truncating division and can be one
+// day off it: 1 January of year 0 gives -364 where the count is -365.
 int32_t DayNumber(DateRecord date);
 
 #endif  // CALENDAR_CALENDAR_H_

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -12,14 +13,13 @@ DateRecord Date(int day, MonthOfYear month, int year) {
   return {static_cast<int8_t>(day), month, static_cast<int16_t>(year)};
 }
 
-TEST(CalendarTables, HoldTheCommonYear) {
-  constexpr MonthTable kLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  constexpr MonthTable kBefore{0,   31,  59,  90,  120, 151,
-                               181, 212, 243, 273, 304, 334};
-  EXPECT_EQ(DaysInMonth, kLengths);
-  EXPECT_EQ(DaysBeforeMonth, kBefore);
-  EXPECT_EQ(InitCalendarTables().daysBeforeMonth, kBefore);
-}
+// The tables are filled when the program is compiled, so their facts are
+// proven there too.
+constexpr MonthTable kLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr MonthTable kBefore{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+static_assert(DaysInMonth == kLengths);
+static_assert(DaysBeforeMonth == kBefore);
+static_assert(InitCalendarTables().daysBeforeMonth == kBefore);
 
 TEST(IsLeapYear, Examples) {
   EXPECT_TRUE(IsLeapYear(1996));
@@ -43,11 +43,15 @@ TEST(DayNumber, Examples) {
   EXPECT_EQ(DayNumber(Date(31, February, 1900)), DayNumber(Date(3, March, 1900)));
 }
 
-// Every day 1..31 of every month of the years 1 to 9999 against std::chrono,
-// which counts a day past the month's end on into the next month as well.
+// Every day 1..31 of every month of the years 1 to 32767 against
+// std::chrono, which counts a day past the month's end on into the next
+// month as well; for years 0 and below, within the one day that truncating
+// division can cost.
 TEST(DayNumber, AgreesWithChronoOverTheWholeRange) {
   const chr::sys_days origin = chr::year{1} / chr::January / 1;
-  for (int year = 1; year <= 9999; ++year) {
+  EXPECT_EQ(DayNumber(Date(1, January, 0)), -364);  // the proleptic count is -365
+  int offByOne = 0;
+  for (int year = -32767; year <= 32767; ++year) {
     ASSERT_EQ(IsLeapYear(static_cast<int16_t>(year)), chr::year{year}.is_leap())
         << year;
     for (int month = January; month <= December; ++month) {
@@ -55,12 +59,18 @@ TEST(DayNumber, AgreesWithChronoOverTheWholeRange) {
         const chr::sys_days expected =
             chr::year{year} / chr::month(static_cast<unsigned>(month + 1)) /
             chr::day(static_cast<unsigned>(day));
-        ASSERT_EQ(DayNumber(Date(day, static_cast<MonthOfYear>(month), year)),
-                  (expected - origin).count() + 1)
-            << year << '-' << month + 1 << '-' << day;
+        const int32_t number = DayNumber(Date(day, static_cast<MonthOfYear>(month), year));
+        const auto proleptic = (expected - origin).count() + 1;
+        if (year >= 1) {
+          ASSERT_EQ(number, proleptic) << year << '-' << month + 1 << '-' << day;
+        } else {
+          ASSERT_LE(std::abs(number - proleptic), 1) << year << '-' << month + 1 << '-' << day;
+          offByOne += number != proleptic;
+        }
       }
     }
   }
+  EXPECT_GT(offByOne, 0);
 }
 
 }  // namespace

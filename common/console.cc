@@ -5,8 +5,13 @@
 
 namespace {
 
-void NoteWriteError(Console& console) {
-  if (console.writeError == 0) console.writeError = errno != 0 ? errno : EIO;
+// `failed` is what the call itself said. A line-buffered stream (a
+// terminal) can fail in the flush inside fwrite and still report every byte
+// taken, so the stream's error flag is asked as well.
+void NoteWriteOutcome(Console& console, bool failed) {
+  if ((failed || std::ferror(console.output)) && console.writeError == 0) {
+    console.writeError = errno != 0 ? errno : EIO;
+  }
 }
 
 }  // namespace
@@ -14,9 +19,8 @@ void NoteWriteError(Console& console) {
 void Write(Console& console, std::string_view text) {
   if (text.empty()) return;
   errno = 0;
-  if (std::fwrite(text.data(), 1, text.size(), console.output) != text.size()) {
-    NoteWriteError(console);
-  }
+  NoteWriteOutcome(console,
+                   std::fwrite(text.data(), 1, text.size(), console.output) != text.size());
 }
 
 void WriteLine(Console& console, std::string_view text) {
@@ -26,7 +30,7 @@ void WriteLine(Console& console, std::string_view text) {
 
 void Flush(Console& console) {
   errno = 0;
-  if (std::fflush(console.output) != 0) NoteWriteError(console);
+  NoteWriteOutcome(console, std::fflush(console.output) != 0);
 }
 
 std::optional<std::string> ReadLine(Console& console, size_t keep) {
@@ -41,8 +45,9 @@ std::optional<std::string> ReadLine(Console& console, size_t keep) {
     ++length;
   }
   if (!any) return std::nullopt;
-  // A CR right before the LF belongs to the line end.
-  if (c == '\n' && length == line.size() && !line.empty() && line.back() == '\r') {
+  // A CR right before the LF, or right before the end of the input, belongs
+  // to the line end.
+  if (length == line.size() && !line.empty() && line.back() == '\r') {
     line.pop_back();
   }
   if (line.size() > keep) line.resize(keep);
@@ -51,7 +56,6 @@ std::optional<std::string> ReadLine(Console& console, size_t keep) {
 
 int FinishRun(Console& console, const char* program, int status, FILE* errors) {
   Flush(console);
-  if (console.writeError == 0 && std::ferror(console.output)) console.writeError = EIO;
   if (console.writeError == 0) return status;
   // Should standard error fail as well, the status still tells.
   static_cast<void>(

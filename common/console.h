@@ -15,7 +15,8 @@ struct Console {
   int writeError = 0;  // errno of the first failed write; 0 while none failed
 };
 
-// Writes text as it stands; WriteLine adds the line end. A failed write is
+// Writes text as it stands; WriteLine adds the line end. A failed write,
+// whether fwrite says so or only the stream's error flag does, is
 // remembered in console.writeError and the run goes on.
 void Write(Console& console, std::string_view text);
 void WriteLine(Console& console, std::string_view text = {});
@@ -26,8 +27,10 @@ void Flush(Console& console);
 
 // Reads one line of input, of which only the first `keep` characters count.
 // The line end is "\n" or "\r\n"; neither is part of the line. A last line
-// without a line end still counts as a line.
-//   input "12\r\n" -> "12";  input "" -> nullopt
+// without a line end still counts as a line, and a CR just before the end of
+// the input ends it as CR LF would.
+//   input "12\r\n" -> "12";  input "12\r" -> "12";  input "" -> nullopt
+// Surprise: only one CR belongs to a line end: "12\r\r\n" is "12\r".
 // Returns nullopt at the end of input (or when reading fails).
 std::optional<std::string> ReadLine(Console& console, size_t keep);
 

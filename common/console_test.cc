@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -33,6 +37,10 @@ TEST(ReadLine, LineEndsAndTheCut) {
   EXPECT_EQ(Lines("abcdef\r\nxy\n", 3), (std::vector<Line>{"abc", "xy", std::nullopt}));
   EXPECT_EQ(Lines("abc\r\n", 3), (std::vector<Line>{"abc", std::nullopt}));
   EXPECT_EQ(Lines("ab\r\n", 3), (std::vector<Line>{"ab", std::nullopt}));
+  EXPECT_EQ(Lines("13\r", 255), (std::vector<Line>{"13", std::nullopt}));  // CR, then the end
+  EXPECT_EQ(Lines("abc\r", 3), (std::vector<Line>{"abc", std::nullopt}));
+  EXPECT_EQ(Lines("13\r\r", 255), (std::vector<Line>{"13\r", std::nullopt}));
+  EXPECT_EQ(Lines("\r", 255), (std::vector<Line>{"", std::nullopt}));
   EXPECT_EQ(Lines(std::string(1 << 20, 'x') + "\n7\n", 255),
             (std::vector<Line>{std::string(255, 'x'), "7", std::nullopt}));
 }
@@ -54,6 +62,30 @@ TEST(FinishRun, ReportsAFailedWriteWithItsReason) {
                "prog: write error: No space left on device\n");
   static_cast<void>(std::fclose(errors));
   static_cast<void>(std::fclose(full));
+}
+
+// A terminal whose other end has hung up: the line-buffered stream fails in
+// the flush inside fwrite, which still reports every byte written; only the
+// stream's error flag shows it.
+TEST(FinishRun, ReportsAFailureShownOnlyByTheErrorFlag) {
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  FILE* terminal = std::fopen(ptsname(master), "w");
+  ASSERT_NE(terminal, nullptr);
+  ASSERT_EQ(setvbuf(terminal, nullptr, _IOLBF, 0), 0);
+  close(master);
+  FILE* errors = std::tmpfile();
+  Console console{stdin, terminal};
+  WriteLine(console, "hello");
+  EXPECT_EQ(FinishRun(console, "prog", 0, errors), 1);
+  std::rewind(errors);
+  char text[200] = {};
+  EXPECT_GT(std::fread(text, 1, sizeof text - 1, errors), 0u);
+  EXPECT_STREQ(text, "prog: write error: Input/output error\n");
+  static_cast<void>(std::fclose(errors));
+  static_cast<void>(std::fclose(terminal));
 }
 
 }  // namespace

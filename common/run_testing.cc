@@ -1,6 +1,8 @@
 #include "common/run_testing.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <stdexcept>
 
 namespace {
@@ -60,6 +63,18 @@ FlowOutcome RunFlow(Flow flow, const std::vector<std::string>& arguments,
   return outcome;
 }
 
+namespace {
+
+int WaitForExit(pid_t child) {
+  int wstatus = 0;
+  while (waitpid(child, &wstatus, 0) < 0) {
+    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  }
+  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+}
+
+}  // namespace
+
 ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
   FILE* in = TemporaryFileHolding(run.input);
   FILE* out = std::tmpfile();
@@ -91,17 +106,81 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
     } else {
       dup2(fileno(out), 1);
     }
+    if (run.ignoreSigpipe) signal(SIGPIPE, SIG_IGN);  // kept across exec
     for (const auto& setting : run.environment) putenv(const_cast<char*>(setting.c_str()));
     execv(path.c_str(), const_cast<char* const*>(argv.data()));
     _exit(127);
   }
   if (run.brokenPipe) close(pipeEnds[1]);
-  int wstatus = 0;
-  while (waitpid(child, &wstatus, 0) < 0) {
-    if (errno != EINTR) throw std::runtime_error("waitpid failed");
-  }
-  ProgramOutcome outcome{ReadAll(out), ReadAll(err),
-                         WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus)};
+  const int status = WaitForExit(child);
+  ProgramOutcome outcome{ReadAll(out), ReadAll(err), status};
   for (FILE* file : {in, out, err}) static_cast<void>(std::fclose(file));
   return outcome;
+}
+
+ScopedTimeZone::ScopedTimeZone(const char* zone) {
+  const char* previous = std::getenv("TZ");
+  hadZone_ = previous != nullptr;
+  if (hadZone_) previous_ = previous;
+  setenv("TZ", zone, 1);
+  tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone() {
+  if (hadZone_) {
+    setenv("TZ", previous_.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
+  tzset();
+}
+
+LiveProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
+  std::vector<std::string> all{path};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  auto argv = ArgumentPointers(all);
+  argv.push_back(nullptr);
+  int in[2], out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
+  if (std::fflush(nullptr) != 0) throw std::runtime_error("cannot flush before fork");
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    dup2(in[0], 0);
+    dup2(out[1], 1);
+    for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+    execv(path.c_str(), const_cast<char* const*>(argv.data()));
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  return {child, in[1], out[0]};
+}
+
+std::string ReadUntil(const LiveProgram& program, std::string_view expected, int seconds) {
+  std::string text;
+  pollfd ready{program.output, POLLIN, 0};
+  while (!std::string_view(text).ends_with(expected) && poll(&ready, 1, seconds * 1000) > 0) {
+    char buffer[4096];
+    const ssize_t n = read(program.output, buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  return text;
+}
+
+void SendInput(const LiveProgram& program, std::string_view text) {
+  if (write(program.input, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+    throw std::runtime_error("cannot write to the program");
+  }
+}
+
+ProgramOutcome FinishProgram(LiveProgram& program) {
+  close(program.input);
+  std::string rest;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(program.output, buffer, sizeof buffer)) > 0) rest.append(buffer, static_cast<size_t>(n));
+  close(program.output);
+  return {rest, "", WaitForExit(program.pid)};
 }

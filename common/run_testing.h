@@ -35,10 +35,44 @@ struct ProgramRun {
   const char* outputPath = nullptr;       // standard output to this file instead
   bool closeOutput = false;               // start with standard output closed
   bool brokenPipe = false;                // standard output a pipe nobody reads
+  bool ignoreSigpipe = false;             // start with SIGPIPE ignored
 };
 
 // Runs the program at `path` in a child process; standard input comes from
 // a file holding run.input.
 ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run);
+
+// Sets TZ for the life of the guard, and puts back what was there.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone);
+  ~ScopedTimeZone();
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  bool hadZone_;
+  std::string previous_;
+};
+
+// A program running with its standard input and output on pipes, for a
+// test that reads what it shows before it answers.
+struct LiveProgram {
+  int pid;
+  int input;   // the write end of the program's standard input
+  int output;  // the read end of its standard output
+};
+
+LiveProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments);
+
+// Reads the program's output until it ends with `expected` or `seconds`
+// pass, and returns what was read: a prompt not pushed out shows as a
+// timeout with the text before it.
+std::string ReadUntil(const LiveProgram& program, std::string_view expected, int seconds);
+
+void SendInput(const LiveProgram& program, std::string_view text);
+
+// Closes the input, reads the rest of the output and waits for the end.
+ProgramOutcome FinishProgram(LiveProgram& program);
 
 #endif  // COMMON_RUN_TESTING_H_

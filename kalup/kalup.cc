@@ -43,6 +43,9 @@ int RunKalup(std::span<const char* const> arguments, Console& console) {
   Write(console, "Star date ");
   Write(console, arguments[0]);
   Write(console, " is ");
+  // The echo goes out on its own before the date: should the rest not be
+  // written, what was asked about is still on the screen, and a terminal
+  // shows the start of the sentence at once.
   Flush(console);
   Write(console, date.monthText);
   Write(console, " ");

@@ -47,6 +47,30 @@ TEST(Kalup, Sentences) {
   });
 }
 
+// Where rounding lands an instant next to a day's end. Just past it, the
+// hour comes out a hair below 0 on the right day and shows as 0:00; just
+// short of it, at hour 24 of the day before, which counts as the next day.
+TEST(Kalup, InstantsNextToADaysEnd) {
+  ExpectRuns({
+      {{"10.958904109589039"},
+       Sentence("Star date 10.958904109589039 is January 5, 2323, at 0:00 o'clock."), 0},
+      {{"21.917808219178077"},
+       Sentence("Star date 21.917808219178077 is January 9, 2323, at 0:00 o'clock."), 0},
+      {{"43.835616438356155"},
+       Sentence("Star date 43.835616438356155 is January 17, 2323, at 0:00 o'clock."), 0},
+      {{"1,010.928961748633878"},
+       Sentence("Star date 1,010.928961748633878 is January 5, 2324, at 0:00 o'clock."), 0},
+      {{"-323,043.71584699453551082"},
+       Sentence("Star date -323,043.71584699453551082 is January 17, 2000, at 0:00 o'clock."), 0},
+      {{"13.698630136986299"},  // hour 24 of January 5
+       Sentence("Star date 13.698630136986299 is January 6, 2323, at 0:00 o'clock."), 0},
+      {{"27.397260273972599"},
+       Sentence("Star date 27.397260273972599 is January 11, 2323, at 0:00 o'clock."), 0},
+      // The split's grouping decides this minute; regrouped it is 14:11.
+      {{"-1066.875"}, Sentence("Star date -1066.875 is December 7, 2321, at 14:10 o'clock."), 0},
+  });
+}
+
 TEST(Kalup, NegativeStarDatesRoundTheYearDown) {
   ExpectRuns({
       {{"-0.5"}, Sentence("Star date -0.5 is December 31, 2322, at 19:37 o'clock."), 0},
@@ -82,6 +106,7 @@ TEST(Kalup, UsageAndRefusals) {
       {{"1e63"}, kOutOfRange, 207},
       {{"3" + std::string(300, '0')}, kOutOfRange, 207},
       {{"30445,000.00"}, kOutOfRange, 207},
+      {{"18446744073709551617,000.00"}, kOutOfRange, 207},  // 2^64 + 1 years: no wrap
   });
 }
 

@@ -38,17 +38,18 @@ MonthStart FindMonth(const MonthEnds& monthEnds, double hoursIntoYear) {
 }
 
 MonthSplit SplitMonth(MonthStart month, double hoursIntoYear) {
+  // Both lines keep their grouping as written: regrouped, the same
+  // arithmetic rounds differently and some minutes come out one off
+  // (-1066.875 gives 14:10 as written, 14:11 as h - start - (day - 1) * 24).
   double day = std::trunc((hoursIntoYear - month.start) / 24 + 1);
   double hourOfDay = (24 + hoursIntoYear) - (day * 24 + month.start);
-  // Rounding in the two steps above can leave a value just short of a day's
-  // end at hour 24 of the day before, or one just past it at an hour just
-  // below 0; move that day over so that the hour stays within 0 <= h < 24.
+  // Rounding can leave a value just short of a day's end at hour 24 of the
+  // day before; that instant is the next day's hour 0. (A value just past a
+  // day's end can come out a hair below 0 on the right day; it prints as
+  // 0:00, and the day stays.)
   if (hourOfDay >= 24) {
     day += 1;
     hourOfDay -= 24;
-  } else if (hourOfDay < 0 && hoursIntoYear >= month.start) {
-    day -= 1;
-    hourOfDay += 24;
   }
   return {month.name, day, hourOfDay};
 }

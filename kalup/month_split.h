@@ -28,8 +28,10 @@ struct MonthStart {
   uint16_t start;         // hours from the start of the year to the 1st
 };
 
-// The month holding `hoursIntoYear`, testing the marks from the end of
-// November down with a strict "greater than".
+// The month k whose marks hold `hoursIntoYear`, MonthEnds[k - 1] < h <=
+// MonthEnds[k], with its name and its start MonthEnds[k - 1]. It tests the
+// marks from the end of November down with a strict "greater than", so what
+// lies past November's end is December whatever the year's length.
 //   FindMonth(ends, 744.0048) -> February, start 744
 // Surprise: a value exactly on a mark belongs to the earlier month, so 744.0
 // is still January. Anything up to 744, negative values too, is January.
@@ -45,8 +47,11 @@ struct MonthSplit {
 // hour of the day: day = trunc((h - start) / 24 + 1), and the hour is
 // (24 + h) - (day * 24 + start), in that grouping.
 //   February (start 744) at 1346.41 hours -> day 26, hour 2.41
-// For hours from the month's start up the hour is 0 <= h < 24 even where
+// For hours from the month's start up the hour is below 24 even where
 // rounding would leave 24: a day's end counts as the next day's hour 0.
+// Just past a day's end rounding can leave the hour a hair below 0 (about
+// -1.4e-14 at 95.99999999999999 hours into January, which is day 5): it
+// still reads as hour 0, minute 0, never as -0 or minute -1.
 // Surprise: on a mark the day runs one past the month's length at hour 0:
 // January at exactly 744 hours is day 32.
 MonthSplit SplitMonth(MonthStart month, double hoursIntoYear);

@@ -38,6 +38,17 @@ TEST(SplitMonth, EdgeCases) {
       {1440.5, 2000, March, 1440, 1, 0.5},
       {8016.25, 2323, December, 8016, 1, 0.25},
       {8759.999, 2323, December, 8016, 31, 8759.999 - 8016 - 30 * 24},
+      // Next to the end of 4 January: the double just below 96 rounds into
+      // day 5 at an hour of -1.4e-14, and stays there; the one below that is
+      // still day 4.
+      {95.999999999999972, 2323, January, 0, 4, 95.999999999999972 - 72},
+      {95.999999999999986, 2323, January, 0, 5, 0},
+      {96, 2323, January, 0, 5, 0},
+      // Next to the end of 5 January: the double below 120 comes out at hour
+      // 24 of day 5, which is day 6 at 0.
+      {119.99999999999997, 2323, January, 0, 5, 119.99999999999997 - 96},
+      {119.99999999999999, 2323, January, 0, 6, 0},
+      {120, 2323, January, 0, 6, 0},
   };
   for (const auto& c : kCases) {
     const YearHours hours = BuildMonthEnds(c.year);
@@ -47,6 +58,7 @@ TEST(SplitMonth, EdgeCases) {
     const MonthSplit split = SplitMonth(month, c.hours);
     EXPECT_EQ(split.day, c.day) << c.hours;
     EXPECT_NEAR(split.hourOfDay, c.hour, 1e-9) << c.hours;
+    EXPECT_LT(split.hourOfDay, 24) << c.hours;
   }
   const MonthSplit february = SplitMonth({February, "February", 744}, 153.7 * 8760 / 1000);
   EXPECT_EQ(february.monthText, "February");

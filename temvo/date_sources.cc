@@ -17,6 +17,7 @@ const char* ErrorMessage(uint8_t number) {
     case kBadYear: return "Third number out of range for a YEAR value.";
     case kBadHour: return "Fourth number out of range for a HOUR value.";
     case kInputEnded: return "Input ended before a valid answer was given.";
+    case kClockUnusable: return "The system clock does not give a usable date.";
     default: return "Unanticipated error of unknown type.";
   }
 }
@@ -117,6 +118,7 @@ std::optional<int32_t> AskNumber(Console& console, std::string_view subject,
     Write(console, WholeNumberText(high));
     Write(console, ": ");
     Flush(console);
+    if (console.writeError != 0) return std::nullopt;
     const auto line = ReadLine(console, kTextLimit);
     if (!line) return std::nullopt;
     const auto answer = ReadWholeNumber(*line);
@@ -134,6 +136,7 @@ DateSourceResult ReadPromptedDate(Console& console) {
   for (int i = 0; i < 4; ++i) {
     const auto answer =
         AskNumber(console, kQuestions[i].subject, kQuestions[i].low, kQuestions[i].high);
+    if (!answer && console.writeError != 0) return Failure(kOutputFailed);
     if (!answer) {
       WriteLine(console);  // ends the pending prompt line
       return Failure(kInputEnded);
@@ -145,13 +148,12 @@ DateSourceResult ReadPromptedDate(Console& console) {
           0};
 }
 
-DateSourceResult ReadClockDate() {
-  const time_t now = std::time(nullptr);
-  // localtime_r fails only for times whose year overflows an int; the zeroed
-  // fields then still make a date the calendar routines can take.
+DateSourceResult ReadClockDate(time_t now) {
   struct tm local {};
-  localtime_r(&now, &local);
+  if (localtime_r(&now, &local) == nullptr) return Failure(kClockUnusable);
+  const int64_t year = int64_t{local.tm_year} + 1900;
+  if (year < INT16_MIN || year > INT16_MAX) return Failure(kClockUnusable);
   return {{static_cast<int16_t>(local.tm_mday), static_cast<int16_t>(local.tm_mon + 1),
-           static_cast<int16_t>(local.tm_year + 1900), static_cast<double>(local.tm_hour)},
+           static_cast<int16_t>(year), static_cast<double>(local.tm_hour)},
           0};
 }

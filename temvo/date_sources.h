@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,15 +28,19 @@ struct DateSourceResult {
   uint8_t error;
 };
 
-// Input error numbers; each is also the exit status.
+// Input error numbers; each is also the exit status. kOutputFailed is no
+// input error: the prompts could not be written, so the run ends at once,
+// without the usage, and FinishRun reports the write error.
 enum : uint8_t {
   kUsageOnly = 0,
+  kOutputFailed = 1,
   kTooFewNumbers = 2,
   kBadMonth = 3,
   kBadDay = 4,
   kBadYear = 5,
   kBadHour = 6,
   kInputEnded = 7,
+  kClockUnusable = 8,
 };
 
 // Writes the usage block and, for a nonzero number, a blank line and
@@ -55,7 +60,7 @@ std::string JoinArguments(std::span<const char* const> arguments);
 // is left on the character after the run. Any other character separates
 // runs, a minus sign included. nullopt when the text ends before a run has
 // ended, which a text that ends in a blank only does when no run is left.
-//   text " 4-11 ", position 0 -> "4", position 2; then "11", position 5
+//   text " 4-11 ", position 0 -> "4", position 3; then "11", position 6
 std::optional<std::string_view> NextDigitRun(std::string_view text, size_t& position);
 
 // Four digit runs of the joined arguments, judged in order as month 1..12,
@@ -68,17 +73,24 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments);
 // Writes "Please specify a<subject>, in the range <low> to <high>: " and
 // reads a line until it holds a whole number within low..high; a refused
 // answer simply draws the prompt again. "  12", "+7" and "$C" are 12, 7 and
-// 12; "12 " and "" are refused. nullopt when the input ends first.
+// 12; "12 " and "" are refused. nullopt when the input ends first, or when
+// the prompt cannot be written (console.writeError is then set): endless
+// input into a full or closed output must not keep the run asking.
 std::optional<int32_t> AskNumber(Console& console, std::string_view subject,
                                  uint16_t low, uint16_t high);
 
 // A blank line, then the month, day, year (1583..9999; no two-digit years
 // here) and hour prompts. When the input ends before all four are answered,
-// the pending prompt line is ended and the result is error 7.
+// the pending prompt line is ended and the result is error 7; when a prompt
+// cannot be written, the result is kOutputFailed.
 DateSourceResult ReadPromptedDate(Console& console);
 
-// The local date and hour of the system clock, as TZ sets the time zone;
-// minutes and seconds are dropped.
-DateSourceResult ReadClockDate();
+// The local date and hour of the time `now`, as TZ sets the time zone;
+// minutes and seconds are dropped. The caller reads the system clock.
+//   now 0 under TZ=UTC -> 1-1-1970, hour 0
+// Error 8 when the C library cannot give the local date (a year beyond an
+// int) or its year lies outside -32768..32767, the years a date holds. Any
+// year that fits is taken as it is, 1583..9999 or not.
+DateSourceResult ReadClockDate(time_t now);
 
 #endif  // TEMVO_DATE_SOURCES_H_

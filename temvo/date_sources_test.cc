@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -85,7 +86,7 @@ TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
       {"13\n9\n", 9, 2},      {"1.0\n3\n", 3, 2},       {"", -1, 1},
       {"\t5\n", -1, 2},       {"12\r\r\n", -1, 2},      {std::string("1\0002\n", 4), -1, 2},
       {"\xff\xfe\n4\n", 4, 2}, {std::string(300, ' ') + "5\n", -1, 2},
-      {std::string(250, ' ') + "5\n", 5, 1},
+      {std::string(250, ' ') + "5\n", 5, 1},     {"12\r", 12, 1},
   };
   for (const auto& c : kCases) {
     const FlowOutcome outcome = RunFlow(AskMonth, {}, c.input);
@@ -96,6 +97,10 @@ TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
   }
   EXPECT_EQ(RunFlow(AskHour, {}, "0\n").status, 0);
   EXPECT_EQ(RunFlow(AskHour, {}, "24\n23\n").status, 23);
+  EXPECT_EQ(RunFlow(AskHour, {}, "$f\n").status, 15);  // the top hexadecimal digits,
+  EXPECT_EQ(RunFlow(AskHour, {}, "$F\n").status, 15);  // in either case
+  EXPECT_EQ(RunFlow(AskHour, {}, "$17\n").status, 23);
+  EXPECT_EQ(RunFlow(AskHour, {}, "$18\n").status, -1);
 }
 
 TEST(ErrorExit, UnknownNumbersAreUnanticipated) {
@@ -106,6 +111,48 @@ TEST(ErrorExit, UnknownNumbersAreUnanticipated) {
   EXPECT_EQ(outcome.status, 9);
   EXPECT_TRUE(outcome.output.ends_with("\n\nERROR: (#9) - Unanticipated error of unknown type.\n"))
       << outcome.output;
+}
+
+// The clock source against UTC arithmetic: every year a date holds is taken
+// as it is, and any other gives error 8.
+TEST(ReadClockDate, TakesEverySixteenBitYear) {
+  namespace chr = std::chrono;
+  const auto at = [](chr::sys_days day, int hour) {
+    return static_cast<time_t>((chr::sys_seconds{day} + chr::hours{hour}).time_since_epoch().count());
+  };
+  // chrono's years stop at -32767; year -32768 is a leap year of 366 days.
+  const chr::sys_days firstOfMinus32768 = chr::sys_days{chr::year{-32767} / 1 / 1} - chr::days{366};
+  const struct {
+    const char* zone;
+    time_t now;
+    DateHour expected;  // year 0: error 8
+  } kCases[] = {
+      {"UTC", 0, {1, 1, 1970, 0}},
+      {"<+14>-14", at(chr::year{2026} / 12 / 21, 10), {22, 12, 2026, 0}},
+      {"<-11>11", at(chr::year{2026} / 12 / 22, 4), {21, 12, 2026, 17}},
+      {"UTC", at(chr::year{1} / 1 / 1, 5), {1, 1, 1, 5}},
+      {"UTC", at(chr::year{32767} / 12 / 31, 23), {31, 12, 32767, 23}},
+      {"<+14>-14", at(chr::year{32767} / 12 / 31, 9), {31, 12, 32767, 23}},
+      {"<+14>-14", at(chr::year{32767} / 12 / 31, 10), {0, 0, 0, 0}},
+      {"UTC", at(chr::year{32768 - 1} / 12 / 31, 24), {0, 0, 0, 0}},
+      {"UTC", at(firstOfMinus32768, 0), {1, 1, -32768, 0}},
+      {"UTC", at(firstOfMinus32768, -1), {0, 0, 0, 0}},
+      {"UTC", time_t{1} << 62, {0, 0, 0, 0}},
+      {"UTC", -(time_t{1} << 62), {0, 0, 0, 0}},
+  };
+  for (const auto& c : kCases) {
+    const ScopedTimeZone zone(c.zone);
+    const DateSourceResult result = ReadClockDate(c.now);
+    if (c.expected.year == 0) {
+      EXPECT_EQ(result.error, kClockUnusable) << c.now;
+      continue;
+    }
+    EXPECT_EQ(result.error, 0) << c.now;
+    EXPECT_EQ(result.date.year, c.expected.year) << c.now;
+    EXPECT_EQ(result.date.month, c.expected.month) << c.now;
+    EXPECT_EQ(result.date.day, c.expected.day) << c.now;
+    EXPECT_EQ(result.date.hour, c.expected.hour) << c.now;
+  }
 }
 
 }  // namespace

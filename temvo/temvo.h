@@ -3,17 +3,24 @@
 #ifndef TEMVO_TEMVO_H_
 #define TEMVO_TEMVO_H_
 
+#include <ctime>
 #include <span>
 
 #include "common/console.h"
 
 // Runs temvo with the command-line arguments that follow the program name
 // and returns the exit status: 0 after a report or the bare usage, else the
-// input error's number (2..7; see ErrorExit). Writing stops at nothing:
-// failed writes are left in console.writeError for FinishRun.
+// input error's number (2..8; see ErrorExit), or 1 when the prompts could
+// not be written. Otherwise writing stops at nothing: failed writes are left
+// in console.writeError for FinishRun.
 //   {"4-11-1996", "13"} -> report with "Star date = -327,277.44", status 0
 //   {"p"} -> four prompts on console.input;  {"c"} -> the local clock
 // Only an exact "p" or "c" picks a mode; "P" is read as a date like any text.
 int RunTemvo(std::span<const char* const> arguments, Console& console);
+
+// The same run with the clock of "c" given: `readClock` is called once, and
+// only in that mode. RunTemvo passes the system clock.
+using ReadClock = time_t (*)();
+int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock readClock);
 
 #endif  // TEMVO_TEMVO_H_

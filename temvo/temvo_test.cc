@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -11,6 +12,8 @@
 #include "common/run_testing.h"
 
 namespace {
+
+namespace chr = std::chrono;
 
 const std::string kBanner =
     "TEMVO v1.00 - Free DOS tool: real date to star date convertor.\n"
@@ -57,6 +60,8 @@ TEST(Temvo, StarDateReports) {
       {{"d4-11-1996h13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
       {{"-4-11-1996", "-13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
       {{"P", "4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
+      {{"p4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},  // not a mode word
+      {{"c4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
       {{"4-11-1996", "13", "99"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
       {{"2-30-1996", "5"}, Report("2-30-1996 5:00", "-327,164.50"), 0},
       {{"1-1-0079", "5"}, Report("1-1-2079 5:00", "-244,000.57"), 0},
@@ -149,54 +154,72 @@ TEST(Temvo, InputEndingAtEachPromptIsError7) {
     input += answers[i];
     shown += prompts[i];
   }
-  // The last answer needs no line end.
+  // The last answer needs no line end, and a lone CR ends it as CR LF does.
   EXPECT_EQ(RunFlow(RunTemvo, {"p"}, input).status, 0);
+  const FlowOutcome bareCR = RunFlow(RunTemvo, {"p"}, input + "\r");
+  EXPECT_EQ(bareCR.output, kBanner + "\n" + kMonthPrompt + kDatePrompt + kYearPrompt +
+                               kHourPrompt + Report("4-11-1996 13:00", "-327,277.44").substr(kBanner.size()));
+  EXPECT_EQ(bareCR.status, 0);
 }
 
-struct ClockReading {
-  int year, month, day, hour;
-};
-
-ClockReading LocalNow() {
-  const time_t now = std::time(nullptr);
-  struct tm local {};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour};
+// What a fixed-offset zone shows at `now`, by UTC arithmetic apart from the
+// C library: "<+14>-14" is 14 hours ahead of UTC, "<-11>11" 11 behind.
+std::string RealDateLineAt(chr::sys_seconds now, chr::hours offset) {
+  const auto local = now + offset;
+  const chr::sys_days day = chr::floor<chr::days>(local);
+  const chr::year_month_day ymd{day};
+  return "Real date = " + std::to_string(static_cast<unsigned>(ymd.month())) + "-" +
+         std::to_string(static_cast<unsigned>(ymd.day())) + "-" +
+         std::to_string(static_cast<int>(ymd.year())) + " " +
+         std::to_string(chr::floor<chr::hours>(local - day).count()) + ":00";
 }
 
-std::string RealDateLine(const ClockReading& r) {
-  return "Real date = " + std::to_string(r.month) + "-" + std::to_string(r.day) + "-" +
-         std::to_string(r.year) + " " + std::to_string(r.hour) + ":00";
+std::string RealDateLineOf(const std::string& output) {
+  const auto start = output.find("Real date = ");
+  if (start == std::string::npos) return "(no real date in: " + output + ")";
+  return output.substr(start, output.find('\n', start) - start);
 }
 
-// The clock source against the C library's own clock, in zones 25 hours
-// apart, where the date differs for most of the day. The hour may turn
-// during the run, so the report must match the reading before or after.
-TEST(Temvo, ClockDateFollowsTheLocalTimeZone) {
-  const char* previous = std::getenv("TZ");
-  const std::string saved = previous != nullptr ? previous : "";
-  for (const char* zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago", "UTC"}) {
-    setenv("TZ", zone, 1);
-    tzset();
-    const ClockReading before = LocalNow();
-    const FlowOutcome outcome = RunFlow(RunTemvo, {"c"});
-    const ClockReading after = LocalNow();
-    EXPECT_EQ(outcome.status, 0);
-    const auto start = outcome.output.find("Real date = ");
-    ASSERT_NE(start, std::string::npos) << outcome.output;
-    const std::string line = outcome.output.substr(start, outcome.output.find('\n', start) - start);
-    EXPECT_TRUE(line == RealDateLine(before) || line == RealDateLine(after))
-        << zone << ": " << line << " vs " << RealDateLine(before);
+// 04:58 UTC on 22 December 2026, when the README's examples were run.
+constexpr time_t kReadmeTime = 1797915480;
+
+TEST(Temvo, ClockDateIsTheLocalDateOfTheClock) {
+  ASSERT_EQ(chr::sys_seconds{chr::seconds{kReadmeTime}},
+            chr::sys_days{chr::year{2026} / chr::December / 22} + chr::hours{4} + chr::minutes{58});
+  const auto readmeClock = [](std::span<const char* const> arguments, Console& console) {
+    return RunTemvo(arguments, console, [] { return kReadmeTime; });
+  };
+  {
+    const ScopedTimeZone zone("<+14>-14");
+    EXPECT_EQ(RunFlow(readmeClock, {"c"}).output, Report("12-22-2026 18:00", "-297,974.66"));
   }
-  if (previous != nullptr) {
-    setenv("TZ", saved.c_str(), 1);
-  } else {
-    unsetenv("TZ");
+  {
+    const ScopedTimeZone zone("<-11>11");
+    EXPECT_EQ(RunFlow(readmeClock, {"c", "ignored"}).output, Report("12-21-2026 17:00", "-297,971.80"));
   }
-  tzset();
+  // The system clock, read by the flow itself: the hour may turn during the
+  // run, so the report must match the reading before or after.
+  const ScopedTimeZone zone("<+14>-14");
+  const auto before = chr::floor<chr::seconds>(chr::system_clock::now());
+  const FlowOutcome outcome = RunFlow(RunTemvo, {"c"});
+  const auto after = chr::floor<chr::seconds>(chr::system_clock::now());
+  EXPECT_EQ(outcome.status, 0);
+  const std::string line = RealDateLineOf(outcome.output);
+  EXPECT_TRUE(line == RealDateLineAt(before, chr::hours{14}) ||
+              line == RealDateLineAt(after, chr::hours{14}))
+      << line;
 }
 
-// The built program, as a user runs it.
+TEST(Temvo, ClockWithoutAUsableDateIsError8) {
+  const auto farClock = [](std::span<const char* const> arguments, Console& console) {
+    return RunTemvo(arguments, console, [] { return time_t{1} << 62; });
+  };
+  const FlowOutcome outcome = RunFlow(farClock, {"c"});
+  EXPECT_EQ(outcome.output, Error(8, "The system clock does not give a usable date."));
+  EXPECT_EQ(outcome.status, 8);
+}
+
+// The built program, as a user runs it.// The built program, as a user runs it.
 TEST(TemvoProgram, RunsAsAUserWould) {
   const ProgramOutcome report = RunProgram(TEMVO_PATH, {.arguments = {"4-11-1996", "13"}});
   EXPECT_EQ(report.output, Report("4-11-1996 13:00", "-327,277.44"));
@@ -213,22 +236,24 @@ TEST(TemvoProgram, RunsAsAUserWould) {
   EXPECT_EQ(ended.errors, "");
 }
 
-TEST(TemvoProgram, ClockUnderTwoTimeZones) {
-  for (const char* zone : {"Pacific/Kiritimati", "Pacific/Pago_Pago"}) {
-    const std::string setting = std::string("TZ=") + zone;
-    const char* previous = std::getenv("TZ");
-    const std::string saved = previous != nullptr ? previous : "";
-    setenv("TZ", zone, 1);
-    tzset();
-    const ClockReading before = LocalNow();
-    const ProgramOutcome outcome = RunProgram(TEMVO_PATH, {.arguments = {"c"}, .environment = {setting}});
-    const ClockReading after = LocalNow();
-    if (previous != nullptr) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
-    tzset();
+// Zone names from the system's database and fixed offsets, 25 hours apart
+// in all, where the date differs for most of the day.
+TEST(TemvoProgram, ClockUnderTimeZones) {
+  const struct {
+    const char* zone;
+    int offset;
+  } kZones[] = {{"Pacific/Kiritimati", 14}, {"Pacific/Pago_Pago", -11}, {"<+14>-14", 14},
+                {"UTC", 0}};
+  for (const auto& z : kZones) {
+    const auto before = chr::floor<chr::seconds>(chr::system_clock::now());
+    const ProgramOutcome outcome = RunProgram(
+        TEMVO_PATH, {.arguments = {"c"}, .environment = {std::string("TZ=") + z.zone}});
+    const auto after = chr::floor<chr::seconds>(chr::system_clock::now());
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_TRUE(outcome.output.find(RealDateLine(before) + "\n") != std::string::npos ||
-                outcome.output.find(RealDateLine(after) + "\n") != std::string::npos)
-        << zone << ":\n" << outcome.output;
+    const std::string line = RealDateLineOf(outcome.output);
+    EXPECT_TRUE(line == RealDateLineAt(before, chr::hours{z.offset}) ||
+                line == RealDateLineAt(after, chr::hours{z.offset}))
+        << z.zone << ": " << line;
   }
 }
 
@@ -270,6 +295,8 @@ TEST(TemvoProgram, HostileArgumentsAndInput) {
 
 TEST(TemvoProgram, BrokenOutputIsReported) {
   const std::string full = "temvo: write error: No space left on device\n";
+  std::string endless;  // as from `yes`: more refused answers than any test waits for
+  for (int i = 0; i < 200000; ++i) endless += "y\n";
   const ProgramCase kCases[] = {
       {"full disk", {.arguments = {"4-11-1996", "13"}, .outputPath = "/dev/full"}, "", full, 1},
       {"full disk, usage", {.outputPath = "/dev/full"}, "", full, 1},
@@ -277,13 +304,45 @@ TEST(TemvoProgram, BrokenOutputIsReported) {
        {.arguments = {"1-1-1996", "24"}, .outputPath = "/dev/full"}, "", full, 6},
       {"full disk at the prompts",
        {.arguments = {"p"}, .input = "4\n11\n1996\n13\n", .outputPath = "/dev/full"}, "", full, 1},
-      {"full disk, input ended", {.arguments = {"p"}, .outputPath = "/dev/full"}, "", full, 7},
+      {"full disk at the prompts, no input: the prompt's write fails first",
+       {.arguments = {"p"}, .outputPath = "/dev/full"}, "", full, 1},
+      {"full disk at the prompts with endless refused answers",
+       {.arguments = {"p"}, .input = endless, .outputPath = "/dev/full"}, "", full, 1},
+      {"closed output at the prompts", {.arguments = {"p"}, .input = endless, .closeOutput = true},
+       std::nullopt, "temvo: write error: Bad file descriptor\n", 1},
+      {"a pipe nobody reads at the prompts, SIGPIPE ignored",
+       {.arguments = {"p"}, .input = endless, .brokenPipe = true, .ignoreSigpipe = true},
+       std::nullopt, "temvo: write error: Broken pipe\n", 1},
+      {"a pipe nobody reads, SIGPIPE ignored",
+       {.arguments = {"4-11-1996", "13"}, .brokenPipe = true, .ignoreSigpipe = true},
+       std::nullopt, "temvo: write error: Broken pipe\n", 1},
       {"closed output", {.arguments = {"4-11-1996", "13"}, .closeOutput = true}, std::nullopt,
        "temvo: write error: Bad file descriptor\n", 1},
       {"closed pipe: the ordinary SIGPIPE", {.arguments = {"4-11-1996", "13"}, .brokenPipe = true},
        std::nullopt, "", 128 + 13},
   };
   ExpectProgramRuns(TEMVO_PATH, kCases);
+}
+
+}  // namespace
+
+namespace {
+
+// The prompts reach a reader through a pipe before the program waits for
+// the answer: each is read here before the answer is written.
+TEST(TemvoProgram, EachPromptIsShownBeforeItsAnswerIsRead) {
+  LiveProgram temvo = StartProgram(TEMVO_PATH, {"p"});
+  EXPECT_EQ(ReadUntil(temvo, kMonthPrompt, 20), kBanner + "\n" + kMonthPrompt);
+  SendInput(temvo, "4\n");
+  EXPECT_EQ(ReadUntil(temvo, kDatePrompt, 20), kDatePrompt);
+  SendInput(temvo, "11\n");
+  EXPECT_EQ(ReadUntil(temvo, kYearPrompt, 20), kYearPrompt);
+  SendInput(temvo, "1996\n");
+  EXPECT_EQ(ReadUntil(temvo, kHourPrompt, 20), kHourPrompt);
+  SendInput(temvo, "13\n");
+  const ProgramOutcome outcome = FinishProgram(temvo);
+  EXPECT_EQ(outcome.output, Report("4-11-1996 13:00", "-327,277.44").substr(kBanner.size()));
+  EXPECT_EQ(outcome.status, 0);
 }
 
 }  // namespace
