@@ -14,3 +14,10 @@ int32_t DayNumber(DateRecord date) {
   }
   return n;
 }
+
+std::string_view MonthName(MonthOfYear month) {
+  static constexpr std::string_view kNames[12] = {
+      "January", "February", "March",     "April",   "May",      "June",
+      "July",    "August",   "September", "October", "November", "December"};
+  return kNames[static_cast<size_t>(month)];
+}

@@ -6,13 +6,23 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // The twelve months in calendar order, 0-based and held in 8 bits.
-// A program that holds a month as 1..12 subtracts one to get this value.
 enum MonthOfYear : int8_t {
   January = 0, February, March, April, May, June,
   July, August, September, October, November, December
 };
+
+// The one place a month number as people write it, 1..12, becomes a
+// MonthOfYear, and back: MonthFromNumber(4) == April, MonthNumber(April) == 4.
+constexpr MonthOfYear MonthFromNumber(int number) {
+  return static_cast<MonthOfYear>(number - 1);
+}
+constexpr int MonthNumber(MonthOfYear month) { return month + 1; }
+
+// "January" .. "December", as both programs write them.
+std::string_view MonthName(MonthOfYear month);
 
 // A calendar date passed by value. Nothing checks `day` against the length
 // of the month; see DayNumber for what a day past the month's end means.

@@ -20,8 +20,18 @@ constexpr MonthTable kBefore{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 3
 static_assert(DaysInMonth == kLengths);
 static_assert(DaysBeforeMonth == kBefore);
 static_assert(InitCalendarTables().daysBeforeMonth == kBefore);
+static_assert(MonthFromNumber(1) == January && MonthFromNumber(12) == December);
+static_assert(MonthNumber(January) == 1 && MonthNumber(MonthFromNumber(4)) == 4);
 
-TEST(IsLeapYear, Examples) {
+TEST(MonthName, InCalendarOrder) {
+  const char* kNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                          "July",    "August",   "September", "October", "November", "December"};
+  for (int m = January; m <= December; ++m) {
+    EXPECT_EQ(MonthName(static_cast<MonthOfYear>(m)), kNames[m]);
+  }
+}
+
+TEST(IsLeapYear, GregorianRuleWithTruncatingRemainders) {
   EXPECT_TRUE(IsLeapYear(1996));
   EXPECT_FALSE(IsLeapYear(2323));
   EXPECT_FALSE(IsLeapYear(1900));
@@ -30,7 +40,7 @@ TEST(IsLeapYear, Examples) {
   EXPECT_FALSE(IsLeapYear(-100));
 }
 
-TEST(DayNumber, Examples) {
+TEST(DayNumber, SerialDaysAndADayPastTheMonthsEnd) {
   EXPECT_EQ(DayNumber(Date(1, January, 1)), 1);
   EXPECT_EQ(DayNumber(Date(31, December, 1)), 365);
   EXPECT_EQ(DayNumber(Date(1, January, 2)), 366);

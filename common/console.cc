@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/number_text.h"
+
 namespace {
 
 // `failed` is what the call itself said. A line-buffered stream (a
@@ -28,6 +30,14 @@ void WriteLine(Console& console, std::string_view text) {
   Write(console, "\n");
 }
 
+void WriteErrorLine(Console& console, int number, std::string_view message) {
+  WriteLine(console);
+  Write(console, "ERROR: (#");
+  Write(console, WholeNumberText(number));
+  Write(console, ") - ");
+  WriteLine(console, message);
+}
+
 void Flush(Console& console) {
   errno = 0;
   NoteWriteOutcome(console, std::fflush(console.output) != 0);
@@ -41,16 +51,13 @@ std::optional<std::string> ReadLine(Console& console, size_t keep) {
   while ((c = getc_unlocked(console.input)) != EOF) {
     any = true;
     if (c == '\n') break;
-    if (line.size() <= keep) line.push_back(static_cast<char>(c));  // one spare for a CR
+    if (line.size() < keep) line.push_back(static_cast<char>(c));
     ++length;
   }
   if (!any) return std::nullopt;
   // A CR right before the LF, or right before the end of the input, belongs
-  // to the line end.
-  if (length == line.size() && !line.empty() && line.back() == '\r') {
-    line.pop_back();
-  }
-  if (line.size() > keep) line.resize(keep);
+  // to the line end. A line cut at `keep` loses it with the cut anyway.
+  if (length == line.size() && !line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
 

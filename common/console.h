@@ -21,6 +21,11 @@ struct Console {
 void Write(Console& console, std::string_view text);
 void WriteLine(Console& console, std::string_view text = {});
 
+// The line an error report ends with: a blank line, then
+// "ERROR: (#<number>) - <message>" and the line end.
+//   WriteErrorLine(console, 2, "Star date is not a valid number.")
+void WriteErrorLine(Console& console, int number, std::string_view message);
+
 // Pushes what was written out to the output, so that a prompt is shown
 // before the input is read.
 void Flush(Console& console);

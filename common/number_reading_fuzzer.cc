@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/fuzz_check.h"
+#include "testing/fuzz_check.h"
 #include "common/number_reading.h"
 
 namespace {

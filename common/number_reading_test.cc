@@ -14,7 +14,7 @@ struct WholeCase {
   size_t position;
 };
 
-TEST(ReadWholeNumber, Table) {
+TEST(ReadWholeNumber, DecimalOrHexadecimalAndWhereItFails) {
   const WholeCase kCases[] = {
       {"12", 12, 0},
       {"   12", 12, 0},
@@ -25,6 +25,12 @@ TEST(ReadWholeNumber, Table) {
       {"-2147483648", -2147483647 - 1, 0},
       {"$C", 12, 0},
       {"$c", 12, 0},
+      {"$a", 10, 0},                   // both ends of both letter ranges
+      {"$f", 15, 0},
+      {"$A", 10, 0},
+      {"$F", 15, 0},
+      {"$g", 0, 2},
+      {"$@", 0, 2},
       {"-$C", -12, 0},
       {"$7FFFFFFF", 2147483647, 0},
       {"$80000000", -2147483647 - 1, 0},
@@ -61,7 +67,7 @@ struct RealCase {
   size_t position;
 };
 
-TEST(ReadRealNumber, Table) {
+TEST(ReadRealNumber, DecimalsExponentsAndWhereItFails) {
   const RealCase kCases[] = {
       {"41153.7", 41153.7, 0},
       {"  41153.70", 41153.7, 0},
@@ -107,6 +113,20 @@ TEST(ReadRealNumber, Table) {
 }
 
 // Long decimals must round exactly as the C library's strtod does.
+// A text is often a view into a longer one (a run of digits inside the
+// joined command line); nothing past its end may count.
+TEST(NumberReading, StopsAtTheEndOfTheView) {
+  const std::string_view text = "  +12$3e5,7";
+  EXPECT_EQ(ReadWholeNumber(text.substr(0, 2)).position, 3u);  // blanks only: ends too early
+  EXPECT_EQ(ReadWholeNumber(text.substr(0, 3)).position, 4u);  // a sign only
+  EXPECT_EQ(ReadWholeNumber(text.substr(0, 4)).value, 1);
+  EXPECT_EQ(ReadWholeNumber(text.substr(5, 1)).position, 2u);  // "$", then the end
+  EXPECT_EQ(ReadRealNumber(text.substr(0, 3)).position, 4u);
+  EXPECT_EQ(ReadRealNumber(text.substr(3, 2)).value, 12);
+  EXPECT_EQ(ReadRealNumber(text.substr(6, 2)).position, 3u);  // "3e", then the end
+  EXPECT_EQ(ReadRealNumber(text.substr(6, 3)).value, 3e5);
+}
+
 TEST(ReadRealNumber, AgreesWithStrtodOnLongDecimals) {
   const char* kTexts[] = {
       "9007199254740993",  // 2^53 + 1: a tie between two doubles

@@ -10,6 +10,11 @@ std::string WholeNumberText(int64_t n) {
   return {digits, end};
 }
 
+std::string TwoDigitText(uint16_t n) {
+  const std::string text = WholeNumberText(n);
+  return text.size() == 1 ? '0' + text : text;
+}
+
 namespace {
 
 // True when x lies exactly halfway between two neighbours with `places`

@@ -9,6 +9,11 @@
 // grouping.  WholeNumberText(-327) == "-327", WholeNumberText(0) == "0".
 std::string WholeNumberText(int64_t n);
 
+// WholeNumberText of n with a "0" in front when that is one digit, as the
+// minutes of a clock time are written; n is unsigned.
+//   TwoDigitText(6) == "06", TwoDigitText(60) == "60", TwoDigitText(0) == "00"
+std::string TwoDigitText(uint16_t n);
+
 // x rounded to `places` decimals, half away from zero on the exact binary
 // value, in plain notation: a "." and exactly `places` digits when places > 0,
 // no point when places == 0.

@@ -7,12 +7,20 @@
 
 namespace {
 
-TEST(WholeNumberText, Examples) {
+TEST(WholeNumberText, DigitsWithASignAndNoFill) {
   EXPECT_EQ(WholeNumberText(0), "0");
   EXPECT_EQ(WholeNumberText(7), "7");
   EXPECT_EQ(WholeNumberText(-327), "-327");
   EXPECT_EQ(WholeNumberText(std::numeric_limits<int64_t>::min()),
             "-9223372036854775808");
+}
+
+TEST(TwoDigitText, FillsOneDigitAndTakesTheValueAsUnsigned) {
+  EXPECT_EQ(TwoDigitText(0), "00");
+  EXPECT_EQ(TwoDigitText(6), "06");
+  EXPECT_EQ(TwoDigitText(10), "10");
+  EXPECT_EQ(TwoDigitText(60), "60");
+  EXPECT_EQ(TwoDigitText(static_cast<uint16_t>(-1)), "65535");
 }
 
 TEST(FixedPointText, RoundsHalfAwayFromZeroOnTheExactValue) {

@@ -3,11 +3,6 @@
 #include "common/number_text.h"
 #include "kalup/real_date.h"
 
-std::string TwoDigitText(uint16_t n) {
-  const std::string text = WholeNumberText(n);
-  return text.size() == 1 ? '0' + text : text;
-}
-
 int UsageExit(Console& console, uint8_t number) {
   WriteLine(console);
   WriteLine(console, "  Usage :  KALUP star date");
@@ -15,12 +10,8 @@ int UsageExit(Console& console, uint8_t number) {
   WriteLine(console, "Example :  KALUP 41153.7");
   WriteLine(console);
   if (number > 0) {
-    WriteLine(console);
-    Write(console, "ERROR: (#");
-    Write(console, WholeNumberText(number));
-    Write(console, ") - ");
-    WriteLine(console, number == kNotAStarDate ? "Star date is not a valid number."
-                                               : "Unanticipated error of unknown type.");
+    WriteErrorLine(console, number, number == kNotAStarDate ? "Star date is not a valid number."
+                                                            : "Unanticipated error of unknown type.");
   }
   return number;
 }
@@ -33,8 +24,7 @@ int RunKalup(std::span<const char* const> arguments, Console& console) {
   const auto star = ReadStarDate(arguments[0]);
   if (!star) return UsageExit(console, kNotAStarDate);
   if (!InDateRange(*star)) {
-    WriteLine(console);
-    WriteLine(console, "ERROR: (#207) - Star date out of range.");
+    WriteErrorLine(console, kStarDateOutOfRange, "Star date out of range.");
     return kStarDateOutOfRange;
   }
   const RealDate date = ToRealDate(static_cast<int16_t>(star->year), star->yearPart);

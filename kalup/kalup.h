@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 
 #include "common/console.h"
 
@@ -14,10 +13,6 @@ enum : uint8_t {
   kNotAStarDate = 2,
   kStarDateOutOfRange = 207,
 };
-
-// The minutes with at least two digits, the value taken as unsigned:
-// TwoDigitText(6) == "06", TwoDigitText(60) == "60".
-std::string TwoDigitText(uint16_t n);
 
 // Writes the usage block and, for a nonzero number, a blank line and
 // "ERROR: (#<number>) - <message>"; returns the number as exit status.

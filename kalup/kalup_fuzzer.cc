@@ -11,9 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "common/fuzz_check.h"
+#include "testing/fuzz_check.h"
+#include "calendar/calendar.h"
 #include "common/number_reading.h"
-#include "common/run_testing.h"
+#include "testing/run_testing.h"
 #include "kalup/kalup.h"
 
 namespace {
@@ -27,9 +28,6 @@ const std::string kNotANumber =
     "\n  Usage :  KALUP star date\n\nExample :  KALUP 41153.7\n\n"
     "\nERROR: (#2) - Star date is not a valid number.\n";
 const std::string kOutOfRange = "\nERROR: (#207) - Star date out of range.\n";
-constexpr const char* kMonths[12] = {"January", "February", "March",     "April",
-                                     "May",     "June",     "July",      "August",
-                                     "September", "October", "November", "December"};
 
 void CheckSentence(const std::string& argument, std::string_view rest, const std::string& out) {
   const std::string head = "\nStar date " + argument + " is ";
@@ -43,7 +41,7 @@ void CheckSentence(const std::string& argument, std::string_view rest, const std
                                  month, &day, &year, &hour, minutes, &consumed);
   CheckInvariant(fields == 5 && static_cast<size_t>(consumed) == sentence.size(), "a sentence's shape", out);
   unsigned m = 0;
-  while (m < 12 && std::strcmp(month, kMonths[m]) != 0) ++m;
+  while (m < 12 && MonthName(static_cast<MonthOfYear>(m)) != month) ++m;
   CheckInvariant(m < 12, "a month name", out);
   const int minute = std::atoi(minutes);
   CheckInvariant(std::strlen(minutes) == 2 && minute >= 0 && minute <= 60, "minutes 00..60", out);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/expect_runs.h"
-#include "common/run_testing.h"
+#include "testing/expect_runs.h"
+#include "testing/run_testing.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string Sentence(const std::string& text) { return kBanner + "\n" + text + "
 
 void ExpectRuns(const std::vector<FlowCase>& cases) { ExpectFlowRuns(RunKalup, cases); }
 
-TEST(Kalup, Sentences) {
+TEST(Kalup, NamesTheDateAndTimeOfAStarDate) {
   ExpectRuns({
       {{"41153.7"}, Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."), 0},
       {{"0"}, Sentence("Star date 0 is January 1, 2323, at 0:00 o'clock."), 0},
@@ -118,25 +118,15 @@ TEST(Kalup, EchoesALongArgumentWhole) {
   EXPECT_EQ(outcome.status, 0);
 }
 
-TEST(TwoDigitText, FillsOneDigit) {
-  EXPECT_EQ(TwoDigitText(0), "00");
-  EXPECT_EQ(TwoDigitText(6), "06");
-  EXPECT_EQ(TwoDigitText(60), "60");
-  EXPECT_EQ(TwoDigitText(static_cast<uint16_t>(-1)), "65535");
-}
-
 TEST(KalupProgram, RunsAsAUserWould) {
-  const ProgramOutcome sentence = RunProgram(KALUP_PATH, {.arguments = {"41153.7"}});
-  EXPECT_EQ(sentence.output,
-            Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."));
-  EXPECT_EQ(sentence.errors, "");
-  EXPECT_EQ(sentence.status, 0);
-  const ProgramOutcome refused = RunProgram(KALUP_PATH, {.arguments = {"41153,7"}});
-  EXPECT_EQ(refused.output, kNotANumber);
-  EXPECT_EQ(refused.status, 2);
-  const ProgramOutcome range = RunProgram(KALUP_PATH, {.arguments = {"1e63"}});
-  EXPECT_EQ(range.output, kOutOfRange);
-  EXPECT_EQ(range.status, 207);
+  const ProgramCase kCases[] = {
+      {"a sentence", {.arguments = {"41153.7"}},
+       Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."), "", 0},
+      {"the usage", {}, kBanner + kUsage, "", 0},
+      {"not a star date", {.arguments = {"41153,7"}}, kNotANumber, "", 2},
+      {"out of range", {.arguments = {"1e63"}}, kOutOfRange, "", 207},
+  };
+  ExpectProgramRuns(KALUP_PATH, kCases);
 }
 
 }  // namespace

@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kMonthNames[12] = {
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 // Hours of the months March to December.
 constexpr uint16_t kLaterMonthHours[10] = {744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
 
@@ -31,10 +27,13 @@ YearHours BuildMonthEnds(int16_t year) {
 MonthStart FindMonth(const MonthEnds& monthEnds, double hoursIntoYear) {
   for (size_t k = 11; k >= 1; --k) {
     if (hoursIntoYear > monthEnds[k]) {
-      return {static_cast<MonthOfYear>(k), kMonthNames[k], monthEnds[k]};
+      // The month that starts at the end of month k (1-based) is month k
+      // counted from 0.
+      const auto month = static_cast<MonthOfYear>(k);
+      return {month, MonthName(month), monthEnds[k]};
     }
   }
-  return {January, kMonthNames[January], 0};
+  return {January, MonthName(January), 0};
 }
 
 MonthSplit SplitMonth(MonthStart month, double hoursIntoYear) {

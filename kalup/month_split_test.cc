@@ -19,7 +19,7 @@ TEST(BuildMonthEnds, CommonAndLeapYears) {
                                        6576, 7320, 8040, 8784}));
 }
 
-TEST(SplitMonth, EdgeCases) {
+TEST(SplitMonth, MarksDayEndsAndTheLastHours) {
   const struct {
     double hours;
     int16_t year;

@@ -7,15 +7,7 @@
 #include <string_view>
 
 #include "calendar/calendar.h"
-#include "common/star_epoch.h"
-
-// A star date as a calendar year and the thousandths of it that have
-// elapsed, 0 <= yearPart < 1000. The year is wide so that a star date far
-// outside the years a date can hold is still told apart (see InDateRange).
-struct StarYear {
-  int64_t year;
-  double yearPart;
-};
+#include "common/star_date_text.h"
 
 // Splits a star date with the year rounded down, so that a star date below
 // zero lands in a year before 2323 with the part counting forward:
@@ -25,9 +17,7 @@ struct StarYear {
 StarYear SplitStarDate(double starDate);
 
 // Reads a star date typed on the command line: a real number (leading
-// blanks allowed), or the form temvo prints: an optional sign, the years
-// since 2323, a comma, exactly three digits, a point and one or more
-// digits, meaning those years from 2323 and that year part:
+// blanks allowed), or the text temvo prints (ReadStarDateText):
 //   "41153.7" -> {2364, 153.7}     "-327,277.44" -> {1996, 277.44}
 // nullopt for anything else: "41153,7", "1,23", "abc", "1e64", "" and
 // "1 " (trailing blanks) are not star dates.

@@ -27,7 +27,13 @@ void AppendLimited(std::string& text, std::string_view piece) {
   text.append(piece.substr(0, room));
 }
 
-DateSourceResult Failure(uint8_t error) { return {{}, error}; }
+DateSourceResult Failure(uint8_t error) { return {{}, 0, error}; }
+
+// The sources check the day against 1..31 and the month against 1..12 (the
+// clock's are so by nature), so both fit a DateRecord.
+DateRecord Date(int32_t day, int32_t month, int32_t year) {
+  return {static_cast<int8_t>(day), MonthFromNumber(month), static_cast<int16_t>(year)};
+}
 
 bool InRange(const NumberReading<int32_t>& reading, int32_t low, int32_t high) {
   return reading.ok() && reading.value >= low && reading.value <= high;
@@ -42,11 +48,7 @@ int ErrorExit(Console& console, uint8_t number) {
   WriteLine(console, "   or   :  TEMVO p  <- Prompt for a date to be converted");
   WriteLine(console);
   if (number == kUsageOnly) return 0;
-  WriteLine(console);
-  Write(console, "ERROR: (#");
-  Write(console, WholeNumberText(number));
-  Write(console, ") - ");
-  WriteLine(console, ErrorMessage(number));
+  WriteErrorLine(console, number, ErrorMessage(number));
   return number;
 }
 
@@ -83,13 +85,10 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
     if (!next) return Failure(kTooFewNumbers);
     run = *next;
   }
-  DateHour date{};
   const auto month = ReadWholeNumber(runs[0]);
   if (!InRange(month, 1, 12)) return Failure(kBadMonth);
-  date.month = static_cast<int16_t>(month.value);
   const auto day = ReadWholeNumber(runs[1]);
   if (!InRange(day, 1, 31)) return Failure(kBadDay);
-  date.day = static_cast<int16_t>(day.value);
   const auto year = ReadWholeNumber(runs[2]);
   if (!year.ok()) return Failure(kBadYear);
   int32_t fullYear = year.value;
@@ -100,11 +99,9 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
   } else if (fullYear < 1583 || fullYear > 9999) {
     return Failure(kBadYear);
   }
-  date.year = static_cast<int16_t>(fullYear);
   const auto hour = ReadRealNumber(runs[3]);
   if (!hour.ok() || hour.value < 0 || hour.value > 23) return Failure(kBadHour);
-  date.hour = hour.value;
-  return {date, 0};
+  return {Date(day.value, month.value, fullYear), hour.value, 0};
 }
 
 std::optional<int32_t> AskNumber(Console& console, std::string_view subject,
@@ -143,9 +140,7 @@ DateSourceResult ReadPromptedDate(Console& console) {
     }
     answers[i] = *answer;
   }
-  return {{static_cast<int16_t>(answers[1]), static_cast<int16_t>(answers[0]),
-           static_cast<int16_t>(answers[2]), static_cast<double>(answers[3])},
-          0};
+  return {Date(answers[1], answers[0], answers[2]), static_cast<double>(answers[3]), 0};
 }
 
 DateSourceResult ReadClockDate(time_t now) {
@@ -153,7 +148,6 @@ DateSourceResult ReadClockDate(time_t now) {
   if (localtime_r(&now, &local) == nullptr) return Failure(kClockUnusable);
   const int64_t year = int64_t{local.tm_year} + 1900;
   if (year < INT16_MIN || year > INT16_MAX) return Failure(kClockUnusable);
-  return {{static_cast<int16_t>(local.tm_mday), static_cast<int16_t>(local.tm_mon + 1),
-           static_cast<int16_t>(year), static_cast<double>(local.tm_hour)},
-          0};
+  return {Date(local.tm_mday, local.tm_mon + 1, static_cast<int32_t>(year)),
+          static_cast<double>(local.tm_hour), 0};
 }

@@ -11,20 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/calendar.h"
 #include "common/console.h"
 
-// A date and hour as a source delivers them; month is 1..12 here.
-struct DateHour {
-  int16_t day;
-  int16_t month;
-  int16_t year;
-  double hour;  // a whole value 0..23
-};
-
-// What a date source gives: a date and hour, or, when `error` is nonzero,
-// the number of the input error that ends the run (see ErrorExit).
+// What a date source gives: a date and an hour, or, when `error` is
+// nonzero, the number of the error that ends the run (see ErrorExit). The
+// month typed as 1..12 is already a MonthOfYear here.
 struct DateSourceResult {
-  DateHour date;
+  DateRecord date;
+  double hour;  // a whole value 0..23
   uint8_t error;
 };
 

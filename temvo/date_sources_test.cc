@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/run_testing.h"
+#include "testing/run_testing.h"
 
 namespace {
 
@@ -125,7 +125,9 @@ TEST(ReadClockDate, TakesEverySixteenBitYear) {
   const struct {
     const char* zone;
     time_t now;
-    DateHour expected;  // year 0: error 8
+    struct {
+      int day, month, year, hour;
+    } expected;  // year 0: error 8
   } kCases[] = {
       {"UTC", 0, {1, 1, 1970, 0}},
       {"<+14>-14", at(chr::year{2026} / 12 / 21, 10), {22, 12, 2026, 0}},
@@ -149,9 +151,9 @@ TEST(ReadClockDate, TakesEverySixteenBitYear) {
     }
     EXPECT_EQ(result.error, 0) << c.now;
     EXPECT_EQ(result.date.year, c.expected.year) << c.now;
-    EXPECT_EQ(result.date.month, c.expected.month) << c.now;
+    EXPECT_EQ(MonthNumber(result.date.month), c.expected.month) << c.now;
     EXPECT_EQ(result.date.day, c.expected.day) << c.now;
-    EXPECT_EQ(result.date.hour, c.expected.hour) << c.now;
+    EXPECT_EQ(result.hour, c.expected.hour) << c.now;
   }
 }
 

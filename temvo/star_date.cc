@@ -1,7 +1,5 @@
 #include "temvo/star_date.h"
 
-#include "common/number_text.h"
-
 double YearPart(DateRecord date, double hour) {
   const DateRecord jan1{1, January, date.year};
   const double dayOfYear = DayNumber(date) - DayNumber(jan1) + 1;
@@ -12,10 +10,4 @@ double YearPart(DateRecord date, double hour) {
   // the year would, and kalup's split of an unrounded part (and so its
   // minute) rests on that bit.
   return ((dayOfYear - 1) * 24 + hour) * scale;
-}
-
-std::string StarDateText(int16_t year, double yearPart) {
-  std::string yearPartText = FixedPointText(yearPart, 2);
-  if (yearPartText.size() < 6) yearPartText.insert(0, 6 - yearPartText.size(), '0');
-  return WholeNumberText(year - StarEpochYear) + "," + yearPartText;
 }

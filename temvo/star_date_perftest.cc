@@ -23,15 +23,6 @@ void BM_YearPart(benchmark::State& state) {
 }
 BENCHMARK(BM_YearPart);
 
-void BM_StarDateText(benchmark::State& state) {
-  double part = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(StarDateText(1996, part));
-    part = part < 999 ? part + 0.37 : 0;
-  }
-}
-BENCHMARK(BM_StarDateText);
-
 }  // namespace
 
 BENCHMARK_MAIN();

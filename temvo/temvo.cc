@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/number_text.h"
+#include "common/star_date_text.h"
 #include "temvo/date_sources.h"
 #include "temvo/star_date.h"
 
@@ -28,20 +29,18 @@ int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock
   if (source.error == kOutputFailed) return kOutputFailed;
   if (source.error != 0) return ErrorExit(console, source.error);
 
-  const DateHour& d = source.date;
-  const DateRecord date{static_cast<int8_t>(d.day), static_cast<MonthOfYear>(d.month - 1),
-                        d.year};
-  const double yearPart = YearPart(date, d.hour);
+  const DateRecord& date = source.date;
+  const double yearPart = YearPart(date, source.hour);
 
   WriteLine(console);
   Write(console, "Real date = ");
-  Write(console, WholeNumberText(date.month + 1));
+  Write(console, WholeNumberText(MonthNumber(date.month)));
   Write(console, "-");
   Write(console, WholeNumberText(date.day));
   Write(console, "-");
   Write(console, WholeNumberText(date.year));
   Write(console, " ");
-  Write(console, FixedPointText(d.hour, 0));
+  Write(console, FixedPointText(source.hour, 0));
   WriteLine(console, ":00");
   WriteLine(console);
   Write(console, "Star date = ");

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/fuzz_check.h"
-#include "common/run_testing.h"
+#include "testing/fuzz_check.h"
+#include "testing/run_testing.h"
 #include "temvo/temvo.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/expect_runs.h"
-#include "common/run_testing.h"
+#include "testing/expect_runs.h"
+#include "testing/run_testing.h"
 
 namespace {
 
@@ -41,36 +41,59 @@ const std::string kHour = "Fourth number out of range for a HOUR value.";
 
 void ExpectRuns(const std::vector<FlowCase>& cases) { ExpectFlowRuns(RunTemvo, cases); }
 
-TEST(Temvo, StarDateReports) {
+TEST(Temvo, ReportsTheStarDateOfADateAndHour) {
   ExpectRuns({
       {{"4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
       {{"1-1-2323", "0"}, Report("1-1-2323 0:00", "0,000.00"), 0},
-      {{"12-31-1996", "23"}, Report("12-31-1996 23:00", "-327,999.89"), 0},
-      {{"12-31-1995", "23"}, Report("12-31-1995 23:00", "-328,999.89"), 0},
+      {{"12-31-1996", "23"}, Report("12-31-1996 23:00", "-327,999.89"), 0},  // leap year
+      {{"12-31-1995", "23"}, Report("12-31-1995 23:00", "-328,999.89"), 0},  // common year
       {{"1-1-1996", "0"}, Report("1-1-1996 0:00", "-327,000.00"), 0},
       {{"1-1-2000", "0"}, Report("1-1-2000 0:00", "-323,000.00"), 0},
-      {{"2-31-1900", "0"}, Report("2-31-1900 0:00", "-423,167.12"), 0},
-      {{"3-3-1900", "0"}, Report("3-3-1900 0:00", "-423,167.12"), 0},
-      {{"1-1-96", "0"}, Report("1-1-1996 0:00", "-327,000.00"), 0},
       {{"1-2-2324", "0"}, Report("1-2-2324 0:00", "1,002.73"), 0},
-      {{"1-1-9999", "5"}, Report("1-1-9999 5:00", "7676,000.57"), 0},
-      {{"4/11/1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
-      {{"4", "11", "1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
-      {{"4.11.1996,13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
-      {{"d4-11-1996h13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
-      {{"-4-11-1996", "-13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
-      {{"P", "4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
-      {{"p4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},  // not a mode word
-      {{"c4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
-      {{"4-11-1996", "13", "99"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
-      {{"2-30-1996", "5"}, Report("2-30-1996 5:00", "-327,164.50"), 0},
-      {{"1-1-0079", "5"}, Report("1-1-2079 5:00", "-244,000.57"), 0},
-      {{"1-1-80", "5"}, Report("1-1-1980 5:00", "-343,000.57"), 0},
       {{"1-1-1583", "0"}, Report("1-1-1583 0:00", "-740,000.00"), 0},
       {{"1-1-9999", "5"}, Report("1-1-9999 5:00", "7676,000.57"), 0},
+      {{"12-31-9999", "23"}, Report("12-31-9999 23:00", "7676,999.89"), 0},
+      {{"4-11-1996", "13", "99"}, Report("4-11-1996 13:00", "-327,277.44"), 0},  // fifth ignored
+  });
+}
+
+// Any character that is not a digit separates the numbers, a minus sign
+// and letters too; only an exact "p" or "c" is a mode word.
+TEST(Temvo, AnyOtherCharacterSeparatesTheNumbers) {
+  const std::string report = Report("4-11-1996 13:00", "-327,277.44");
+  ExpectRuns({
+      {{"4/11/1996", "13"}, report, 0},
+      {{"4", "11", "1996", "13"}, report, 0},
+      {{"4.11.1996,13"}, report, 0},
+      {{"d4-11-1996h13"}, report, 0},
+      {{"-4-11-1996", "-13"}, report, 0},
+      {{"P", "4-11-1996", "13"}, report, 0},
+      {{"p4-11-1996", "13"}, report, 0},
+      {{"c4-11-1996", "13"}, report, 0},
+  });
+}
+
+// The year is judged by its value: 0..79 and 80..99 are expanded, however
+// many digits are typed; leading zeros never matter.
+TEST(Temvo, TwoDigitYearsAndLeadingZeros) {
+  ExpectRuns({
+      {{"1-1-96", "0"}, Report("1-1-1996 0:00", "-327,000.00"), 0},
+      {{"1-1-0079", "5"}, Report("1-1-2079 5:00", "-244,000.57"), 0},
+      {{"1-1-80", "5"}, Report("1-1-1980 5:00", "-343,000.57"), 0},
       {{"1-1-1996", "023"}, Report("1-1-1996 23:00", "-327,002.62"), 0},
       {{"0012-0031-1996", "0000000000000000000000000000023"},
        Report("12-31-1996 23:00", "-327,999.89"), 0},
+  });
+}
+
+// The day is checked only against 1..31: past the month's end it counts on
+// into the next month, while the real-date line repeats it as typed.
+TEST(Temvo, ADayPastTheMonthsEndCountsOn) {
+  ExpectRuns({
+      {{"2-31-1900", "0"}, Report("2-31-1900 0:00", "-423,167.12"), 0},
+      {{"3-3-1900", "0"}, Report("3-3-1900 0:00", "-423,167.12"), 0},
+      {{"2-30-1996", "5"}, Report("2-30-1996 5:00", "-327,164.50"), 0},
+      {{"3-1-1996", "5"}, Report("3-1-1996 5:00", "-327,164.50"), 0},
   });
 }
 
@@ -219,21 +242,19 @@ TEST(Temvo, ClockWithoutAUsableDateIsError8) {
   EXPECT_EQ(outcome.status, 8);
 }
 
-// The built program, as a user runs it.// The built program, as a user runs it.
+// The built program, as a user runs it.
 TEST(TemvoProgram, RunsAsAUserWould) {
-  const ProgramOutcome report = RunProgram(TEMVO_PATH, {.arguments = {"4-11-1996", "13"}});
-  EXPECT_EQ(report.output, Report("4-11-1996 13:00", "-327,277.44"));
-  EXPECT_EQ(report.errors, "");
-  EXPECT_EQ(report.status, 0);
-
-  const ProgramOutcome error = RunProgram(TEMVO_PATH, {.arguments = {"1-1-1996", "24"}});
-  EXPECT_EQ(error.output, Error(6, kHour));
-  EXPECT_EQ(error.errors, "");
-  EXPECT_EQ(error.status, 6);
-
-  const ProgramOutcome ended = RunProgram(TEMVO_PATH, {.arguments = {"p"}, .input = "4\r\n11\r\n"});
-  EXPECT_EQ(ended.status, 7);
-  EXPECT_EQ(ended.errors, "");
+  const ProgramCase kCases[] = {
+      {"a report", {.arguments = {"4-11-1996", "13"}}, Report("4-11-1996 13:00", "-327,277.44"),
+       "", 0},
+      {"the usage", {}, kBanner + kUsage, "", 0},
+      {"an input error", {.arguments = {"1-1-1996", "24"}}, Error(6, kHour), "", 6},
+      {"input ending at the prompts", {.arguments = {"p"}, .input = "4\r\n11\r\n"},
+       kBanner + "\n" + kMonthPrompt + kDatePrompt + kYearPrompt + "\n" + kUsage +
+           "\nERROR: (#7) - Input ended before a valid answer was given.\n",
+       "", 7},
+  };
+  ExpectProgramRuns(TEMVO_PATH, kCases);
 }
 
 // Zone names from the system's database and fixed offsets, 25 hours apart

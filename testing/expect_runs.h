@@ -1,13 +1,13 @@
 // Test support: tables of whole program runs and what each must give.
-#ifndef COMMON_EXPECT_RUNS_H_
-#define COMMON_EXPECT_RUNS_H_
+#ifndef TESTING_EXPECT_RUNS_H_
+#define TESTING_EXPECT_RUNS_H_
 
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "common/run_testing.h"
+#include "testing/run_testing.h"
 
 // One row of a table of program runs.
 struct ProgramCase {
@@ -33,4 +33,4 @@ struct FlowCase {
 // whole output and status as GoogleTest expectations named by the arguments.
 void ExpectFlowRuns(Flow flow, const std::vector<FlowCase>& cases);
 
-#endif  // COMMON_EXPECT_RUNS_H_
+#endif  // TESTING_EXPECT_RUNS_H_

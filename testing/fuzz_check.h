@@ -1,7 +1,7 @@
 // Fuzz-target support: an invariant that does not hold stops the run with
 // what was broken and the output or input that broke it.
-#ifndef COMMON_FUZZ_CHECK_H_
-#define COMMON_FUZZ_CHECK_H_
+#ifndef TESTING_FUZZ_CHECK_H_
+#define TESTING_FUZZ_CHECK_H_
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,4 +14,4 @@ inline void CheckInvariant(bool holds, const char* what, std::string_view contex
   std::abort();
 }
 
-#endif  // COMMON_FUZZ_CHECK_H_
+#endif  // TESTING_FUZZ_CHECK_H_

@@ -1,7 +1,7 @@
 // Test support: run a program's flow in-process, or its built binary as a
 // user would, and collect what it wrote and its exit status.
-#ifndef COMMON_RUN_TESTING_H_
-#define COMMON_RUN_TESTING_H_
+#ifndef TESTING_RUN_TESTING_H_
+#define TESTING_RUN_TESTING_H_
 
 #include <span>
 #include <string>
@@ -75,4 +75,4 @@ void SendInput(const LiveProgram& program, std::string_view text);
 // Closes the input, reads the rest of the output and waits for the end.
 ProgramOutcome FinishProgram(LiveProgram& program);
 
-#endif  // COMMON_RUN_TESTING_H_
+#endif  // TESTING_RUN_TESTING_H_

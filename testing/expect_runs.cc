@@ -1,4 +1,4 @@
-#include "common/expect_runs.h"
+#include "testing/expect_runs.h"
 
 #include <gtest/gtest.h>
 

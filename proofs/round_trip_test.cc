@@ -1,25 +1,21 @@
-// temvo's printed star date, read back by kalup, names the instant temvo
-// started from, to within the rounding of the two printed forms.
+// What holds across both programs: temvo's star date, read back by kalup,
+// names the instant temvo started from, over the whole range of dates.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
-#include "common/run_testing.h"
+#include "testing/run_testing.h"
 #include "kalup/kalup.h"
 #include "kalup/real_date.h"
+#include "common/star_date_text.h"
 #include "temvo/star_date.h"
 #include "temvo/temvo.h"
 
 namespace {
 
 namespace chr = std::chrono;
-
-constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",
-                                       "May",     "June",     "July",      "August",
-                                       "September", "October", "November", "December"};
 
 // The instant a kalup sentence names, in minutes since 1970 (minute 60
 // counts as the next hour's minute 0).
@@ -34,7 +30,8 @@ chr::sys_time<chr::minutes> SentenceInstant(const std::string& output) {
     return {};
   }
   unsigned m = 0;
-  while (m < 12 && std::strcmp(month, kMonthNames[m]) != 0) ++m;
+  while (m < 12 && MonthName(static_cast<MonthOfYear>(m)) != month) ++m;
+  EXPECT_LT(m, 12u) << month;
   const chr::sys_days date = chr::year{year} / chr::month{m + 1} / chr::day{1};
   return date + chr::days{day - 1} + chr::hours{hour} + chr::minutes{minute};
 }

@@ -1,4 +1,4 @@
-#include "common/run_testing.h"
+#include "testing/run_testing.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -106,7 +106,7 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
     } else {
       dup2(fileno(out), 1);
     }
-    if (run.ignoreSigpipe) signal(SIGPIPE, SIG_IGN);  // kept across exec
+    if (run.ignoreSigpipe) static_cast<void>(signal(SIGPIPE, SIG_IGN));  // kept across exec
     for (const auto& setting : run.environment) putenv(const_cast<char*>(setting.c_str()));
     execv(path.c_str(), const_cast<char* const*>(argv.data()));
     _exit(127);

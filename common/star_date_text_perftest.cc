@@ -1,0 +1,26 @@
+// The star-date text: written by temvo for every report, read by kalup.
+#include <benchmark/benchmark.h>
+
+#include "common/star_date_text.h"
+
+namespace {
+
+void BM_StarDateText(benchmark::State& state) {
+  double part = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(StarDateText(1996, part));
+    part = part < 999 ? part + 0.37 : 0;
+  }
+}
+BENCHMARK(BM_StarDateText);
+
+void BM_ReadStarDateText(benchmark::State& state) {
+  const char* texts[] = {"-327,277.44", "41,153.70", "0,000.00", "7676,999.89"};
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(ReadStarDateText(texts[i++ & 3]));
+}
+BENCHMARK(BM_ReadStarDateText);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,111 @@
+#include "common/star_date_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace {
+
+TEST(StarDateText, YearsCommaAndZeroFilledYearPart) {
+  const struct {
+    int16_t year;
+    double yearPart;
+    const char* text;
+  } kCases[] = {
+      {1996, (101 * 24 + 13) * 1000.0 / 8784, "-327,277.44"},
+      {2323, 0, "0,000.00"},
+      {2364, 153.7, "41,153.70"},
+      {2322, 5.004, "-1,005.00"},   // before 2323 only the count is negative
+      {2323, 0.125, "0,000.13"},    // an exact half rounds away from zero
+      {2323, 0.005, "0,000.01"},
+      {2323, 9.995, "0,009.99"},    // the double below 9.995
+      {2323, 99.5, "0,099.50"},
+      {9999, 8783 * 1000.0 / 8784, "7676,999.89"},
+      {-32768, 0, "-35091,000.00"},
+      {32767, 999.99, "30444,999.99"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(StarDateText(c.year, c.yearPart), c.text) << c.year << " " << c.yearPart;
+  }
+}
+
+TEST(ReadStarDateText, OnlyTheFormTemvoPrints) {
+  const struct {
+    std::string text;
+    std::optional<StarYear> expected;
+  } kCases[] = {
+      {"-327,277.44", StarYear{1996, 277.44}},
+      {"41,153.70", StarYear{2364, 153.7}},
+      {"+41,153.7", StarYear{2364, 153.7}},
+      {"   0,000.00", StarYear{2323, 0}},
+      {"0,999.9999999999999999999", StarYear{2324, 0}},  // rounds to 1000: the next year
+      {"-1,999.9999999999999999999", StarYear{2323, 0}},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"41153,7", std::nullopt},
+      {"4115,370", std::nullopt},
+      {"1,23", std::nullopt},
+      {"1,234", std::nullopt},
+      {"1,234.", std::nullopt},
+      {"1,2345.6", std::nullopt},
+      {",123.4", std::nullopt},
+      {"-,123.4", std::nullopt},
+      {"1,123.4 ", std::nullopt},
+      {"1,123.4e2", std::nullopt},
+      {"1,-23.4", std::nullopt},
+      {"1,+23.4", std::nullopt},
+      {"1,12a.4", std::nullopt},
+      {"1,123.a", std::nullopt},
+      {"1,123,4", std::nullopt},
+      {"--1,123.4", std::nullopt},
+      {"41153.7", std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    const auto star = ReadStarDateText(c.text);
+    ASSERT_EQ(star.has_value(), c.expected.has_value()) << '"' << c.text << '"';
+    if (!star) continue;
+    EXPECT_EQ(star->year, c.expected->year) << c.text;
+    EXPECT_DOUBLE_EQ(star->yearPart, c.expected->yearPart) << c.text;
+  }
+  // Year counts too large for 64 bits stop counting, far beyond every date,
+  // and keep their sign.
+  EXPECT_GE(ReadStarDateText("18446744073709551617,000.00")->year, kBeyondEveryYear);
+  EXPECT_LE(ReadStarDateText("-99999999999999999999,000.0")->year, -kBeyondEveryYear);
+}
+
+// Written and read back, every year part with two decimals, in years on
+// both sides of 2323 and at both ends of the 16-bit years, is the same year
+// and the same part.
+TEST(StarDateText, ReadsBackAsWhatWasWritten) {
+  for (const int16_t year : {int16_t{-32768}, int16_t{1583}, int16_t{2322}, int16_t{2323},
+                             int16_t{2324}, int16_t{9999}, int16_t{32767}}) {
+    for (int hundredths = 0; hundredths < 100000; ++hundredths) {
+      const double part = hundredths / 100.0;
+      const std::string text = StarDateText(year, part);
+      const auto star = ReadStarDateText(text);
+      ASSERT_TRUE(star.has_value()) << text;
+      ASSERT_EQ(star->year, year) << text;
+      ASSERT_EQ(star->yearPart, part) << text;
+    }
+  }
+}
+
+TEST(StarYearFrom, BringsThePartIntoTheYear) {
+  const struct {
+    int64_t years;
+    double part;
+    StarYear expected;
+  } kCases[] = {
+      {0, 0, {2323, 0}},         {0, 999.5, {2323, 999.5}}, {0, 1000, {2324, 0}},
+      {-1, 999.5, {2322, 999.5}}, {0, -0.5, {2322, 999.5}}, {-327, 277.44, {1996, 277.44}},
+  };
+  for (const auto& c : kCases) {
+    const StarYear star = StarYearFrom(c.years, c.part);
+    EXPECT_EQ(star.year, c.expected.year) << c.years << " " << c.part;
+    EXPECT_EQ(star.yearPart, c.expected.yearPart) << c.years << " " << c.part;
+  }
+}
+
+}  // namespace
