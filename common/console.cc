@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/number_text.h"
+#include "common/platform.h"
 
 namespace {
 
@@ -12,14 +13,26 @@ namespace {
 // taken, so the stream's error flag is asked as well.
 void NoteWriteOutcome(Console& console, bool failed) {
   if ((failed || std::ferror(console.output)) && console.writeError == 0) {
-    console.writeError = errno != 0 ? errno : EIO;
+    console.writeError = WriteFailureReason(errno);
   }
 }
 
 }  // namespace
 
+int NextByte(Console& console) {
+  if (console.memoryOutput == nullptr) return ReadByte(console.input);
+  if (console.memoryInput.empty()) return EOF;
+  const auto byte = static_cast<unsigned char>(console.memoryInput.front());
+  console.memoryInput.remove_prefix(1);
+  return byte;
+}
+
 void Write(Console& console, std::string_view text) {
   if (text.empty()) return;
+  if (console.memoryOutput != nullptr) {
+    console.memoryOutput->append(text);
+    return;
+  }
   errno = 0;
   NoteWriteOutcome(console,
                    std::fwrite(text.data(), 1, text.size(), console.output) != text.size());
@@ -39,6 +52,7 @@ void WriteErrorLine(Console& console, int number, std::string_view message) {
 }
 
 void Flush(Console& console) {
+  if (console.memoryOutput != nullptr) return;
   errno = 0;
   NoteWriteOutcome(console, std::fflush(console.output) != 0);
 }
@@ -48,7 +62,7 @@ std::optional<std::string> ReadLine(Console& console, size_t keep) {
   size_t length = 0;  // of the whole line, however long
   bool any = false;
   int c;
-  while ((c = getc_unlocked(console.input)) != EOF) {
+  while ((c = NextByte(console)) != EOF) {
     any = true;
     if (c == '\n') break;
     if (line.size() < keep) line.push_back(static_cast<char>(c));

@@ -13,6 +13,11 @@ struct Console {
   FILE* input;
   FILE* output;
   int writeError = 0;  // errno of the first failed write; 0 while none failed
+  // A run held in memory, as tests and fuzzers drive a whole flow on every
+  // platform: while `memoryOutput` is set, what is written is appended to
+  // it and the input is read from `memoryInput`, and the streams are unused.
+  std::string* memoryOutput = nullptr;
+  std::string_view memoryInput = {};
 };
 
 // Writes text as it stands; WriteLine adds the line end. A failed write,

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -12,17 +14,16 @@
 
 namespace {
 
+// The lines of `input`, read from memory as the in-process runs read it;
+// the built programs read the same bytes from their standard input.
 std::vector<std::optional<std::string>> Lines(const std::string& input, size_t keep) {
-  FILE* in = std::tmpfile();
-  EXPECT_EQ(std::fwrite(input.data(), 1, input.size(), in), input.size());
-  std::rewind(in);
-  Console console{in, stdout};
+  std::string unused;
+  Console console{nullptr, nullptr, 0, &unused, input};
   std::vector<std::optional<std::string>> lines;
   for (;;) {
     lines.push_back(ReadLine(console, keep));
     if (!lines.back()) break;
   }
-  static_cast<void>(std::fclose(in));
   return lines;
 }
 
@@ -46,6 +47,9 @@ TEST(ReadLine, LineEndsAndTheCut) {
 }
 
 TEST(FinishRun, ReportsAFailedWriteWithItsReason) {
+#ifndef __linux__
+  GTEST_SKIP() << "needs /dev/full";
+#else
   FILE* full = std::fopen("/dev/full", "w");
   ASSERT_NE(full, nullptr);
   FILE* errors = std::tmpfile();
@@ -62,12 +66,16 @@ TEST(FinishRun, ReportsAFailedWriteWithItsReason) {
                "prog: write error: No space left on device\n");
   static_cast<void>(std::fclose(errors));
   static_cast<void>(std::fclose(full));
+#endif
 }
 
 // A terminal whose other end has hung up: the line-buffered stream fails in
 // the flush inside fwrite, which still reports every byte written; only the
 // stream's error flag shows it.
 TEST(FinishRun, ReportsAFailureShownOnlyByTheErrorFlag) {
+#ifdef _WIN32
+  GTEST_SKIP() << "needs a POSIX terminal";
+#else
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
   ASSERT_GE(master, 0);
   ASSERT_EQ(grantpt(master), 0);
@@ -86,6 +94,7 @@ TEST(FinishRun, ReportsAFailureShownOnlyByTheErrorFlag) {
   EXPECT_STREQ(text, "prog: write error: Input/output error\n");
   static_cast<void>(std::fclose(errors));
   static_cast<void>(std::fclose(terminal));
+#endif
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "common/number_reading.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
@@ -74,6 +77,30 @@ NumberReading<T> Failed(size_t index) {
   return {T{0}, index + 1};
 }
 
+enum class Conversion { kExact, kTooSmall, kTooLarge };
+
+// The double nearest to `decimal`, which has the form digits "." digits
+// "e" exponent: the standard library's from_chars where it has one for
+// floating point, else strtod, which is as exact. The programs never set a
+// locale, so strtod reads "." as the C locale does.
+Conversion ConvertDecimal(const std::string& decimal, double& value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  const auto [end, error] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
+  if (error != std::errc::result_out_of_range) return Conversion::kExact;
+  // Out of range either way. With the exponent within -63..63, only a
+  // value with a nonzero digit before the point can be too large, and only
+  // one without can be too small.
+  const bool wholeDigits = decimal.find_first_not_of('0') < decimal.find('.');
+  return wholeDigits ? Conversion::kTooLarge : Conversion::kTooSmall;
+#else
+  errno = 0;
+  value = std::strtod(decimal.c_str(), nullptr);
+  if (errno != ERANGE) return Conversion::kExact;
+  // Too small gives 0 or a subnormal value, too large gives HUGE_VAL.
+  return std::fabs(value) == HUGE_VAL ? Conversion::kTooLarge : Conversion::kExact;
+#endif
+}
+
 }  // namespace
 
 NumberReading<int32_t> ReadWholeNumber(std::string_view text) {
@@ -121,22 +148,10 @@ NumberReading<double> ReadRealNumber(std::string_view text) {
   decimal.push_back('e');
   decimal.append(std::to_string(exponent));
   double value = 0;
-  const auto [end, error] =
-      std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // Out of range either way; the decimal magnitude tells which.
-    const size_t wholeZeros = whole.find_first_not_of('0');
-    int64_t magnitude = exponent;
-    if (wholeZeros != std::string_view::npos) {
-      magnitude += static_cast<int64_t>(whole.size() - wholeZeros);
-    } else {
-      const size_t fractionZeros = fraction.find_first_not_of('0');
-      magnitude -= static_cast<int64_t>(fractionZeros);
-    }
-    if (magnitude > 0) return Failed<double>(i);
-    value = 0;  // too small to hold
-  } else if (error != std::errc() || end != decimal.data() + decimal.size()) {
-    return Failed<double>(i);  // cannot happen for the form built above
+  switch (ConvertDecimal(decimal, value)) {
+    case Conversion::kExact: break;
+    case Conversion::kTooSmall: value = 0; break;
+    case Conversion::kTooLarge: return Failed<double>(i);
   }
   return {negative ? -value : value, 0};
 }

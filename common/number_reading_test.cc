@@ -85,6 +85,13 @@ TEST(ReadRealNumber, DecimalsExponentsAndWhereItFails) {
       {"2.5e$A", 2.5e10, 0},           // the exponent follows the whole-number rule
       {".e2", 0, 0},
       {"0.1", 0.1, 0},
+      // Hard cases for a conversion, against the compiler's own rounding of
+      // the same literal: a tie to even, a value just past one, long digits.
+      {"9007199254740993", 9007199254740993.0, 0},
+      {"9007199254740993.000000000000000000001", 9007199254740993.000000000000000000001, 0},
+      {"22250738585072011e-63", 22250738585072011e-63, 0},
+      {"0.30000000000000004440892098500626161694526672363281250000001",
+       0.30000000000000004440892098500626161694526672363281250000001, 0},
       {std::string(400, '9'), 0, 401},  // too large to hold
       {"0." + std::string(400, '0') + "1", 0, 0},  // too small: reads as 0
       {"1e64", 0, 5},

@@ -133,18 +133,20 @@ TEST(KalupProgram, RunsAsAUserWould) {
 
 namespace {
 
-constexpr size_t kLongestArgument = 128 * 1024 - 1;
-
 TEST(KalupProgram, HostileArguments) {
-  const std::string padded = std::string(kLongestArgument - 1, ' ') + "0";
+  const size_t longest = LongestArgument(KALUP_PATH);
+  // Blanks make Windows quote the argument: two characters less there.
+  const std::string padded = std::string(longest > 3 ? longest - 3 : 0, ' ') + "0";
   std::vector<std::string> many{"41153.7"};
   many.resize(50000, "x");
   const ProgramCase kCases[] = {
       {"longest argument, echoed whole", {.arguments = {padded}},
-       Sentence("Star date " + padded + " is January 1, 2323, at 0:00 o'clock."), "", 0},
-      {"longest number", {.arguments = {std::string(kLongestArgument, '9')}}, kNotANumber, "", 2},
+       Sentence("Star date " + padded + " is January 1, 2323, at 0:00 o'clock."), "", 0,
+       kArgumentLimitKnown},
+      {"longest number", {.arguments = {std::string(longest, '9')}}, kNotANumber, "", 2,
+       kArgumentLimitKnown},
       {"50,000 arguments", {.arguments = many},
-       Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."), "", 0},
+       Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."), "", 0, Where::kLinux},
       {"bytes that are not UTF-8", {.arguments = {"\xff\xfe" "41153.7"}}, kNotANumber, "", 2},
       {"a lone high byte", {.arguments = {"\x80"}}, kNotANumber, "", 2},
   };
@@ -154,15 +156,21 @@ TEST(KalupProgram, HostileArguments) {
 TEST(KalupProgram, BrokenOutputIsReported) {
   const std::string full = "kalup: write error: No space left on device\n";
   const ProgramCase kCases[] = {
-      {"full disk", {.arguments = {"41153.7"}, .outputPath = "/dev/full"}, "", full, 1},
+      {"full disk", {.arguments = {"41153.7"}, .outputPath = "/dev/full"}, "", full, 1,
+       Where::kLinux},
       {"full disk, not a number keeps its status",
-       {.arguments = {"abc"}, .outputPath = "/dev/full"}, "", full, 2},
+       {.arguments = {"abc"}, .outputPath = "/dev/full"}, "", full, 2, Where::kLinux},
       {"full disk, out of range keeps its status",
-       {.arguments = {"1e63"}, .outputPath = "/dev/full"}, "", full, 207},
+       {.arguments = {"1e63"}, .outputPath = "/dev/full"}, "", full, 207, Where::kLinux},
       {"closed output", {.arguments = {"41153.7"}, .closeOutput = true}, std::nullopt,
        "kalup: write error: Bad file descriptor\n", 1},
       {"closed pipe: the ordinary SIGPIPE", {.arguments = {"41153.7"}, .brokenPipe = true},
-       std::nullopt, "", 128 + 13},
+       std::nullopt, "", 128 + 13, Where::kPosix},
+      {"a pipe nobody reads, SIGPIPE ignored",
+       {.arguments = {"41153.7"}, .brokenPipe = true, .ignoreSigpipe = true}, std::nullopt,
+       "kalup: write error: Broken pipe\n", 1, Where::kPosix},
+      {"a pipe nobody reads: no SIGPIPE on Windows", {.arguments = {"41153.7"}, .brokenPipe = true},
+       std::nullopt, "kalup: write error: Broken pipe\n", 1, Where::kWindows},
   };
   ExpectProgramRuns(KALUP_PATH, kCases);
 }

@@ -4,6 +4,7 @@
 
 #include "common/number_reading.h"
 #include "common/number_text.h"
+#include "common/platform.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ DateSourceResult ReadPromptedDate(Console& console) {
 
 DateSourceResult ReadClockDate(time_t now) {
   struct tm local {};
-  if (localtime_r(&now, &local) == nullptr) return Failure(kClockUnusable);
+  if (!LocalTime(now, local)) return Failure(kClockUnusable);
   const int64_t year = int64_t{local.tm_year} + 1900;
   if (year < INT16_MIN || year > INT16_MAX) return Failure(kClockUnusable);
   return {Date(local.tm_mday, local.tm_mon + 1, static_cast<int32_t>(year)),

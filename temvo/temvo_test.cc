@@ -185,8 +185,8 @@ TEST(Temvo, InputEndingAtEachPromptIsError7) {
   EXPECT_EQ(bareCR.status, 0);
 }
 
-// What a fixed-offset zone shows at `now`, by UTC arithmetic apart from the
-// C library: "<+14>-14" is 14 hours ahead of UTC, "<-11>11" 11 behind.
+// What a zone with a fixed offset shows at `now`, by UTC arithmetic apart
+// from the C library.
 std::string RealDateLineAt(chr::sys_seconds now, chr::hours offset) {
   const auto local = now + offset;
   const chr::sys_days day = chr::floor<chr::days>(local);
@@ -200,7 +200,9 @@ std::string RealDateLineAt(chr::sys_seconds now, chr::hours offset) {
 std::string RealDateLineOf(const std::string& output) {
   const auto start = output.find("Real date = ");
   if (start == std::string::npos) return "(no real date in: " + output + ")";
-  return output.substr(start, output.find('\n', start) - start);
+  std::string line = output.substr(start, output.find('\n', start) - start);
+  if (line.ends_with('\r')) line.pop_back();  // a built program's line end on Windows
+  return line;
 }
 
 // 04:58 UTC on 22 December 2026, when the README's examples were run.
@@ -213,16 +215,16 @@ TEST(Temvo, ClockDateIsTheLocalDateOfTheClock) {
     return RunTemvo(arguments, console, [] { return kReadmeTime; });
   };
   {
-    const ScopedTimeZone zone("<+14>-14");
+    const ScopedTimeZone zone(FixedOffsetZone(14).c_str());
     EXPECT_EQ(RunFlow(readmeClock, {"c"}).output, Report("12-22-2026 18:00", "-297,974.66"));
   }
   {
-    const ScopedTimeZone zone("<-11>11");
+    const ScopedTimeZone zone(FixedOffsetZone(-11).c_str());
     EXPECT_EQ(RunFlow(readmeClock, {"c", "ignored"}).output, Report("12-21-2026 17:00", "-297,971.80"));
   }
   // The system clock, read by the flow itself: the hour may turn during the
   // run, so the report must match the reading before or after.
-  const ScopedTimeZone zone("<+14>-14");
+  const ScopedTimeZone zone(FixedOffsetZone(14).c_str());
   const auto before = chr::floor<chr::seconds>(chr::system_clock::now());
   const FlowOutcome outcome = RunFlow(RunTemvo, {"c"});
   const auto after = chr::floor<chr::seconds>(chr::system_clock::now());
@@ -257,18 +259,21 @@ TEST(TemvoProgram, RunsAsAUserWould) {
   ExpectProgramRuns(TEMVO_PATH, kCases);
 }
 
-// Zone names from the system's database and fixed offsets, 25 hours apart
-// in all, where the date differs for most of the day.
+// Zones 25 hours apart in all, where the date differs for most of the day:
+// names from the system's zone database where it has one, and fixed
+// offsets in the C library's own form.
 TEST(TemvoProgram, ClockUnderTimeZones) {
   const struct {
-    const char* zone;
+    std::string zone;
     int offset;
-  } kZones[] = {{"Pacific/Kiritimati", 14}, {"Pacific/Pago_Pago", -11}, {"<+14>-14", 14},
-                {"UTC", 0}};
+    Where where = Where::kEverywhere;
+  } kZones[] = {{"Pacific/Kiritimati", 14, Where::kPosix}, {"Pacific/Pago_Pago", -11, Where::kPosix},
+                {FixedOffsetZone(14), 14}, {FixedOffsetZone(-11), -11}, {FixedOffsetZone(0), 0}};
   for (const auto& z : kZones) {
+    if (!RunsHere(z.where)) continue;
     const auto before = chr::floor<chr::seconds>(chr::system_clock::now());
     const ProgramOutcome outcome = RunProgram(
-        TEMVO_PATH, {.arguments = {"c"}, .environment = {std::string("TZ=") + z.zone}});
+        TEMVO_PATH, {.arguments = {"c"}, .environment = {"TZ=" + z.zone}});
     const auto after = chr::floor<chr::seconds>(chr::system_clock::now());
     EXPECT_EQ(outcome.status, 0);
     const std::string line = RealDateLineOf(outcome.output);
@@ -282,20 +287,21 @@ TEST(TemvoProgram, ClockUnderTimeZones) {
 
 namespace {
 
-// Linux passes one argument of at most 128 KiB, its NUL included.
-constexpr size_t kLongestArgument = 128 * 1024 - 1;
-
 TEST(TemvoProgram, HostileArgumentsAndInput) {
   const std::string report = Report("4-11-1996 13:00", "-327,277.44");
+  const size_t longest = LongestArgument(TEMVO_PATH);
+  // After a date, room for the date's two arguments and their blanks.
+  const size_t longestAfterADate = longest > 15 ? longest - 15 : 0;
   std::vector<std::string> many{"4-11-1996", "13"};
   many.resize(50000, "x");
   const std::string megabyteLine(1 << 20, '7');
   const ProgramCase kCases[] = {
-      {"longest argument", {.arguments = {std::string(kLongestArgument, '7')}}, Error(2, kTooFew),
-       "", 2},
+      {"longest argument", {.arguments = {std::string(longest, '7')}}, Error(2, kTooFew), "", 2,
+       kArgumentLimitKnown},
       {"longest argument after a date",
-       {.arguments = {"4-11-1996", "13", std::string(kLongestArgument, '7')}}, report, "", 0},
-      {"50,000 arguments", {.arguments = many}, report, "", 0},
+       {.arguments = {"4-11-1996", "13", std::string(longestAfterADate, '7')}}, report, "", 0,
+       kArgumentLimitKnown},
+      {"50,000 arguments", {.arguments = many}, report, "", 0, Where::kLinux},
       {"bytes that are not UTF-8",
        {.arguments = {"\xff" "4\xfe" "11\xc0\x80" "1996\xed\xa0\x80", "13"}}, report, "", 0},
       {"NUL, high bytes and a 1 MiB line at the prompts",
@@ -304,7 +310,20 @@ TEST(TemvoProgram, HostileArgumentsAndInput) {
        kBanner + "\n" + kMonthPrompt + kMonthPrompt + kMonthPrompt + kMonthPrompt + kDatePrompt +
            kYearPrompt + kHourPrompt + report.substr(kBanner.size()),
        "", 0},
-      {"CR LF lines", {.arguments = {"p"}, .input = "4\r\n11\r\n1996\r\n13\r\n"}, std::nullopt, "", 0},
+      {"CR LF lines", {.arguments = {"p"}, .input = "4\r\n11\r\n1996\r\n13\r\n"},
+       kBanner + "\n" + kMonthPrompt + kDatePrompt + kYearPrompt + kHourPrompt +
+           report.substr(kBanner.size()),
+       "", 0},
+      {"Ctrl-Z, the console's end of input on Windows",
+       {.arguments = {"p"}, .input = "4\r\n\x1a" "11\r\n1996\r\n13\r\n"},
+       kBanner + "\n" + kMonthPrompt + kDatePrompt + "\n" + kUsage +
+           "\nERROR: (#7) - Input ended before a valid answer was given.\n",
+       "", 7, Where::kWindows},
+      {"Ctrl-Z elsewhere: an answer like any other",
+       {.arguments = {"p"}, .input = "4\n\x1a\n11\n1996\n13\n"},
+       kBanner + "\n" + kMonthPrompt + kDatePrompt + kDatePrompt + kYearPrompt + kHourPrompt +
+           report.substr(kBanner.size()),
+       "", 0, Where::kPosix},
       {"end of input at the month", {.arguments = {"p"}}, std::nullopt, "", 7},
       {"end of input at the day", {.arguments = {"p"}, .input = "4\n"}, std::nullopt, "", 7},
       {"end of input at the year", {.arguments = {"p"}, .input = "4\n11\n"}, std::nullopt, "", 7},
@@ -319,28 +338,37 @@ TEST(TemvoProgram, BrokenOutputIsReported) {
   std::string endless;  // as from `yes`: more refused answers than any test waits for
   for (int i = 0; i < 200000; ++i) endless += "y\n";
   const ProgramCase kCases[] = {
-      {"full disk", {.arguments = {"4-11-1996", "13"}, .outputPath = "/dev/full"}, "", full, 1},
-      {"full disk, usage", {.outputPath = "/dev/full"}, "", full, 1},
+      {"full disk", {.arguments = {"4-11-1996", "13"}, .outputPath = "/dev/full"}, "", full, 1,
+       Where::kLinux},
+      {"full disk, usage", {.outputPath = "/dev/full"}, "", full, 1, Where::kLinux},
       {"full disk, input error keeps its status",
-       {.arguments = {"1-1-1996", "24"}, .outputPath = "/dev/full"}, "", full, 6},
+       {.arguments = {"1-1-1996", "24"}, .outputPath = "/dev/full"}, "", full, 6, Where::kLinux},
       {"full disk at the prompts",
-       {.arguments = {"p"}, .input = "4\n11\n1996\n13\n", .outputPath = "/dev/full"}, "", full, 1},
+       {.arguments = {"p"}, .input = "4\n11\n1996\n13\n", .outputPath = "/dev/full"}, "", full, 1,
+       Where::kLinux},
       {"full disk at the prompts, no input: the prompt's write fails first",
-       {.arguments = {"p"}, .outputPath = "/dev/full"}, "", full, 1},
+       {.arguments = {"p"}, .outputPath = "/dev/full"}, "", full, 1, Where::kLinux},
       {"full disk at the prompts with endless refused answers",
-       {.arguments = {"p"}, .input = endless, .outputPath = "/dev/full"}, "", full, 1},
+       {.arguments = {"p"}, .input = endless, .outputPath = "/dev/full"}, "", full, 1,
+       Where::kLinux},
       {"closed output at the prompts", {.arguments = {"p"}, .input = endless, .closeOutput = true},
        std::nullopt, "temvo: write error: Bad file descriptor\n", 1},
-      {"a pipe nobody reads at the prompts, SIGPIPE ignored",
-       {.arguments = {"p"}, .input = endless, .brokenPipe = true, .ignoreSigpipe = true},
-       std::nullopt, "temvo: write error: Broken pipe\n", 1},
-      {"a pipe nobody reads, SIGPIPE ignored",
-       {.arguments = {"4-11-1996", "13"}, .brokenPipe = true, .ignoreSigpipe = true},
-       std::nullopt, "temvo: write error: Broken pipe\n", 1},
       {"closed output", {.arguments = {"4-11-1996", "13"}, .closeOutput = true}, std::nullopt,
        "temvo: write error: Bad file descriptor\n", 1},
+      {"a pipe nobody reads at the prompts, SIGPIPE ignored",
+       {.arguments = {"p"}, .input = endless, .brokenPipe = true, .ignoreSigpipe = true},
+       std::nullopt, "temvo: write error: Broken pipe\n", 1, Where::kPosix},
+      {"a pipe nobody reads, SIGPIPE ignored",
+       {.arguments = {"4-11-1996", "13"}, .brokenPipe = true, .ignoreSigpipe = true},
+       std::nullopt, "temvo: write error: Broken pipe\n", 1, Where::kPosix},
       {"closed pipe: the ordinary SIGPIPE", {.arguments = {"4-11-1996", "13"}, .brokenPipe = true},
-       std::nullopt, "", 128 + 13},
+       std::nullopt, "", 128 + 13, Where::kPosix},
+      {"a pipe nobody reads: no SIGPIPE on Windows",
+       {.arguments = {"4-11-1996", "13"}, .brokenPipe = true}, std::nullopt,
+       "temvo: write error: Broken pipe\n", 1, Where::kWindows},
+      {"a pipe nobody reads at the prompts, on Windows",
+       {.arguments = {"p"}, .input = endless, .brokenPipe = true}, std::nullopt,
+       "temvo: write error: Broken pipe\n", 1, Where::kWindows},
   };
   ExpectProgramRuns(TEMVO_PATH, kCases);
 }
@@ -352,6 +380,9 @@ namespace {
 // The prompts reach a reader through a pipe before the program waits for
 // the answer: each is read here before the answer is written.
 TEST(TemvoProgram, EachPromptIsShownBeforeItsAnswerIsRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the live pipes of this test are POSIX";
+#else
   LiveProgram temvo = StartProgram(TEMVO_PATH, {"p"});
   EXPECT_EQ(ReadUntil(temvo, kMonthPrompt, 20), kBanner + "\n" + kMonthPrompt);
   SendInput(temvo, "4\n");
@@ -364,6 +395,7 @@ TEST(TemvoProgram, EachPromptIsShownBeforeItsAnswerIsRead) {
   const ProgramOutcome outcome = FinishProgram(temvo);
   EXPECT_EQ(outcome.output, Report("4-11-1996 13:00", "-327,277.44").substr(kBanner.size()));
   EXPECT_EQ(outcome.status, 0);
+#endif
 }
 
 }  // namespace

@@ -2,13 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+std::string WithLineEnds(const std::string& text) {
+#ifdef _WIN32
+  std::string crlf;
+  for (const char c : text) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  return crlf;
+#else
+  return text;
+#endif
+}
+
 void ExpectProgramRuns(const std::string& path, std::span<const ProgramCase> cases) {
   for (const auto& c : cases) {
+    if (!RunsHere(c.where)) {
+      std::printf("not on this platform: %s\n", c.what);
+      continue;
+    }
     const ProgramOutcome outcome = RunProgram(path, c.run);
     if (c.output) {
-      EXPECT_EQ(outcome.output, *c.output) << c.what;
+      EXPECT_EQ(outcome.output, WithLineEnds(*c.output)) << c.what;
     }
-    EXPECT_EQ(outcome.errors, c.errors) << c.what;
+    EXPECT_EQ(outcome.errors, WithLineEnds(c.errors)) << c.what;
     EXPECT_EQ(outcome.status, c.status) << c.what;
   }
 }

@@ -16,9 +16,15 @@ struct ProgramCase {
   std::optional<std::string> output;  // standard output; nullopt: not compared
   std::string errors;                 // standard error, exactly
   int status;
+  Where where = Where::kEverywhere;  // where the case can run
 };
 
-// Runs each case and compares its output, errors and status as GoogleTest
+// `text` with the platform's line ends, as a built program writes it: "\n"
+// on POSIX systems, "\r\n" on Windows, where standard output and error are
+// in text mode.
+std::string WithLineEnds(const std::string& text);
+
+// Runs each case that can run here and compares its output, errors and status as GoogleTest
 // expectations named by the case's `what`.
 void ExpectProgramRuns(const std::string& path, std::span<const ProgramCase> cases);
 

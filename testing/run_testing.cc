@@ -1,19 +1,8 @@
 #include "testing/run_testing.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
-#include <stdexcept>
-
-namespace {
 
 std::vector<const char*> ArgumentPointers(const std::vector<std::string>& arguments) {
   std::vector<const char*> pointers;
@@ -22,165 +11,63 @@ std::vector<const char*> ArgumentPointers(const std::vector<std::string>& argume
   return pointers;
 }
 
-FILE* TemporaryFileHolding(std::string_view text) {
-  FILE* file = std::tmpfile();
-  if (file == nullptr) throw std::runtime_error("tmpfile failed");
-  if (!text.empty() && std::fwrite(text.data(), 1, text.size(), file) != text.size()) {
-    throw std::runtime_error("cannot write the input file");
-  }
-  std::rewind(file);
-  return file;
-}
-
-std::string ReadAll(FILE* file) {
-  std::rewind(file);
-  std::string text;
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-  return text;
-}
-
-}  // namespace
-
 FlowOutcome RunFlow(Flow flow, const std::vector<std::string>& arguments,
                     std::string_view input) {
-  // Memory streams keep a run cheap enough to repeat many thousand times.
-  FILE* in = input.empty() ? std::fopen("/dev/null", "r")
-                           : fmemopen(const_cast<char*>(input.data()), input.size(), "r");
-  if (in == nullptr) throw std::runtime_error("cannot open the input");
-  char* buffer = nullptr;
-  size_t size = 0;
-  FILE* out = open_memstream(&buffer, &size);
-  Console console{in, out};
+  // In memory, a run is cheap enough to repeat many thousand times, and the
+  // same on every platform.
+  FlowOutcome outcome{{}, 0};
+  Console console{nullptr, nullptr, 0, &outcome.output, input};
   const auto pointers = ArgumentPointers(arguments);
-  const int status = flow(pointers, console);
-  if (std::fclose(out) != 0) throw std::runtime_error("cannot close the output");
-  static_cast<void>(std::fclose(in));
-  FlowOutcome outcome{std::string(buffer, size), status};
-  std::free(buffer);
-  if (console.writeError != 0) throw std::runtime_error("write to memory failed");
+  outcome.status = flow(pointers, console);
   return outcome;
+}
+
+std::string FixedOffsetZone(int hoursEast) {
+  char zone[32];
+#ifdef _WIN32
+  static_cast<void>(std::snprintf(zone, sizeof zone, "UTC%d", -hoursEast));
+#else
+  static_cast<void>(std::snprintf(zone, sizeof zone, "<%c%02d>%d", hoursEast < 0 ? '-' : '+',
+                                  std::abs(hoursEast), -hoursEast));
+#endif
+  return zone;
+}
+
+size_t LongestArgument(const std::string& path) {
+#if defined(_WIN32)
+  return 32767 - 1 - path.size() - 1;
+#elif defined(__linux__)
+  static_cast<void>(path);
+  return 128 * 1024 - 1;
+#else
+  static_cast<void>(path);
+  return 0;
+#endif
 }
 
 namespace {
 
-int WaitForExit(pid_t child) {
-  int wstatus = 0;
-  while (waitpid(child, &wstatus, 0) < 0) {
-    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+void SetTimeZone(const char* zone) {
+#ifdef _WIN32
+  static_cast<void>(_putenv_s("TZ", zone != nullptr ? zone : ""));
+  _tzset();
+#else
+  if (zone != nullptr) {
+    setenv("TZ", zone, 1);
+  } else {
+    unsetenv("TZ");
   }
-  return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  tzset();
+#endif
 }
 
 }  // namespace
-
-ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
-  FILE* in = TemporaryFileHolding(run.input);
-  FILE* out = std::tmpfile();
-  FILE* err = std::tmpfile();
-  std::vector<std::string> arguments{path};
-  arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
-  auto argv = ArgumentPointers(arguments);
-  argv.push_back(nullptr);
-  int pipeEnds[2] = {-1, -1};
-  if (run.brokenPipe) {
-    if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
-    close(pipeEnds[0]);  // no reader, before the child can write
-  }
-  if (std::fflush(nullptr) != 0) throw std::runtime_error("cannot flush before fork");
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    dup2(fileno(in), 0);
-    dup2(fileno(err), 2);
-    if (run.brokenPipe) {
-      dup2(pipeEnds[1], 1);
-      close(pipeEnds[1]);
-    } else if (run.closeOutput) {
-      close(1);
-    } else if (run.outputPath != nullptr) {
-      const int fd = open(run.outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (fd < 0) _exit(126);
-      dup2(fd, 1);
-    } else {
-      dup2(fileno(out), 1);
-    }
-    if (run.ignoreSigpipe) static_cast<void>(signal(SIGPIPE, SIG_IGN));  // kept across exec
-    for (const auto& setting : run.environment) putenv(const_cast<char*>(setting.c_str()));
-    execv(path.c_str(), const_cast<char* const*>(argv.data()));
-    _exit(127);
-  }
-  if (run.brokenPipe) close(pipeEnds[1]);
-  const int status = WaitForExit(child);
-  ProgramOutcome outcome{ReadAll(out), ReadAll(err), status};
-  for (FILE* file : {in, out, err}) static_cast<void>(std::fclose(file));
-  return outcome;
-}
 
 ScopedTimeZone::ScopedTimeZone(const char* zone) {
   const char* previous = std::getenv("TZ");
   hadZone_ = previous != nullptr;
   if (hadZone_) previous_ = previous;
-  setenv("TZ", zone, 1);
-  tzset();
+  SetTimeZone(zone);
 }
 
-ScopedTimeZone::~ScopedTimeZone() {
-  if (hadZone_) {
-    setenv("TZ", previous_.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
-}
-
-LiveProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
-  std::vector<std::string> all{path};
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  auto argv = ArgumentPointers(all);
-  argv.push_back(nullptr);
-  int in[2], out[2];
-  if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
-  if (std::fflush(nullptr) != 0) throw std::runtime_error("cannot flush before fork");
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    dup2(in[0], 0);
-    dup2(out[1], 1);
-    for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
-    execv(path.c_str(), const_cast<char* const*>(argv.data()));
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  return {child, in[1], out[0]};
-}
-
-std::string ReadUntil(const LiveProgram& program, std::string_view expected, int seconds) {
-  std::string text;
-  pollfd ready{program.output, POLLIN, 0};
-  while (!std::string_view(text).ends_with(expected) && poll(&ready, 1, seconds * 1000) > 0) {
-    char buffer[4096];
-    const ssize_t n = read(program.output, buffer, sizeof buffer);
-    if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
-  }
-  return text;
-}
-
-void SendInput(const LiveProgram& program, std::string_view text) {
-  if (write(program.input, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
-    throw std::runtime_error("cannot write to the program");
-  }
-}
-
-ProgramOutcome FinishProgram(LiveProgram& program) {
-  close(program.input);
-  std::string rest;
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(program.output, buffer, sizeof buffer)) > 0) rest.append(buffer, static_cast<size_t>(n));
-  close(program.output);
-  return {rest, "", WaitForExit(program.pid)};
-}
+ScopedTimeZone::~ScopedTimeZone() { SetTimeZone(hadZone_ ? previous_.c_str() : nullptr); }

@@ -1,0 +1,25 @@
+// The few calls into the operating system's C library that differ between
+// platforms, behind one seam: POSIX and Windows (MinGW-w64 and its C
+// runtime). Everything else the programs use is standard C and C++.
+#ifndef COMMON_PLATFORM_H_
+#define COMMON_PLATFORM_H_
+
+#include <cstdio>
+#include <ctime>
+
+// The next byte of `file` as getc gives it (EOF at the end), without taking
+// the stream's lock for each byte: a run has one thread.
+int ReadByte(FILE* file);
+
+// The local time of `now`, as TZ sets the zone; false when the C library
+// cannot give it (a year beyond what it holds).
+// Surprise: on Windows TZ takes the C runtime's form, such as "KIR-14" (a
+// name and the hours west of UTC), not a zone name; unset, the system's zone.
+bool LocalTime(time_t now, struct tm& local);
+
+// The reason to report for a write that just failed with `error` (errno):
+// EIO when the C library gave none, and on Windows a pipe closed by its
+// reader as EPIPE, "Broken pipe", whatever the C runtime made of it.
+int WriteFailureReason(int error);
+
+#endif  // COMMON_PLATFORM_H_
