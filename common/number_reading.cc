@@ -19,10 +19,10 @@ int HexDigitValue(char c) {
 // A scan over part of a text. `end` is the index after the last character
 // used; on failure `failure` is the 0-based index that the position reports.
 struct Scan {
-  int32_t value = 0;
-  size_t end = 0;
-  bool failed = false;
-  size_t failure = 0;
+  int32_t value;
+  size_t end;
+  bool failed;
+  size_t failure;
 };
 
 Scan Fail(size_t index) { return {0, index, true, index}; }
@@ -39,7 +39,6 @@ Scan ScanWhole(std::string_view text, size_t i) {
   const size_t first = i;
   uint32_t hexValue = 0;
   uint64_t decimalValue = 0;
-  bool tooLarge = false;
   for (; i < text.size(); ++i) {
     if (hex) {
       const int digit = HexDigitValue(text[i]);
@@ -48,10 +47,8 @@ Scan ScanWhole(std::string_view text, size_t i) {
     } else {
       if (!IsDecimalDigit(text[i])) break;
       decimalValue = decimalValue * 10 + static_cast<uint64_t>(text[i] - '0');
-      if (decimalValue > (uint64_t{1} << 31)) {
-        tooLarge = true;
-        decimalValue = uint64_t{1} << 32;  // stays above every limit
-      }
+      // Held just above every limit, so that no run of digits is too long.
+      if (decimalValue > (uint64_t{1} << 31)) decimalValue = (uint64_t{1} << 31) + 1;
     }
   }
   if (i == first) return Fail(i);
@@ -60,7 +57,7 @@ Scan ScanWhole(std::string_view text, size_t i) {
     return {static_cast<int32_t>(magnitude), i, false, 0};
   }
   const uint64_t limit = negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
-  if (tooLarge || decimalValue > limit) return Fail(i);
+  if (decimalValue > limit) return Fail(i);
   const int64_t value = negative ? -static_cast<int64_t>(decimalValue)
                                  : static_cast<int64_t>(decimalValue);
   return {static_cast<int32_t>(value), i, false, 0};

@@ -59,6 +59,8 @@ TEST(ReadStarDateText, OnlyTheFormTemvoPrints) {
       {"1,12a.4", std::nullopt},
       {"1,123.a", std::nullopt},
       {"1,123,4", std::nullopt},
+      {"1;123.45", std::nullopt},
+      {"1 123.45", std::nullopt},
       {"--1,123.4", std::nullopt},
       {"41153.7", std::nullopt},
   };
@@ -99,6 +101,7 @@ TEST(StarYearFrom, BringsThePartIntoTheYear) {
     StarYear expected;
   } kCases[] = {
       {0, 0, {2323, 0}},         {0, 999.5, {2323, 999.5}}, {0, 1000, {2324, 0}},
+      {0, 0.1, {2323, 0.1}},     // a part in the year is left exactly as it is
       {-1, 999.5, {2322, 999.5}}, {0, -0.5, {2322, 999.5}}, {-327, 277.44, {1996, 277.44}},
   };
   for (const auto& c : kCases) {

@@ -118,6 +118,15 @@ TEST(Kalup, EchoesALongArgumentWhole) {
   EXPECT_EQ(outcome.status, 0);
 }
 
+TEST(UsageExit, AnyNonzeroNumberEndsWithAnErrorLine) {
+  const auto run = [](std::span<const char* const>, Console& console) {
+    return UsageExit(console, 1);
+  };
+  const FlowOutcome outcome = RunFlow(run, {});
+  EXPECT_EQ(outcome.output, kUsage + "\nERROR: (#1) - Unanticipated error of unknown type.\n");
+  EXPECT_EQ(outcome.status, 1);
+}
+
 TEST(KalupProgram, RunsAsAUserWould) {
   const ProgramCase kCases[] = {
       {"a sentence", {.arguments = {"41153.7"}},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -233,6 +234,17 @@ TEST(Temvo, ClockDateIsTheLocalDateOfTheClock) {
   EXPECT_TRUE(line == RealDateLineAt(before, chr::hours{14}) ||
               line == RealDateLineAt(after, chr::hours{14}))
       << line;
+}
+
+// Once a write has failed, temvo asks nothing more and reads no input: the
+// run ends at the first prompt with status 1, without the usage.
+TEST(Temvo, AFailedWriteEndsThePrompts) {
+  std::string output;
+  Console console{nullptr, nullptr, EIO, &output, "4\n11\n1996\n13\n"};
+  const char* const arguments[] = {"p"};
+  EXPECT_EQ(RunTemvo(arguments, console), 1);
+  EXPECT_EQ(output, kBanner + "\n" + kMonthPrompt);
+  EXPECT_EQ(console.memoryInput, "4\n11\n1996\n13\n");
 }
 
 TEST(Temvo, ClockWithoutAUsableDateIsError8) {
