@@ -124,27 +124,27 @@ TEST(ReadClockDate, TakesEverySixteenBitYear) {
   const chr::sys_days firstOfMinus32768 = chr::sys_days{chr::year{-32767} / 1 / 1} - chr::days{366};
   // The C runtime of Windows gives local times for 1970..3000 only.
   const struct {
-    int hoursEast;
     time_t now;
+    int hoursEast;
     struct {
       int day, month, year, hour;
     } expected;  // year 0: error 8
     Where where = Where::kEverywhere;
   } kCases[] = {
       {0, 0, {1, 1, 1970, 0}},
-      {14, at(chr::year{2026} / 12 / 21, 10), {22, 12, 2026, 0}},
-      {-11, at(chr::year{2026} / 12 / 22, 4), {21, 12, 2026, 17}},
-      {0, at(chr::year{3000} / 12 / 31, 23), {31, 12, 3000, 23}},
-      {0, at(chr::year{1} / 1 / 1, 5), {1, 1, 1, 5}, Where::kPosix},
-      {0, at(chr::year{32767} / 12 / 31, 23), {31, 12, 32767, 23}, Where::kPosix},
-      {14, at(chr::year{32767} / 12 / 31, 9), {31, 12, 32767, 23}, Where::kPosix},
-      {14, at(chr::year{32767} / 12 / 31, 10), {0, 0, 0, 0}},
-      {0, at(chr::year{32768 - 1} / 12 / 31, 24), {0, 0, 0, 0}},
-      {0, at(firstOfMinus32768, 0), {1, 1, -32768, 0}, Where::kPosix},
-      {0, at(firstOfMinus32768, -1), {0, 0, 0, 0}},
-      {0, time_t{1} << 62, {0, 0, 0, 0}},
-      {0, -(time_t{1} << 62), {0, 0, 0, 0}},
-      {0, -1, {0, 0, 0, 0}, Where::kWindows},
+      {at(chr::year{2026} / 12 / 21, 10), 14, {22, 12, 2026, 0}},
+      {at(chr::year{2026} / 12 / 22, 4), -11, {21, 12, 2026, 17}},
+      {at(chr::year{3000} / 12 / 31, 23), 0, {31, 12, 3000, 23}},
+      {at(chr::year{1} / 1 / 1, 5), 0, {1, 1, 1, 5}, Where::kPosix},
+      {at(chr::year{32767} / 12 / 31, 23), 0, {31, 12, 32767, 23}, Where::kPosix},
+      {at(chr::year{32767} / 12 / 31, 9), 14, {31, 12, 32767, 23}, Where::kPosix},
+      {at(chr::year{32767} / 12 / 31, 10), 14, {0, 0, 0, 0}},
+      {at(chr::year{32768 - 1} / 12 / 31, 24), 0, {0, 0, 0, 0}},
+      {at(firstOfMinus32768, 0), 0, {1, 1, -32768, 0}, Where::kPosix},
+      {at(firstOfMinus32768, -1), 0, {0, 0, 0, 0}},
+      {time_t{1} << 62, 0, {0, 0, 0, 0}},
+      {-(time_t{1} << 62), 0, {0, 0, 0, 0}},
+      {-1, 0, {0, 0, 0, 0}, Where::kWindows},
   };
   for (const auto& c : kCases) {
     if (!RunsHere(c.where)) continue;
