@@ -132,6 +132,17 @@ TEST(NumberReading, StopsAtTheEndOfTheView) {
   EXPECT_EQ(ReadRealNumber(text.substr(3, 2)).value, 12);
   EXPECT_EQ(ReadRealNumber(text.substr(6, 2)).position, 3u);  // "3e", then the end
   EXPECT_EQ(ReadRealNumber(text.substr(6, 3)).value, 3e5);
+  EXPECT_EQ(ReadWholeNumber(std::string_view("+$1").substr(0, 1)).position, 2u);  // not "$"
+  EXPECT_EQ(ReadWholeNumber(std::string_view("   5").substr(0, 2)).position, 3u);
+  EXPECT_EQ(ReadRealNumber(text.substr(0, 2)).position, 3u);
+  const std::string_view real = "12.5e3";
+  EXPECT_EQ(ReadRealNumber(real.substr(0, 2)).value, 12);  // not "12." or "12e"
+  EXPECT_TRUE(ReadRealNumber(real.substr(0, 2)).ok());
+  EXPECT_EQ(ReadRealNumber(real.substr(0, 3)).value, 12);
+  EXPECT_EQ(ReadRealNumber(real.substr(0, 4)).value, 12.5);
+  EXPECT_TRUE(ReadRealNumber(real.substr(0, 4)).ok());
+  EXPECT_EQ(ReadRealNumber(std::string_view("12e3").substr(0, 2)).value, 12);
+  EXPECT_TRUE(ReadRealNumber(std::string_view("12e3").substr(0, 2)).ok());
 }
 
 TEST(ReadRealNumber, AgreesWithStrtodOnLongDecimals) {

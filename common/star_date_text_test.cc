@@ -71,6 +71,9 @@ TEST(ReadStarDateText, OnlyTheFormTemvoPrints) {
     EXPECT_EQ(star->year, c.expected->year) << c.text;
     EXPECT_DOUBLE_EQ(star->yearPart, c.expected->yearPart) << c.text;
   }
+  // Nothing past the end of the text counts, though more follows in memory.
+  EXPECT_FALSE(ReadStarDateText(std::string_view("1,123.45").substr(0, 1)).has_value());
+  EXPECT_FALSE(ReadStarDateText(std::string_view("1,123.45").substr(0, 6)).has_value());
   // Year counts too large for 64 bits stop counting, far beyond every date,
   // and keep their sign.
   EXPECT_GE(ReadStarDateText("18446744073709551617,000.00")->year, kBeyondEveryYear);
