@@ -91,8 +91,9 @@ TEST(ToRealDate, NeverANegativeHourOrMinuteNextToADaysEnd) {
     const double hoursInYear = year == 2324 ? 8784 : 8760;
     for (int day = 1; day * 24 < hoursInYear; ++day) {
       double part = day * 24 * 1000 / hoursInYear;
-      for (int step = 0; step < 8; ++step) part = std::nextafter(part, 0);
-      for (int step = 0; step < 16; ++step, part = std::nextafter(part, 1000)) {
+      for (int step = 0; step < 9; ++step) part = std::nextafter(part, 0);
+      for (int step = 0; step < 16; ++step) {
+        part = std::nextafter(part, 1000);
         const RealDate date = ToRealDate(year, part);
         ASSERT_GE(date.hour, 0) << year << " " << part;
         ASSERT_LE(date.hour, 23) << year << " " << part;
