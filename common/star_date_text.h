@@ -9,9 +9,9 @@
 // A worked example: 13:00 on 11 April 1996. 1996 is a leap year of 8784
 // hours, and 101 days and 13 hours, 2437 hours, have passed since 1
 // January: the year part is 2437 * 1000 / 8784 = 277.436... The years since
-// 2323 are -327, so the text is "-327,277.44". Read back, that text is the
-// year 1996 with year part 277.44, which kalup names as April 11, 1996, at
-// 13:02: two decimals of a year part are worth up to 2.6 minutes.
+// 2323 are -327, so the text is "-327,277.44". Read back, that text is 1996
+// with 277.44 thousandths of it gone, and kalup shows it as April 11, 1996,
+// at 13:02: two decimals of a year part are worth up to 2.6 minutes.
 //
 // Surprises, all of them kept on purpose:
 // - Before 2323 only the year count is negative; the year part still counts

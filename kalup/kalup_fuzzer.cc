@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "testing/expected_texts.h"
 #include "testing/fuzz_check.h"
 #include "calendar/calendar.h"
 #include "common/number_reading.h"
@@ -21,13 +22,9 @@ namespace {
 
 namespace chr = std::chrono;
 
-const std::string kBanner =
-    "KALUP v1.00 - Free DOS tool: star date to real date convertor.\n"
-    "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.\n";
-const std::string kNotANumber =
-    "\n  Usage :  KALUP star date\n\nExample :  KALUP 41153.7\n\n"
-    "\nERROR: (#2) - Star date is not a valid number.\n";
-const std::string kOutOfRange = "\nERROR: (#207) - Star date out of range.\n";
+const std::string& kBanner = expected::kKalupBanner;
+const std::string kNotANumber = expected::kKalupUsage + expected::kKalupNotANumberLine;
+const std::string& kOutOfRange = expected::kKalupOutOfRangeLine;
 
 void CheckSentence(const std::string& argument, std::string_view rest, const std::string& out) {
   const std::string head = "\nStar date " + argument + " is ";

@@ -6,22 +6,15 @@
 #include <vector>
 
 #include "testing/expect_runs.h"
+#include "testing/expected_texts.h"
 #include "testing/run_testing.h"
 
 namespace {
 
-const std::string kBanner =
-    "KALUP v1.00 - Free DOS tool: star date to real date convertor.\n"
-    "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.\n";
-const std::string kUsage =
-    "\n"
-    "  Usage :  KALUP star date\n"
-    "\n"
-    "Example :  KALUP 41153.7\n"
-    "\n";
-const std::string kNotANumber =
-    kBanner + kUsage + "\nERROR: (#2) - Star date is not a valid number.\n";
-const std::string kOutOfRange = kBanner + "\nERROR: (#207) - Star date out of range.\n";
+const std::string& kBanner = expected::kKalupBanner;
+const std::string& kUsage = expected::kKalupUsage;
+const std::string kNotANumber = kBanner + kUsage + expected::kKalupNotANumberLine;
+const std::string kOutOfRange = kBanner + expected::kKalupOutOfRangeLine;
 
 std::string Sentence(const std::string& text) { return kBanner + "\n" + text + "\n"; }
 

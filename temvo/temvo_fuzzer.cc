@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "testing/expected_texts.h"
 #include "testing/fuzz_check.h"
 #include "testing/run_testing.h"
 #include "temvo/temvo.h"
@@ -19,26 +20,10 @@ namespace {
 
 namespace chr = std::chrono;
 
-const std::string kBanner =
-    "TEMVO v1.00 - Free DOS tool: real date to star date convertor.\n"
-    "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.\n";
-const std::string kUsage =
-    "\n  Usage :  TEMVO mm-dd-yyyy hour\n"
-    "   or   :  TEMVO c  <- Current date will be converted\n"
-    "   or   :  TEMVO p  <- Prompt for a date to be converted\n\n";
-const char* const kMessages[8] = {
-    nullptr, nullptr,
-    "Couldn't find sufficient numbers on the command line.",
-    "First number out of range for a MONTH value.",
-    "Second number out of range for a DAY value.",
-    "Third number out of range for a YEAR value.",
-    "Fourth number out of range for a HOUR value.",
-    "Input ended before a valid answer was given."};
-const std::string kPrompts[4] = {
-    "Please specify a month, in the range 1 to 12: ",
-    "Please specify a date, in the range 1 to 31: ",
-    "Please specify a year, in the range 1583 to 9999: ",
-    "Please specify an hour, in the range 0 to 23: "};
+const std::string& kBanner = expected::kTemvoBanner;
+const std::string& kUsage = expected::kTemvoUsage;
+const auto& kMessages = expected::kTemvoMessages;
+const auto& kPrompts = expected::kTemvoPrompts;
 
 // Skips the prompts at the start of `rest`: each of the four in turn, each
 // written at least once. Returns how many different prompts were seen.

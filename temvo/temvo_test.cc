@@ -10,21 +10,15 @@
 #include <vector>
 
 #include "testing/expect_runs.h"
+#include "testing/expected_texts.h"
 #include "testing/run_testing.h"
 
 namespace {
 
 namespace chr = std::chrono;
 
-const std::string kBanner =
-    "TEMVO v1.00 - Free DOS tool: real date to star date convertor.\n"
-    "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.\n";
-const std::string kUsage =
-    "\n"
-    "  Usage :  TEMVO mm-dd-yyyy hour\n"
-    "   or   :  TEMVO c  <- Current date will be converted\n"
-    "   or   :  TEMVO p  <- Prompt for a date to be converted\n"
-    "\n";
+const std::string& kBanner = expected::kTemvoBanner;
+const std::string& kUsage = expected::kTemvoUsage;
 
 std::string Report(const std::string& realDate, const std::string& starDate) {
   return kBanner + "\nReal date = " + realDate + "\n\nStar date = " + starDate + "\n\n";
@@ -34,11 +28,11 @@ std::string Error(int number, const std::string& message) {
   return kBanner + kUsage + "\nERROR: (#" + std::to_string(number) + ") - " + message + "\n";
 }
 
-const std::string kTooFew = "Couldn't find sufficient numbers on the command line.";
-const std::string kMonth = "First number out of range for a MONTH value.";
-const std::string kDay = "Second number out of range for a DAY value.";
-const std::string kYear = "Third number out of range for a YEAR value.";
-const std::string kHour = "Fourth number out of range for a HOUR value.";
+const std::string& kTooFew = expected::kTemvoMessages[2];
+const std::string& kMonth = expected::kTemvoMessages[3];
+const std::string& kDay = expected::kTemvoMessages[4];
+const std::string& kYear = expected::kTemvoMessages[5];
+const std::string& kHour = expected::kTemvoMessages[6];
 
 void ExpectRuns(const std::vector<FlowCase>& cases) { ExpectFlowRuns(RunTemvo, cases); }
 
@@ -137,10 +131,10 @@ struct PromptCase {
   std::string realDate;
 };
 
-const std::string kMonthPrompt = "Please specify a month, in the range 1 to 12: ";
-const std::string kDatePrompt = "Please specify a date, in the range 1 to 31: ";
-const std::string kYearPrompt = "Please specify a year, in the range 1583 to 9999: ";
-const std::string kHourPrompt = "Please specify an hour, in the range 0 to 23: ";
+const std::string& kMonthPrompt = expected::kTemvoPrompts[0];
+const std::string& kDatePrompt = expected::kTemvoPrompts[1];
+const std::string& kYearPrompt = expected::kTemvoPrompts[2];
+const std::string& kHourPrompt = expected::kTemvoPrompts[3];
 
 TEST(Temvo, PromptedDate) {
   const FlowOutcome outcome = RunFlow(RunTemvo, {"p"}, "4\n11\n1996\n13\n");
