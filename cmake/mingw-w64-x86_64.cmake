@@ -1,16 +1,27 @@
 # Cross-building for 64-bit Windows on Debian with MinGW-w64 (the package
 # g++-mingw-w64-x86-64, its posix thread model for std::thread), the tests
-# run under Wine.
+# run under Wine. Read before project() too, so that a missing tool is one
+# message that names its package.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-find_program(WINE wine REQUIRED)
-# Quiet: no debug channels, and no offer to install Mono or Gecko.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${WINE})
+find_program(MINGW_CXX x86_64-w64-mingw32-g++-posix NO_CACHE NO_CMAKE_SYSTEM_PATH)
+find_program(MINGW_CC x86_64-w64-mingw32-gcc-posix NO_CACHE NO_CMAKE_SYSTEM_PATH)
+if(NOT MINGW_CXX OR NOT MINGW_CC)
+  message(FATAL_ERROR "The Windows build needs MinGW-w64: install it "
+                      "(as root: apt-get install g++-mingw-w64-x86-64)")
+endif()
+set(CMAKE_C_COMPILER ${MINGW_CC})
+set(CMAKE_CXX_COMPILER ${MINGW_CXX})
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+# The tests run under Wine; the programs and the zip build without it.
+set(STARDATE_EMULATOR_PACKAGES "wine wine64")
+find_program(WINE wine NO_CACHE NO_CMAKE_SYSTEM_PATH)
+if(WINE)
+  # Quiet: no debug channels, and no offer to install Mono or Gecko.
+  set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= ${WINE})
+endif()

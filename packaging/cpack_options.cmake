@@ -1,11 +1,9 @@
 # Read by cpack when it makes a package. A package built from the same
-# commit is the same file, whenever and wherever it is built: without a
-# SOURCE_DATE_EPOCH of its own, the time stamps in it are the last commit's.
+# sources is the same file, whenever, wherever and by whomever it is built:
+# without a SOURCE_DATE_EPOCH of its own, the time stamps in it are the date
+# of the changelog's latest entry, as Debian's tools take them.
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-  execute_process(COMMAND git -C "@PROJECT_SOURCE_DIR@" log -1 --format=%ct
-                  OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE
-                  RESULT_VARIABLE status ERROR_QUIET)
-  if(status EQUAL 0 AND epoch)
-    set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
-  endif()
+  include("@PROJECT_SOURCE_DIR@/packaging/release_date.cmake")
+  release_date(epoch)
+  set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
 endif()

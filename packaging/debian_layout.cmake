@@ -27,3 +27,17 @@ foreach(program temvo kalup)
   execute_process(COMMAND strip --remove-section=.comment --remove-section=.note
                           "${usr}/bin/${program}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
+
+# The modes dh_fixperms gives, whatever the source files' modes and the
+# umask were: folders and programs 0755, every other file 0644. (The owner
+# is root in every .deb that cpack makes.)
+file(GLOB_RECURSE staged LIST_DIRECTORIES true "${root}/*")
+list(APPEND staged "${root}")
+foreach(path IN LISTS staged)
+  if(IS_DIRECTORY "${path}" OR path MATCHES "/usr/bin/[^/]+$")
+    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+         GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  else()
+    file(CHMOD "${path}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  endif()
+endforeach()

@@ -1,0 +1,55 @@
+# Sourced by the scripts in .ci/ and bench/: one way to fail, and checks
+# that make a script fail when it cannot check, rather than pass. Each
+# script still runs alone from a fresh clone.
+#   source "$(dirname "$0")/lib.sh"          (from bench/: ../.ci/lib.sh)
+
+# Stops the script with its name and the reason on standard error.
+fail() {
+  echo "${0##*/}: $*" >&2
+  exit 1
+}
+
+# Fails unless every command named is on PATH: a check whose tool is
+# missing must not pass. Run after .ci/install-deps, it catches a package
+# that does not hold what the script calls, or a PATH that hides it.
+need() {  # command...
+  local tool missing=()
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
+  done
+  ((${#missing[@]} == 0)) || fail "cannot check: not on PATH: ${missing[*]}"
+}
+
+# Fails when a list the check relies on came out empty.
+nonempty() {  # what value
+  [ -n "$2" ] || fail "cannot check: no $1"
+}
+
+# The project's version, from its one home: project(VERSION ...) in
+# CMakeLists.txt.
+project_version() {
+  local version
+  version=$(sed -n 's/^project([a-z_]* VERSION \([0-9.]*\).*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt")
+  nonempty "version in CMakeLists.txt" "$version"
+  echo "$version"
+}
+
+# A PATH that holds every command of this one but those named: links to all
+# the others in a new folder (which the caller removes), so that a check can
+# be run as on a machine without them.
+#   PATH=$(path_without "$work/bin" git) some-command
+path_without() {  # folder command...
+  local folder=$1 dir file name hidden
+  shift
+  hidden=" $* "
+  mkdir -p "$folder"
+  local IFS=:
+  for dir in $PATH; do
+    for file in "$dir"/*; do
+      name=${file##*/}
+      [ -x "$file" ] && [ ! -d "$file" ] && [ ! -e "$folder/$name" ] || continue
+      [[ $hidden == *" $name "* ]] || ln -s "$file" "$folder/$name"
+    done
+  done
+  echo "$folder"
+}
