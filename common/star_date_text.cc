@@ -1,5 +1,6 @@
 #include "common/star_date_text.h"
 
+#include "common/exact_arithmetic.h"
 #include "common/number_reading.h"
 #include "common/number_text.h"
 

@@ -64,6 +64,23 @@ TEST(Kalup, InstantsNextToADaysEnd) {
   });
 }
 
+// Star dates whose minute rests on the last bit of the split: computed with
+// 80-bit intermediates (x87), as 32-bit x86 does unless SSE2 is asked for,
+// each prints the sentence in its comment instead. Any build whose double
+// arithmetic is not pinned fails here, on whatever processor it runs.
+TEST(Kalup, MinutesThatRestOnTheLastBit) {
+  ExpectRuns({
+      {{"0.11415525114155249"},  // x87: 0:60
+       Sentence("Star date 0.11415525114155249 is January 1, 2323, at 1:00 o'clock."), 0},
+      {{"2.7397260273972597"},  // x87: January 1, 2323, at 23:60
+       Sentence("Star date 2.7397260273972597 is January 2, 2323, at 0:00 o'clock."), 0},
+      {{"-1066.875"},  // x87: 14:11
+       Sentence("Star date -1066.875 is December 7, 2321, at 14:10 o'clock."), 0},
+      {{"0.01236681887366819"},  // x87: 0:06
+       Sentence("Star date 0.01236681887366819 is January 1, 2323, at 0:07 o'clock."), 0},
+  });
+}
+
 TEST(Kalup, NegativeStarDatesRoundTheYearDown) {
   ExpectRuns({
       {{"-0.5"}, Sentence("Star date -0.5 is December 31, 2322, at 19:37 o'clock."), 0},

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/exact_arithmetic.h"
+
 namespace {
 
 // Hours of the months March to December.

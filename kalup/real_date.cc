@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/exact_arithmetic.h"
 #include "common/number_reading.h"
 #include "kalup/month_split.h"
 

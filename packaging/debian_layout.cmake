@@ -24,7 +24,7 @@ file(COPY_FILE "${source}/packaging/lintian-overrides"
 
 # What dh_strip would also drop: the compiler's notes.
 foreach(program temvo kalup)
-  execute_process(COMMAND strip --remove-section=.comment --remove-section=.note
+  execute_process(COMMAND "@CMAKE_STRIP@" --remove-section=.comment --remove-section=.note
                           "${usr}/bin/${program}" COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 

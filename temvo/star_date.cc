@@ -1,5 +1,7 @@
 #include "temvo/star_date.h"
 
+#include "common/exact_arithmetic.h"
+
 double YearPart(DateRecord date, double hour) {
   const DateRecord jan1{1, January, date.year};
   const double dayOfYear = DayNumber(date) - DayNumber(jan1) + 1;

@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "testing/run_testing.h"
 
@@ -33,6 +36,24 @@ std::string ReadAll(FILE* file) {
   return text;
 }
 
+// The command line that starts `path`: in a cross build the kernel cannot
+// run the programs itself, so they start under the build's emulator
+// (STARDATE_PROGRAM_EMULATOR, its words separated by '|').
+std::vector<std::string> CommandFor(const std::string& path,
+                                    const std::vector<std::string>& arguments) {
+  std::vector<std::string> command;
+#ifdef STARDATE_PROGRAM_EMULATOR
+  std::string_view emulator = STARDATE_PROGRAM_EMULATOR;
+  for (size_t bar; (bar = emulator.find('|')) != std::string_view::npos; emulator.remove_prefix(bar + 1)) {
+    command.emplace_back(emulator.substr(0, bar));
+  }
+  command.emplace_back(emulator);
+#endif
+  command.push_back(path);
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return command;
+}
+
 int WaitForExit(pid_t child) {
   int wstatus = 0;
   while (waitpid(child, &wstatus, 0) < 0) {
@@ -47,9 +68,8 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
   FILE* in = TemporaryFileHolding(run.input);
   FILE* out = std::tmpfile();
   FILE* err = std::tmpfile();
-  std::vector<std::string> arguments{path};
-  arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
-  auto argv = ArgumentPointers(arguments);
+  const std::vector<std::string> command = CommandFor(path, run.arguments);
+  auto argv = ArgumentPointers(command);
   argv.push_back(nullptr);
   int pipeEnds[2] = {-1, -1};
   if (run.brokenPipe) {
@@ -76,7 +96,7 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
     }
     if (run.ignoreSigpipe) static_cast<void>(signal(SIGPIPE, SIG_IGN));  // kept across exec
     for (const auto& setting : run.environment) putenv(const_cast<char*>(setting.c_str()));
-    execv(path.c_str(), const_cast<char* const*>(argv.data()));
+    execv(argv[0], const_cast<char* const*>(argv.data()));
     _exit(127);
   }
   if (run.brokenPipe) close(pipeEnds[1]);
@@ -87,9 +107,8 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
 }
 
 LiveProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
-  std::vector<std::string> all{path};
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  auto argv = ArgumentPointers(all);
+  const std::vector<std::string> command = CommandFor(path, arguments);
+  auto argv = ArgumentPointers(command);
   argv.push_back(nullptr);
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
@@ -100,7 +119,7 @@ LiveProgram StartProgram(const std::string& path, const std::vector<std::string>
     dup2(in[0], 0);
     dup2(out[1], 1);
     for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
-    execv(path.c_str(), const_cast<char* const*>(argv.data()));
+    execv(argv[0], const_cast<char* const*>(argv.data()));
     _exit(127);
   }
   close(in[0]);

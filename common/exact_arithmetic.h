@@ -1,0 +1,24 @@
+// Included by every unit whose printed digits rest on the last bit of its
+// double arithmetic: kalup's minute, temvo's year part and its text. Those
+// units do their operations in a fixed order, each rounded to a double
+// (see the comments at each), and nothing else gives the same digits on
+// every processor.
+//
+// The build pins the rest (CMakeLists.txt, stardate_exact_arithmetic): no
+// contraction of a multiply and an add into one fused, singly rounded
+// operation, and SSE2 arithmetic where the target would otherwise keep
+// intermediates in 80-bit x87 registers. Without it, 32-bit x86 prints
+// "January 1, 2323, at 0:60" for star date 0.11415525114155249 instead of
+// "1:00". Where a compiler still evaluates doubles with excess precision,
+// these units do not compile.
+#ifndef COMMON_EXACT_ARITHMETIC_H_
+#define COMMON_EXACT_ARITHMETIC_H_
+
+#include <cfloat>
+
+static_assert(FLT_EVAL_METHOD == 0,
+              "doubles are evaluated with excess precision here (FLT_EVAL_METHOD != 0), which "
+              "changes the printed minutes: build with SSE2 arithmetic (-msse2 -mfpmath=sse), as "
+              "CMakeLists.txt does where the compiler takes it");
+
+#endif  // COMMON_EXACT_ARITHMETIC_H_
