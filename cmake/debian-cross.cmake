@@ -6,14 +6,8 @@
 # names its package.
 set(CMAKE_SYSTEM_NAME Linux)
 set(triplet ${CMAKE_SYSTEM_PROCESSOR}-linux-gnu)
-find_program(CROSS_CXX ${triplet}-g++ NO_CACHE NO_CMAKE_SYSTEM_PATH)
-find_program(CROSS_CC ${triplet}-gcc NO_CACHE NO_CMAKE_SYSTEM_PATH)
-if(NOT CROSS_CXX OR NOT CROSS_CC)
-  message(FATAL_ERROR "The ${CMAKE_SYSTEM_PROCESSOR} build needs Debian's cross compiler: "
-                      "install it (as root: apt-get install g++-${triplet})")
-endif()
-set(CMAKE_C_COMPILER ${CROSS_CC})
-set(CMAKE_CXX_COMPILER ${CROSS_CXX})
+include(${CMAKE_CURRENT_LIST_DIR}/compilers.cmake)
+stardate_use_compilers(${triplet}-gcc ${triplet}-g++ "The ${CMAKE_SYSTEM_PROCESSOR} build" g++-${triplet})
 set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

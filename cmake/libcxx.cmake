@@ -1,19 +1,14 @@
 # clang with LLVM's libc++ in place of libstdc++ (Debian's clang, libc++-dev
 # and libc++abi-dev). Read before project() too, so that a missing tool is
 # one message that names its package.
-find_program(CLANG_CXX clang++ NO_CACHE NO_CMAKE_SYSTEM_PATH)
-find_program(CLANG_CC clang NO_CACHE NO_CMAKE_SYSTEM_PATH)
-if(NOT CLANG_CXX OR NOT CLANG_CC)
-  message(FATAL_ERROR "The libc++ build needs clang: install it (as root: apt-get install clang)")
-endif()
-set(CMAKE_C_COMPILER ${CLANG_CC})
-set(CMAKE_CXX_COMPILER ${CLANG_CXX})
+include(${CMAKE_CURRENT_LIST_DIR}/compilers.cmake)
+stardate_use_compilers(clang clang++ "The libc++ build" clang)
 set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)
 # Asked once of the compiler itself: can it build and link against libc++?
 if(NOT STARDATE_LIBCXX_CHECKED)
   set(probe ${CMAKE_BINARY_DIR}/libcxx_probe.cc)
   file(WRITE ${probe} "#include <version>\n#ifndef _LIBCPP_VERSION\n#error not libc++\n#endif\nint main() {}\n")
-  execute_process(COMMAND ${CLANG_CXX} -stdlib=libc++ ${probe} -o ${probe}.out
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -stdlib=libc++ ${probe} -o ${probe}.out
                   RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
   file(REMOVE ${probe} ${probe}.out)
   if(NOT status EQUAL 0)

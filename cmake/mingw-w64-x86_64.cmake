@@ -9,14 +9,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-find_program(MINGW_CXX x86_64-w64-mingw32-g++-posix NO_CACHE NO_CMAKE_SYSTEM_PATH)
-find_program(MINGW_CC x86_64-w64-mingw32-gcc-posix NO_CACHE NO_CMAKE_SYSTEM_PATH)
-if(NOT MINGW_CXX OR NOT MINGW_CC)
-  message(FATAL_ERROR "The Windows build needs MinGW-w64: install it "
-                      "(as root: apt-get install g++-mingw-w64-x86-64)")
-endif()
-set(CMAKE_C_COMPILER ${MINGW_CC})
-set(CMAKE_CXX_COMPILER ${MINGW_CXX})
+include(${CMAKE_CURRENT_LIST_DIR}/compilers.cmake)
+stardate_use_compilers(x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix
+                       "The Windows build" g++-mingw-w64-x86-64)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 # The tests run under Wine; the programs and the zip build without it.
 set(STARDATE_EMULATOR_PACKAGES "wine wine64")
