@@ -1,5 +1,7 @@
 #include "calendar/calendar.h"
 
+namespace stardate {
+
 bool IsLeapYear(int16_t year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -21,3 +23,5 @@ std::string_view MonthName(MonthOfYear month) {
       "July",    "August",   "September", "October", "November", "December"};
   return kNames[static_cast<size_t>(month)];
 }
+
+}  // namespace stardate

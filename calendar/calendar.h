@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace stardate {
+
 // The twelve months in calendar order, 0-based and held in 8 bits.
 enum MonthOfYear : int8_t {
   January = 0, February, March, April, May, June,
@@ -60,6 +62,11 @@ inline constexpr const MonthTable& DaysInMonth = kCalendarTables.daysInMonth;
 inline constexpr const MonthTable& DaysBeforeMonth =
     kCalendarTables.daysBeforeMonth;
 
+// The lengths of a year, in days, and of a day in hours.
+inline constexpr int kDaysInCommonYear = DaysBeforeMonth[December] + DaysInMonth[December];
+inline constexpr int kDaysInLeapYear = kDaysInCommonYear + 1;
+inline constexpr int kHoursPerDay = 24;
+
 // Gregorian leap year: divisible by 4 and not by 100, or divisible by 400.
 //   IsLeapYear(1996) == true, IsLeapYear(1900) == false,
 //   IsLeapYear(2000) == true, IsLeapYear(2323) == false.
@@ -75,5 +82,7 @@ bool IsLeapYear(int16_t year);
 // below follow the same formula with truncating division and can be one
 // day off it: 1 January of year 0 gives -364 where the count is -365.
 int32_t DayNumber(DateRecord date);
+
+}  // namespace stardate
 
 #endif  // CALENDAR_CALENDAR_H_

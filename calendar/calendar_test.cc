@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 
+namespace stardate {
+
 namespace {
 
 namespace chr = std::chrono;
@@ -84,3 +86,5 @@ TEST(DayNumber, AgreesWithChronoOverTheWholeRange) {
 }
 
 }  // namespace
+
+}  // namespace stardate

@@ -6,6 +6,8 @@
 #include "common/number_text.h"
 #include "common/platform.h"
 
+namespace stardate {
+
 namespace {
 
 // `failed` is what the call itself said. A line-buffered stream (a
@@ -17,8 +19,6 @@ void NoteWriteOutcome(Console& console, bool failed) {
   }
 }
 
-}  // namespace
-
 int NextByte(Console& console) {
   if (console.memoryOutput == nullptr) return ReadByte(console.input);
   if (console.memoryInput.empty()) return EOF;
@@ -26,6 +26,8 @@ int NextByte(Console& console) {
   console.memoryInput.remove_prefix(1);
   return byte;
 }
+
+}  // namespace
 
 void Write(Console& console, std::string_view text) {
   if (text.empty()) return;
@@ -83,3 +85,5 @@ int FinishRun(Console& console, const char* program, int status, FILE* errors) {
       std::fprintf(errors, "%s: write error: %s\n", program, std::strerror(console.writeError)));
   return status != 0 ? status : 1;
 }
+
+}  // namespace stardate

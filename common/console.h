@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace stardate {
+
 struct Console {
   FILE* input;
   FILE* output;
@@ -49,5 +51,7 @@ std::optional<std::string> ReadLine(Console& console, size_t keep);
 // The result is the exit status: `status`, or 1 when a write failed and
 // `status` was 0.
 int FinishRun(Console& console, const char* program, int status, FILE* errors);
+
+}  // namespace stardate
 
 #endif  // COMMON_CONSOLE_H_

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace stardate {
+
 namespace {
 
 // The lines of `input`, read from memory as the in-process runs read it;
@@ -98,3 +100,5 @@ TEST(FinishRun, ReportsAFailureShownOnlyByTheErrorFlag) {
 }
 
 }  // namespace
+
+}  // namespace stardate

@@ -16,9 +16,13 @@
 
 #include <cfloat>
 
+namespace stardate {
+
 static_assert(FLT_EVAL_METHOD == 0,
               "doubles are evaluated with excess precision here (FLT_EVAL_METHOD != 0), which "
               "changes the printed minutes: build with SSE2 arithmetic (-msse2 -mfpmath=sse), as "
               "CMakeLists.txt does where the compiler takes it");
+
+}  // namespace stardate
 
 #endif  // COMMON_EXACT_ARITHMETIC_H_

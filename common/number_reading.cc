@@ -7,6 +7,8 @@
 #include <string>
 #include <system_error>
 
+namespace stardate {
+
 namespace {
 
 int HexDigitValue(char c) {
@@ -152,3 +154,5 @@ NumberReading<double> ReadRealNumber(std::string_view text) {
   }
   return {negative ? -value : value, 0};
 }
+
+}  // namespace stardate

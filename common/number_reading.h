@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace stardate {
+
 // '0'..'9' only, whatever the locale.
 constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -40,5 +42,7 @@ NumberReading<int32_t> ReadWholeNumber(std::string_view text);
 // too small to hold reads as 0, one too large to hold fails; there is no
 // hexadecimal form for the number itself.
 NumberReading<double> ReadRealNumber(std::string_view text);
+
+}  // namespace stardate
 
 #endif  // COMMON_NUMBER_READING_H_

@@ -8,6 +8,8 @@
 #include "testing/fuzz_check.h"
 #include "common/number_reading.h"
 
+namespace stardate {
+
 namespace {
 
 template <typename T>
@@ -20,7 +22,13 @@ void CheckFailure(const NumberReading<T>& reading, std::string_view text) {
 
 }  // namespace
 
+}  // namespace stardate
+
+// libFuzzer calls it by this name, with C linkage, from its own main.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto whole = ReadWholeNumber(text);
   const auto real = ReadRealNumber(text);

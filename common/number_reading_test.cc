@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace stardate {
+
 namespace {
 
 struct WholeCase {
@@ -169,3 +171,5 @@ TEST(ReadRealNumber, AgreesWithStrtodOnLongDecimals) {
 }
 
 }  // namespace
+
+}  // namespace stardate

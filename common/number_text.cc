@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace stardate {
+
 std::string WholeNumberText(int64_t n) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
@@ -48,3 +50,5 @@ std::string FixedPointText(double x, int places) {
   return {text, static_cast<size_t>(length) < sizeof text ? static_cast<size_t>(length)
                                                           : sizeof text - 1};
 }
+
+}  // namespace stardate

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace stardate {
+
 // The decimal digits of n, with a leading "-" when negative; no fill and no
 // grouping.  WholeNumberText(-327) == "-327", WholeNumberText(0) == "0".
 std::string WholeNumberText(int64_t n);
@@ -24,5 +26,7 @@ std::string TwoDigitText(uint16_t n);
 // prints as "0.00"; and 2.675 gives "2.67", because the double nearest to
 // 2.675 lies just below it. `places` is at most 20.
 std::string FixedPointText(double x, int places);
+
+}  // namespace stardate
 
 #endif  // COMMON_NUMBER_TEXT_H_

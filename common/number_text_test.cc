@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace stardate {
+
 namespace {
 
 TEST(WholeNumberText, DigitsWithASignAndNoFill) {
@@ -59,3 +61,5 @@ TEST(FixedPointText, MatchesIntegerRoundingOnDyadicValues) {
 }
 
 }  // namespace
+
+}  // namespace stardate

@@ -6,6 +6,8 @@
 #include <windows.h>
 #endif
 
+namespace stardate {
+
 int ReadByte(FILE* file) {
 #ifdef _WIN32
   return _getc_nolock(file);
@@ -29,3 +31,5 @@ int WriteFailureReason(int error) {
 #endif
   return error != 0 ? error : EIO;
 }
+
+}  // namespace stardate

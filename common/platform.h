@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <ctime>
 
+namespace stardate {
+
 // The next byte of `file` as getc gives it (EOF at the end), without taking
 // the stream's lock for each byte: a run has one thread.
 int ReadByte(FILE* file);
@@ -21,5 +23,7 @@ bool LocalTime(time_t now, struct tm& local);
 // EIO when the C library gave none, and on Windows a pipe closed by its
 // reader as EPIPE, "Broken pipe", whatever the C runtime made of it.
 int WriteFailureReason(int error);
+
+}  // namespace stardate
 
 #endif  // COMMON_PLATFORM_H_

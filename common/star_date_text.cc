@@ -1,20 +1,9 @@
 #include "common/star_date_text.h"
 
-#include "common/exact_arithmetic.h"
 #include "common/number_reading.h"
 #include "common/number_text.h"
 
-StarYear StarYearFrom(int64_t yearsFromEpoch, double part) {
-  if (part < 0) {
-    --yearsFromEpoch;
-    part += 1000;
-  }
-  if (part >= 1000) {
-    ++yearsFromEpoch;
-    part -= 1000;
-  }
-  return {StarEpochYear + yearsFromEpoch, part};
-}
+namespace stardate {
 
 std::string StarDateText(int16_t year, double yearPart) {
   std::string yearPartText = FixedPointText(yearPart, 2);
@@ -42,3 +31,5 @@ std::optional<StarYear> ReadStarDateText(std::string_view text) {
   if (!reading.ok()) return std::nullopt;
   return StarYearFrom(negative ? -years : years, reading.value);
 }
+
+}  // namespace stardate

@@ -3,6 +3,8 @@
 
 #include "common/star_date_text.h"
 
+namespace stardate {
+
 namespace {
 
 void BM_StarDateText(benchmark::State& state) {
@@ -22,5 +24,8 @@ void BM_ReadStarDateText(benchmark::State& state) {
 BENCHMARK(BM_ReadStarDateText);
 
 }  // namespace
+
+
+}  // namespace stardate
 
 BENCHMARK_MAIN();

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace stardate {
+
 namespace {
 
 TEST(StarDateText, YearsCommaAndZeroFilledYearPart) {
@@ -97,21 +99,6 @@ TEST(StarDateText, ReadsBackAsWhatWasWritten) {
   }
 }
 
-TEST(StarYearFrom, BringsThePartIntoTheYear) {
-  const struct {
-    int64_t years;
-    double part;
-    StarYear expected;
-  } kCases[] = {
-      {0, 0, {2323, 0}},         {0, 999.5, {2323, 999.5}}, {0, 1000, {2324, 0}},
-      {0, 0.1, {2323, 0.1}},     // a part in the year is left exactly as it is
-      {-1, 999.5, {2322, 999.5}}, {0, -0.5, {2322, 999.5}}, {-327, 277.44, {1996, 277.44}},
-  };
-  for (const auto& c : kCases) {
-    const StarYear star = StarYearFrom(c.years, c.part);
-    EXPECT_EQ(star.year, c.expected.year) << c.years << " " << c.part;
-    EXPECT_EQ(star.yearPart, c.expected.yearPart) << c.years << " " << c.part;
-  }
-}
-
 }  // namespace
+
+}  // namespace stardate

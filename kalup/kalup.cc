@@ -1,31 +1,52 @@
 #include "kalup/kalup.h"
 
+#include "common/banner.h"
 #include "common/number_text.h"
 #include "kalup/real_date.h"
 
-int UsageExit(Console& console, uint8_t number) {
+namespace stardate::kalup {
+
+namespace {
+
+const char* ErrorMessage(KalupError error) {
+  switch (error) {
+    case KalupError::kNotAStarDate: return "Star date is not a valid number.";
+    case KalupError::kStarDateOutOfRange: return "Star date out of range.";
+    default: return "Unanticipated error of unknown type.";
+  }
+}
+
+}  // namespace
+
+void WriteUsage(Console& console) {
   WriteLine(console);
   WriteLine(console, "  Usage :  KALUP star date");
   WriteLine(console);
   WriteLine(console, "Example :  KALUP 41153.7");
   WriteLine(console);
-  if (number > 0) {
-    WriteErrorLine(console, number, number == kNotAStarDate ? "Star date is not a valid number."
-                                                            : "Unanticipated error of unknown type.");
-  }
+}
+
+int ErrorExit(Console& console, KalupError error) {
+  WriteUsage(console);
+  const auto number = static_cast<uint8_t>(error);
+  WriteErrorLine(console, number, ErrorMessage(error));
   return number;
 }
 
 int RunKalup(std::span<const char* const> arguments, Console& console) {
-  WriteLine(console, "KALUP v1.00 - Free DOS tool: star date to real date convertor.");
-  WriteLine(console, "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.");
-  if (arguments.empty()) return UsageExit(console, 0);
+  WriteBanner(console, "KALUP", "star date to real date");
+  if (arguments.empty()) {
+    WriteUsage(console);
+    return 0;
+  }
 
   const auto star = ReadStarDate(arguments[0]);
-  if (!star) return UsageExit(console, kNotAStarDate);
+  if (!star) return ErrorExit(console, KalupError::kNotAStarDate);
   if (!InDateRange(*star)) {
-    WriteErrorLine(console, kStarDateOutOfRange, "Star date out of range.");
-    return kStarDateOutOfRange;
+    // Out of range is no misuse: the error line alone follows the banner.
+    constexpr auto error = KalupError::kStarDateOutOfRange;
+    WriteErrorLine(console, static_cast<uint8_t>(error), ErrorMessage(error));
+    return static_cast<uint8_t>(error);
   }
   const RealDate date = ToRealDate(static_cast<int16_t>(star->year), star->yearPart);
 
@@ -37,9 +58,9 @@ int RunKalup(std::span<const char* const> arguments, Console& console) {
   // written, what was asked about is still on the screen, and a terminal
   // shows the start of the sentence at once.
   Flush(console);
-  Write(console, date.monthText);
+  Write(console, MonthName(date.month));
   Write(console, " ");
-  Write(console, FixedPointText(date.day, 0));
+  Write(console, WholeNumberText(date.day));
   Write(console, ", ");
   Write(console, WholeNumberText(date.year));
   Write(console, ", at ");
@@ -49,3 +70,5 @@ int RunKalup(std::span<const char* const> arguments, Console& console) {
   WriteLine(console, " o'clock.");
   return 0;
 }
+
+}  // namespace stardate::kalup

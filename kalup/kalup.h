@@ -8,15 +8,23 @@
 
 #include "common/console.h"
 
-// Exit statuses besides 0.
-enum : uint8_t {
+namespace stardate::kalup {
+
+// Why a run printed no sentence; each number is also the exit status.
+enum class KalupError : uint8_t {
   kNotAStarDate = 2,
   kStarDateOutOfRange = 207,
 };
 
-// Writes the usage block and, for a nonzero number, a blank line and
+// Writes kalup's usage block, framed by blank lines.
+void WriteUsage(Console& console);
+
+// Ends a run whose argument is no star date: the usage, a blank line and
 // "ERROR: (#<number>) - <message>"; returns the number as exit status.
-int UsageExit(Console& console, uint8_t number);
+//   ErrorExit(console, KalupError::kNotAStarDate) returns 2 after
+//   "ERROR: (#2) - Star date is not a valid number."
+// A number with no message of its own reports an unanticipated error.
+int ErrorExit(Console& console, KalupError error);
 
 // Runs kalup with the arguments that follow the program name (only the first
 // counts) and returns the exit status: 0 after the sentence or the bare
@@ -25,5 +33,7 @@ int UsageExit(Console& console, uint8_t number);
 //   {"41153.7"} -> "Star date 41153.7 is February 26, 2364, at 6:06 o'clock."
 // The argument is echoed exactly as typed, however long.
 int RunKalup(std::span<const char* const> arguments, Console& console);
+
+}  // namespace stardate::kalup
 
 #endif  // KALUP_KALUP_H_

@@ -18,6 +18,8 @@
 #include "testing/run_testing.h"
 #include "kalup/kalup.h"
 
+namespace stardate::kalup {
+
 namespace {
 
 namespace chr = std::chrono;
@@ -68,7 +70,13 @@ void CheckSentence(const std::string& argument, std::string_view rest, const std
 
 }  // namespace
 
+}  // namespace stardate::kalup
+
+// libFuzzer calls it by this name, with C linkage, from its own main.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace stardate::kalup;  // NOLINT(google-build-using-namespace)
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string argument(bytes.substr(0, bytes.find('\0')));
   const FlowOutcome run = RunFlow(RunKalup, {argument});

@@ -9,6 +9,8 @@
 #include "testing/expected_texts.h"
 #include "testing/run_testing.h"
 
+namespace stardate::kalup {
+
 namespace {
 
 const std::string& kBanner = expected::kKalupBanner;
@@ -128,9 +130,9 @@ TEST(Kalup, EchoesALongArgumentWhole) {
   EXPECT_EQ(outcome.status, 0);
 }
 
-TEST(UsageExit, AnyNonzeroNumberEndsWithAnErrorLine) {
+TEST(ErrorExit, AnyOtherNumberEndsWithAnUnanticipatedError) {
   const auto run = [](std::span<const char* const>, Console& console) {
-    return UsageExit(console, 1);
+    return ErrorExit(console, static_cast<KalupError>(1));
   };
   const FlowOutcome outcome = RunFlow(run, {});
   EXPECT_EQ(outcome.output, kUsage + "\nERROR: (#1) - Unanticipated error of unknown type.\n");
@@ -195,3 +197,5 @@ TEST(KalupProgram, BrokenOutputIsReported) {
 }
 
 }  // namespace
+
+}  // namespace stardate::kalup

@@ -4,7 +4,7 @@
 #include "kalup/kalup.h"
 
 int main(int argc, char** argv) {
-  Console console{stdin, stdout};
-  const int status = RunKalup({argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0)}, console);
-  return FinishRun(console, "kalup", status, stderr);
+  stardate::Console console{stdin, stdout};
+  const int status = stardate::kalup::RunKalup({argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0)}, console);
+  return stardate::FinishRun(console, "kalup", status, stderr);
 }

@@ -3,25 +3,32 @@
 #include <cmath>
 
 #include "common/exact_arithmetic.h"
+#include "common/star_date.h"
+
+namespace stardate::kalup {
 
 namespace {
 
-// Hours of the months March to December.
-constexpr uint16_t kLaterMonthHours[10] = {744, 720, 744, 720, 744, 744, 720, 744, 720, 744};
+// The hour at which each month of a common year ends, from the calendar's
+// month lengths: 744 for January, ..., 8760 for December.
+constexpr MonthEnds CommonYearMonthEnds() {
+  MonthEnds ends{};
+  for (size_t k = 1; k <= 12; ++k) {
+    const auto month = static_cast<size_t>(k - 1);
+    ends[k] = static_cast<uint16_t>((DaysBeforeMonth[month] + DaysInMonth[month]) * kHoursPerDay);
+  }
+  return ends;
+}
+constexpr MonthEnds kCommonYearMonthEnds = CommonYearMonthEnds();
+static_assert(kCommonYearMonthEnds[1] == 744 && kCommonYearMonthEnds[12] == 8760);
 
 }  // namespace
 
 YearHours BuildMonthEnds(int16_t year) {
-  YearHours hours{{}, 8760};
-  MonthEnds& ends = hours.monthEnds;
-  ends[1] = 744;
-  ends[2] = ends[1] + 672;
+  YearHours hours{kCommonYearMonthEnds, HoursInYear(year)};
   if (IsLeapYear(year)) {
-    hours.hoursInYear += 24;
-    ends[2] += 24;
-  }
-  for (size_t k = 3; k <= 12; ++k) {
-    ends[k] = static_cast<uint16_t>(ends[k - 1] + kLaterMonthHours[k - 3]);
+    // The leap day ends February, and every later month a day later.
+    for (size_t k = 2; k <= 12; ++k) hours.monthEnds[k] = static_cast<uint16_t>(hours.monthEnds[k] + kHoursPerDay);
   }
   return hours;
 }
@@ -31,11 +38,10 @@ MonthStart FindMonth(const MonthEnds& monthEnds, double hoursIntoYear) {
     if (hoursIntoYear > monthEnds[k]) {
       // The month that starts at the end of month k (1-based) is month k
       // counted from 0.
-      const auto month = static_cast<MonthOfYear>(k);
-      return {month, MonthName(month), monthEnds[k]};
+      return {static_cast<MonthOfYear>(k), monthEnds[k]};
     }
   }
-  return {January, MonthName(January), 0};
+  return {January, 0};
 }
 
 MonthSplit SplitMonth(MonthStart month, double hoursIntoYear) {
@@ -52,5 +58,7 @@ MonthSplit SplitMonth(MonthStart month, double hoursIntoYear) {
     day += 1;
     hourOfDay -= 24;
   }
-  return {month.name, day, hourOfDay};
+  return {static_cast<int32_t>(day), hourOfDay};
 }
+
+}  // namespace stardate::kalup

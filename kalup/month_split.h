@@ -5,9 +5,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "calendar/calendar.h"
+
+namespace stardate::kalup {
 
 // MonthEnds[k] is the hour, counted from the start of the year, at which
 // month k (1 = January .. 12 = December) ends; MonthEnds[0] is 0.
@@ -24,12 +25,11 @@ YearHours BuildMonthEnds(int16_t year);
 
 struct MonthStart {
   MonthOfYear month;
-  std::string_view name;  // "January" .. "December"
-  uint16_t start;         // hours from the start of the year to the 1st
+  uint16_t start;  // hours from the start of the year to the 1st
 };
 
 // The month k whose marks hold `hoursIntoYear`, MonthEnds[k - 1] < h <=
-// MonthEnds[k], with its name and its start MonthEnds[k - 1]. It tests the
+// MonthEnds[k], with its start MonthEnds[k - 1]. It tests the
 // marks from the end of November down with a strict "greater than", so what
 // lies past November's end is December whatever the year's length.
 //   FindMonth(ends, 744.0048) -> February, start 744
@@ -38,8 +38,7 @@ struct MonthStart {
 MonthStart FindMonth(const MonthEnds& monthEnds, double hoursIntoYear);
 
 struct MonthSplit {
-  std::string_view monthText;
-  double day;        // whole day of the month
+  int32_t day;       // day of the month
   double hourOfDay;  // hour of the day with its fraction
 };
 
@@ -55,5 +54,7 @@ struct MonthSplit {
 // Surprise: on a mark the day runs one past the month's length at hour 0:
 // January at exactly 744 hours is day 32.
 MonthSplit SplitMonth(MonthStart month, double hoursIntoYear);
+
+}  // namespace stardate::kalup
 
 #endif  // KALUP_MONTH_SPLIT_H_

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+namespace stardate::kalup {
+
 namespace {
 
 namespace chr = std::chrono;
@@ -60,8 +62,8 @@ TEST(SplitMonth, MarksDayEndsAndTheLastHours) {
     EXPECT_NEAR(split.hourOfDay, c.hour, 1e-9) << c.hours;
     EXPECT_LT(split.hourOfDay, 24) << c.hours;
   }
-  const MonthSplit february = SplitMonth({February, "February", 744}, 153.7 * 8760 / 1000);
-  EXPECT_EQ(february.monthText, "February");
+  const MonthSplit february = SplitMonth({February, 744}, 153.7 * 8760 / 1000);
+  EXPECT_EQ(february.day, 26);
   EXPECT_NEAR(february.hourOfDay, 2.41, 0.01);
 }
 
@@ -82,3 +84,5 @@ TEST(SplitMonth, EveryHourOfTheYearAgreesWithChrono) {
 }
 
 }  // namespace
+
+}  // namespace stardate::kalup

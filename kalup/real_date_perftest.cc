@@ -5,6 +5,8 @@
 
 #include "kalup/real_date.h"
 
+namespace stardate::kalup {
+
 namespace {
 
 void BM_ToRealDate(benchmark::State& state) {
@@ -27,5 +29,8 @@ void BM_ReadStarDate(benchmark::State& state) {
 BENCHMARK(BM_ReadStarDate);
 
 }  // namespace
+
+
+}  // namespace stardate::kalup
 
 BENCHMARK_MAIN();

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+namespace stardate::kalup {
+
 namespace {
 
 TEST(ReadStarDate, NumbersAndThePrintedForm) {
@@ -37,33 +39,6 @@ TEST(ReadStarDate, NumbersAndThePrintedForm) {
     EXPECT_EQ(star->year, c.expected->year) << c.text;
     EXPECT_DOUBLE_EQ(star->yearPart, c.expected->yearPart) << c.text;
   }
-}
-
-TEST(SplitStarDate, PartStaysWithinTheYear) {
-  // The doubles next to each multiple of 1000 are where rounding could leave
-  // the part at 1000 or below 0.
-  for (double edge : {0.0, 1000.0, -1000.0, 30444000.0, -35091000.0, 2e6}) {
-    double s = edge;
-    for (int step = 0; step < 64; ++step) s = std::nextafter(s, -INFINITY);
-    for (int step = 0; step < 128; ++step) {
-      s = std::nextafter(s, INFINITY);
-      const StarYear star = SplitStarDate(s);
-      ASSERT_GE(star.yearPart, 0) << s;
-      ASSERT_LT(star.yearPart, 1000) << s;
-      ASSERT_NEAR(static_cast<double>(star.year - 2323) * 1000 + star.yearPart, s, 1e-6) << s;
-    }
-  }
-}
-
-TEST(InDateRange, SixteenBitYears) {
-  EXPECT_TRUE(InDateRange(*ReadStarDate("30444999.99")));
-  EXPECT_FALSE(InDateRange(*ReadStarDate("30445000")));
-  EXPECT_TRUE(InDateRange(*ReadStarDate("-35091000")));
-  EXPECT_FALSE(InDateRange(*ReadStarDate("-35091000.001")));
-  EXPECT_FALSE(InDateRange(*ReadStarDate("1e63")));
-  EXPECT_FALSE(InDateRange(*ReadStarDate("99999999999999999999,000.0")));
-  EXPECT_FALSE(InDateRange(*ReadStarDate("-99999999999999999999,000.0")));
-  EXPECT_FALSE(InDateRange(*ReadStarDate("-" + std::string(300, '9'))));
 }
 
 // The last representable year parts before 1000 must still land on 31
@@ -105,3 +80,5 @@ TEST(ToRealDate, NeverANegativeHourOrMinuteNextToADaysEnd) {
 }
 
 }  // namespace
+
+}  // namespace stardate::kalup

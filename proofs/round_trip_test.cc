@@ -10,10 +10,18 @@
 #include "kalup/kalup.h"
 #include "kalup/real_date.h"
 #include "common/star_date_text.h"
-#include "temvo/star_date.h"
+#include "common/star_date.h"
 #include "temvo/temvo.h"
 
+namespace stardate {
+
 namespace {
+
+using kalup::ReadStarDate;
+using kalup::RealDate;
+using kalup::RunKalup;
+using kalup::ToRealDate;
+using temvo::RunTemvo;
 
 namespace chr = std::chrono;
 
@@ -93,7 +101,7 @@ TEST(WholeDomain, EveryHourSplitsBackToItself) {
   for (chr::sys_days day = first; day <= last; day += chr::days{1}) {
     const chr::year_month_day ymd{day};
     const auto year = static_cast<int16_t>(static_cast<int>(ymd.year()));
-    const auto dayOfMonth = static_cast<unsigned>(ymd.day());
+    const auto dayOfMonth = static_cast<int32_t>(static_cast<unsigned>(ymd.day()));
     const auto month = static_cast<MonthOfYear>(static_cast<unsigned>(ymd.month()) - 1);
     const DateRecord date{static_cast<int8_t>(dayOfMonth), month, year};
     for (int hour = 0; hour < 24; ++hour, ++hours) {
@@ -103,15 +111,15 @@ TEST(WholeDomain, EveryHourSplitsBackToItself) {
                          back.hour == hour && back.minutes == 0;
       const bool sixty = back.minutes == 60 && InstantOf(back) == expected;
       const bool mark = back.hour == 0 && back.minutes == 0 && InstantOf(back) == expected &&
-                        back.day == static_cast<unsigned>(chr::year_month_day_last(
+                        back.day == static_cast<int32_t>(static_cast<unsigned>(chr::year_month_day_last(
                                         ymd.year(), chr::month_day_last(chr::month{
                                                         static_cast<unsigned>(back.month) + 1}))
-                                                                 .day()) + 1;
+                                                                 .day())) + 1;
       minuteSixty += sixty;
       onAMark += mark;
       ASSERT_TRUE(plain || sixty || mark)
           << static_cast<int>(ymd.year()) << "-" << static_cast<unsigned>(ymd.month()) << "-"
-          << dayOfMonth << " " << hour << ":00 came back as " << back.monthText << " "
+          << dayOfMonth << " " << hour << ":00 came back as " << MonthName(back.month) << " "
           << back.day << ", " << back.year << " at " << back.hour << ":" << back.minutes;
     }
   }
@@ -156,3 +164,5 @@ TEST(WholeDomain, EveryHourOfACycleThroughThePrintedText) {
 }
 
 }  // namespace
+
+}  // namespace stardate

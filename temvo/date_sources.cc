@@ -6,29 +6,18 @@
 #include "common/number_text.h"
 #include "common/platform.h"
 
+namespace stardate::temvo {
+
 namespace {
 
 constexpr size_t kTextLimit = 255;
-
-const char* ErrorMessage(uint8_t number) {
-  switch (number) {
-    case kTooFewNumbers: return "Couldn't find sufficient numbers on the command line.";
-    case kBadMonth: return "First number out of range for a MONTH value.";
-    case kBadDay: return "Second number out of range for a DAY value.";
-    case kBadYear: return "Third number out of range for a YEAR value.";
-    case kBadHour: return "Fourth number out of range for a HOUR value.";
-    case kInputEnded: return "Input ended before a valid answer was given.";
-    case kClockUnusable: return "The system clock does not give a usable date.";
-    default: return "Unanticipated error of unknown type.";
-  }
-}
 
 void AppendLimited(std::string& text, std::string_view piece) {
   const size_t room = kTextLimit - text.size();
   text.append(piece.substr(0, room));
 }
 
-DateSourceResult Failure(uint8_t error) { return {{}, 0, error}; }
+DateSourceResult Failure(DateSourceError error) { return {{}, 0, error}; }
 
 // The sources check the day against 1..31 and the month against 1..12 (the
 // clock's are so by nature), so both fit a DateRecord.
@@ -41,17 +30,6 @@ bool InRange(const NumberReading<int32_t>& reading, int32_t low, int32_t high) {
 }
 
 }  // namespace
-
-int ErrorExit(Console& console, uint8_t number) {
-  WriteLine(console);
-  WriteLine(console, "  Usage :  TEMVO mm-dd-yyyy hour");
-  WriteLine(console, "   or   :  TEMVO c  <- Current date will be converted");
-  WriteLine(console, "   or   :  TEMVO p  <- Prompt for a date to be converted");
-  WriteLine(console);
-  if (number == kUsageOnly) return 0;
-  WriteErrorLine(console, number, ErrorMessage(number));
-  return number;
-}
 
 std::string JoinArguments(std::span<const char* const> arguments) {
   std::string text;
@@ -83,33 +61,36 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
   std::string_view runs[4];
   for (auto& run : runs) {
     const auto next = NextDigitRun(text, position);
-    if (!next) return Failure(kTooFewNumbers);
+    if (!next) return Failure(DateSourceError::kTooFewNumbers);
     run = *next;
   }
   const auto month = ReadWholeNumber(runs[0]);
-  if (!InRange(month, 1, 12)) return Failure(kBadMonth);
+  if (!InRange(month, 1, 12)) return Failure(DateSourceError::kBadMonth);
   const auto day = ReadWholeNumber(runs[1]);
-  if (!InRange(day, 1, 31)) return Failure(kBadDay);
+  if (!InRange(day, 1, 31)) return Failure(DateSourceError::kBadDay);
   const auto year = ReadWholeNumber(runs[2]);
-  if (!year.ok()) return Failure(kBadYear);
+  if (!year.ok()) return Failure(DateSourceError::kBadYear);
   int32_t fullYear = year.value;
   if (fullYear >= 0 && fullYear <= 79) {
     fullYear += 2000;
   } else if (fullYear >= 80 && fullYear <= 99) {
     fullYear += 1900;
   } else if (fullYear < 1583 || fullYear > 9999) {
-    return Failure(kBadYear);
+    return Failure(DateSourceError::kBadYear);
   }
+  // Read as a real number, so that a run of any length reads (and is out
+  // of range) rather than failing as too large for 32 bits.
   const auto hour = ReadRealNumber(runs[3]);
-  if (!hour.ok() || hour.value < 0 || hour.value > 23) return Failure(kBadHour);
-  return {Date(day.value, month.value, fullYear), hour.value, 0};
+  if (!hour.ok() || hour.value < 0 || hour.value > 23) return Failure(DateSourceError::kBadHour);
+  return {Date(day.value, month.value, fullYear), static_cast<uint8_t>(hour.value),
+          DateSourceError::kNone};
 }
 
-std::optional<int32_t> AskNumber(Console& console, std::string_view subject,
+std::optional<int32_t> AskNumber(Console& console, std::string_view noun,
                                  uint16_t low, uint16_t high) {
   for (;;) {
-    Write(console, "Please specify a");
-    Write(console, subject);
+    Write(console, "Please specify ");
+    Write(console, noun);
     Write(console, ", in the range ");
     Write(console, WholeNumberText(low));
     Write(console, " to ");
@@ -127,28 +108,31 @@ std::optional<int32_t> AskNumber(Console& console, std::string_view subject,
 DateSourceResult ReadPromptedDate(Console& console) {
   WriteLine(console);
   const struct {
-    const char* subject;
+    const char* noun;
     uint16_t low, high;
-  } kQuestions[] = {{" month", 1, 12}, {" date", 1, 31}, {" year", 1583, 9999}, {"n hour", 0, 23}};
+  } kQuestions[] = {{"a month", 1, 12}, {"a date", 1, 31}, {"a year", 1583, 9999}, {"an hour", 0, 23}};
   int32_t answers[4];
   for (int i = 0; i < 4; ++i) {
     const auto answer =
-        AskNumber(console, kQuestions[i].subject, kQuestions[i].low, kQuestions[i].high);
-    if (!answer && console.writeError != 0) return Failure(kOutputFailed);
+        AskNumber(console, kQuestions[i].noun, kQuestions[i].low, kQuestions[i].high);
+    if (!answer && console.writeError != 0) return Failure(DateSourceError::kOutputFailed);
     if (!answer) {
       WriteLine(console);  // ends the pending prompt line
-      return Failure(kInputEnded);
+      return Failure(DateSourceError::kInputEnded);
     }
     answers[i] = *answer;
   }
-  return {Date(answers[1], answers[0], answers[2]), static_cast<double>(answers[3]), 0};
+  return {Date(answers[1], answers[0], answers[2]), static_cast<uint8_t>(answers[3]),
+          DateSourceError::kNone};
 }
 
 DateSourceResult ReadClockDate(time_t now) {
   struct tm local {};
-  if (!LocalTime(now, local)) return Failure(kClockUnusable);
+  if (!LocalTime(now, local)) return Failure(DateSourceError::kClockUnusable);
   const int64_t year = int64_t{local.tm_year} + 1900;
-  if (year < INT16_MIN || year > INT16_MAX) return Failure(kClockUnusable);
+  if (year < INT16_MIN || year > INT16_MAX) return Failure(DateSourceError::kClockUnusable);
   return {Date(local.tm_mday, local.tm_mon + 1, static_cast<int32_t>(year)),
-          static_cast<double>(local.tm_hour), 0};
+          static_cast<uint8_t>(local.tm_hour), DateSourceError::kNone};
 }
+
+}  // namespace stardate::temvo

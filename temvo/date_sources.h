@@ -1,5 +1,6 @@
 // Where temvo gets its date and hour: the command line, four prompts or the
-// clock; and ErrorExit, the way every input error ends the run.
+// clock. A source that cannot give one says why as a DateSourceError; what
+// temvo then prints is temvo's own (temvo/temvo.h).
 #ifndef TEMVO_DATE_SOURCES_H_
 #define TEMVO_DATE_SOURCES_H_
 
@@ -14,20 +15,14 @@
 #include "calendar/calendar.h"
 #include "common/console.h"
 
-// What a date source gives: a date and an hour, or, when `error` is
-// nonzero, the number of the error that ends the run (see ErrorExit). The
-// month typed as 1..12 is already a MonthOfYear here.
-struct DateSourceResult {
-  DateRecord date;
-  double hour;  // a whole value 0..23
-  uint8_t error;
-};
+namespace stardate::temvo {
 
-// Input error numbers; each is also the exit status. kOutputFailed is no
-// input error: the prompts could not be written, so the run ends at once,
-// without the usage, and FinishRun reports the write error.
-enum : uint8_t {
-  kUsageOnly = 0,
+// Why a date source gave no date. Each input error's number is also the
+// exit status that ends the run. kOutputFailed is no input error: the
+// prompts could not be written, so the run ends at once, without the usage,
+// and FinishRun reports the write error.
+enum class DateSourceError : uint8_t {
+  kNone = 0,
   kOutputFailed = 1,
   kTooFewNumbers = 2,
   kBadMonth = 3,
@@ -38,13 +33,13 @@ enum : uint8_t {
   kClockUnusable = 8,
 };
 
-// Writes the usage block and, for a nonzero number, a blank line and
-// "ERROR: (#<number>) - <message>". Returns the exit status, which is the
-// number itself; the caller ends the run with it.
-//   ErrorExit(console, 2) ends with
-//   "ERROR: (#2) - Couldn't find sufficient numbers on the command line."
-// A number with no message of its own reports an unanticipated error.
-int ErrorExit(Console& console, uint8_t number);
+// What a date source gives: a date and an hour 0..23, or, when `error` is
+// not kNone, why not. The month typed as 1..12 is already a MonthOfYear.
+struct DateSourceResult {
+  DateRecord date;
+  uint8_t hour;
+  DateSourceError error;
+};
 
 // A blank, then each argument followed by a blank: {"4-11-1996", "13"} gives
 // " 4-11-1996 13 ". Surprise: the text stops at 255 characters, so a long
@@ -65,13 +60,15 @@ std::optional<std::string_view> NextDigitRun(std::string_view text, size_t& posi
 // All four runs are found before any is judged: "13-1-1996" is error 2.
 DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments);
 
-// Writes "Please specify a<subject>, in the range <low> to <high>: " and
-// reads a line until it holds a whole number within low..high; a refused
+// Writes "Please specify <noun>, in the range <low> to <high>: " and reads
+// a line until it holds a whole number within low..high; a refused
 // answer simply draws the prompt again. "  12", "+7" and "$C" are 12, 7 and
 // 12; "12 " and "" are refused. nullopt when the input ends first, or when
 // the prompt cannot be written (console.writeError is then set): endless
 // input into a full or closed output must not keep the run asking.
-std::optional<int32_t> AskNumber(Console& console, std::string_view subject,
+//   AskNumber(console, "an hour", 0, 23) asks
+//   "Please specify an hour, in the range 0 to 23: "
+std::optional<int32_t> AskNumber(Console& console, std::string_view noun,
                                  uint16_t low, uint16_t high);
 
 // A blank line, then the month, day, year (1583..9999; no two-digit years
@@ -87,5 +84,7 @@ DateSourceResult ReadPromptedDate(Console& console);
 // int) or its year lies outside -32768..32767, the years a date holds. Any
 // year that fits is taken as it is, 1583..9999 or not.
 DateSourceResult ReadClockDate(time_t now);
+
+}  // namespace stardate::temvo
 
 #endif  // TEMVO_DATE_SOURCES_H_

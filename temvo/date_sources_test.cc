@@ -8,6 +8,8 @@
 
 #include "testing/run_testing.h"
 
+namespace stardate::temvo {
+
 namespace {
 
 std::vector<const char*> Pointers(const std::vector<std::string>& arguments) {
@@ -55,21 +57,21 @@ TEST(ReadCommandLineDate, YearExpansion) {
     const std::string date = std::string("1-1-") + c.year;
     const auto result = ReadCommandLineDate(Pointers({date, "5"}));
     if (c.expected == 0) {
-      EXPECT_EQ(result.error, kBadYear) << c.year;
+      EXPECT_EQ(result.error, DateSourceError::kBadYear) << c.year;
     } else {
-      EXPECT_EQ(result.error, 0) << c.year;
+      EXPECT_EQ(result.error, DateSourceError::kNone) << c.year;
       EXPECT_EQ(result.date.year, c.expected) << c.year;
     }
   }
 }
 
 int AskMonth(std::span<const char* const>, Console& console) {
-  const auto answer = AskNumber(console, " month", 1, 12);
+  const auto answer = AskNumber(console, "a month", 1, 12);
   return answer ? *answer : -1;
 }
 
 int AskHour(std::span<const char* const>, Console& console) {
-  const auto answer = AskNumber(console, "n hour", 0, 23);
+  const auto answer = AskNumber(console, "an hour", 0, 23);
   return answer ? *answer : -1;
 }
 
@@ -101,16 +103,6 @@ TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
   EXPECT_EQ(RunFlow(AskHour, {}, "$F\n").status, 15);  // in either case
   EXPECT_EQ(RunFlow(AskHour, {}, "$17\n").status, 23);
   EXPECT_EQ(RunFlow(AskHour, {}, "$18\n").status, -1);
-}
-
-TEST(ErrorExit, UnknownNumbersAreUnanticipated) {
-  const auto run = [](std::span<const char* const>, Console& console) {
-    return ErrorExit(console, 9);
-  };
-  const FlowOutcome outcome = RunFlow(run, {});
-  EXPECT_EQ(outcome.status, 9);
-  EXPECT_TRUE(outcome.output.ends_with("\n\nERROR: (#9) - Unanticipated error of unknown type.\n"))
-      << outcome.output;
 }
 
 // The clock source against UTC arithmetic: every year a date holds is taken
@@ -151,10 +143,10 @@ TEST(ReadClockDate, TakesEverySixteenBitYear) {
     const ScopedTimeZone zone(FixedOffsetZone(c.hoursEast).c_str());
     const DateSourceResult result = ReadClockDate(c.now);
     if (c.expected.year == 0) {
-      EXPECT_EQ(result.error, kClockUnusable) << c.now;
+      EXPECT_EQ(result.error, DateSourceError::kClockUnusable) << c.now;
       continue;
     }
-    EXPECT_EQ(result.error, 0) << c.now;
+    EXPECT_EQ(result.error, DateSourceError::kNone) << c.now;
     EXPECT_EQ(result.date.year, c.expected.year) << c.now;
     EXPECT_EQ(MonthNumber(result.date.month), c.expected.month) << c.now;
     EXPECT_EQ(result.date.day, c.expected.day) << c.now;
@@ -163,3 +155,5 @@ TEST(ReadClockDate, TakesEverySixteenBitYear) {
 }
 
 }  // namespace
+
+}  // namespace stardate::temvo

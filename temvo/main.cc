@@ -4,7 +4,7 @@
 #include "temvo/temvo.h"
 
 int main(int argc, char** argv) {
-  Console console{stdin, stdout};
-  const int status = RunTemvo({argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0)}, console);
-  return FinishRun(console, "temvo", status, stderr);
+  stardate::Console console{stdin, stdout};
+  const int status = stardate::temvo::RunTemvo({argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0)}, console);
+  return stardate::FinishRun(console, "temvo", status, stderr);
 }

@@ -2,32 +2,64 @@
 
 #include <string_view>
 
+#include "common/banner.h"
 #include "common/number_text.h"
 #include "common/star_date_text.h"
-#include "temvo/date_sources.h"
-#include "temvo/star_date.h"
+#include "common/star_date.h"
+
+namespace stardate::temvo {
 
 namespace {
 
 time_t SystemClock() { return std::time(nullptr); }
 
+const char* ErrorMessage(DateSourceError error) {
+  switch (error) {
+    case DateSourceError::kTooFewNumbers: return "Couldn't find sufficient numbers on the command line.";
+    case DateSourceError::kBadMonth: return "First number out of range for a MONTH value.";
+    case DateSourceError::kBadDay: return "Second number out of range for a DAY value.";
+    case DateSourceError::kBadYear: return "Third number out of range for a YEAR value.";
+    case DateSourceError::kBadHour: return "Fourth number out of range for a HOUR value.";
+    case DateSourceError::kInputEnded: return "Input ended before a valid answer was given.";
+    case DateSourceError::kClockUnusable: return "The system clock does not give a usable date.";
+    default: return "Unanticipated error of unknown type.";
+  }
+}
+
 }  // namespace
+
+void WriteUsage(Console& console) {
+  WriteLine(console);
+  WriteLine(console, "  Usage :  TEMVO mm-dd-yyyy hour");
+  WriteLine(console, "   or   :  TEMVO c  <- Current date will be converted");
+  WriteLine(console, "   or   :  TEMVO p  <- Prompt for a date to be converted");
+  WriteLine(console);
+}
+
+int ErrorExit(Console& console, DateSourceError error) {
+  WriteUsage(console);
+  const auto number = static_cast<uint8_t>(error);
+  WriteErrorLine(console, number, ErrorMessage(error));
+  return number;
+}
 
 int RunTemvo(std::span<const char* const> arguments, Console& console) {
   return RunTemvo(arguments, console, SystemClock);
 }
 
 int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock readClock) {
-  WriteLine(console, "TEMVO v1.00 - Free DOS tool: real date to star date convertor.");
-  WriteLine(console, "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.");
-  if (arguments.empty()) return ErrorExit(console, kUsageOnly);
+  WriteBanner(console, "TEMVO", "real date to star date");
+  if (arguments.empty()) {
+    WriteUsage(console);
+    return 0;
+  }
 
   const std::string_view mode = arguments[0];
   const DateSourceResult source = mode == "p"   ? ReadPromptedDate(console)
                                   : mode == "c" ? ReadClockDate(readClock())
                                                 : ReadCommandLineDate(arguments);
-  if (source.error == kOutputFailed) return kOutputFailed;
-  if (source.error != 0) return ErrorExit(console, source.error);
+  if (source.error == DateSourceError::kOutputFailed) return 1;
+  if (source.error != DateSourceError::kNone) return ErrorExit(console, source.error);
 
   const DateRecord& date = source.date;
   const double yearPart = YearPart(date, source.hour);
@@ -40,7 +72,7 @@ int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock
   Write(console, "-");
   Write(console, WholeNumberText(date.year));
   Write(console, " ");
-  Write(console, FixedPointText(source.hour, 0));
+  Write(console, WholeNumberText(source.hour));
   WriteLine(console, ":00");
   WriteLine(console);
   Write(console, "Star date = ");
@@ -48,3 +80,5 @@ int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock
   WriteLine(console);
   return 0;
 }
+
+}  // namespace stardate::temvo

@@ -7,6 +7,20 @@
 #include <span>
 
 #include "common/console.h"
+#include "temvo/date_sources.h"
+
+namespace stardate::temvo {
+
+// Writes temvo's usage block, framed by blank lines.
+void WriteUsage(Console& console);
+
+// Ends a run with an input error: the usage, a blank line and
+// "ERROR: (#<number>) - <message>". Returns the exit status, which is the
+// error's number.
+//   ErrorExit(console, DateSourceError::kTooFewNumbers) returns 2 after
+//   "ERROR: (#2) - Couldn't find sufficient numbers on the command line."
+// A number with no message of its own reports an unanticipated error.
+int ErrorExit(Console& console, DateSourceError error);
 
 // Runs temvo with the command-line arguments that follow the program name
 // and returns the exit status: 0 after a report or the bare usage, else the
@@ -22,5 +36,7 @@ int RunTemvo(std::span<const char* const> arguments, Console& console);
 // only in that mode. RunTemvo passes the system clock.
 using ReadClock = time_t (*)();
 int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock readClock);
+
+}  // namespace stardate::temvo
 
 #endif  // TEMVO_TEMVO_H_

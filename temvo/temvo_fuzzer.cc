@@ -16,6 +16,8 @@
 #include "testing/run_testing.h"
 #include "temvo/temvo.h"
 
+namespace stardate::temvo {
+
 namespace {
 
 namespace chr = std::chrono;
@@ -61,7 +63,13 @@ void CheckReport(std::string_view rest, const std::string& output) {
 
 }  // namespace
 
+}  // namespace stardate::temvo
+
+// libFuzzer calls it by this name, with C linkage, from its own main.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace stardate::temvo;  // NOLINT(google-build-using-namespace)
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const size_t split = bytes.find(std::string_view("\0\0", 2));
   const std::string_view argumentBytes = bytes.substr(0, split);

@@ -13,6 +13,8 @@
 #include "testing/expected_texts.h"
 #include "testing/run_testing.h"
 
+namespace stardate::temvo {
+
 namespace {
 
 namespace chr = std::chrono;
@@ -404,4 +406,16 @@ TEST(TemvoProgram, EachPromptIsShownBeforeItsAnswerIsRead) {
 #endif
 }
 
+TEST(ErrorExit, UnknownNumbersAreUnanticipated) {
+  const auto run = [](std::span<const char* const>, Console& console) {
+    return ErrorExit(console, static_cast<DateSourceError>(9));
+  };
+  const FlowOutcome outcome = RunFlow(run, {});
+  EXPECT_EQ(outcome.status, 9);
+  EXPECT_TRUE(outcome.output.ends_with("\n\nERROR: (#9) - Unanticipated error of unknown type.\n"))
+      << outcome.output;
+}
+
 }  // namespace
+
+}  // namespace stardate::temvo

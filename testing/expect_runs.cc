@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace stardate {
+
 std::string WithLineEnds(const std::string& text) {
 #ifdef _WIN32
   std::string crlf;
@@ -43,3 +45,5 @@ void ExpectFlowRuns(Flow flow, const std::vector<FlowCase>& cases) {
     EXPECT_EQ(outcome.status, c.status) << shown;
   }
 }
+
+}  // namespace stardate

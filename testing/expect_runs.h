@@ -9,6 +9,8 @@
 
 #include "testing/run_testing.h"
 
+namespace stardate {
+
 // One row of a table of program runs.
 struct ProgramCase {
   const char* what;
@@ -38,5 +40,7 @@ struct FlowCase {
 // Runs `flow` on each case's arguments, with no input, and compares its
 // whole output and status as GoogleTest expectations named by the arguments.
 void ExpectFlowRuns(Flow flow, const std::vector<FlowCase>& cases);
+
+}  // namespace stardate
 
 #endif  // TESTING_EXPECT_RUNS_H_

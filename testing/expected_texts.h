@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace stardate {
+
 namespace expected {
 
 inline const std::string kTemvoBanner =
@@ -48,5 +50,7 @@ inline const std::string kKalupNotANumberLine = "\nERROR: (#2) - Star date is no
 inline const std::string kKalupOutOfRangeLine = "\nERROR: (#207) - Star date out of range.\n";
 
 }  // namespace expected
+
+}  // namespace stardate
 
 #endif  // TESTING_EXPECTED_TEXTS_H_

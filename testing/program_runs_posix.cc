@@ -15,6 +15,8 @@
 
 #include "testing/run_testing.h"
 
+namespace stardate {
+
 namespace {
 
 FILE* TemporaryFileHolding(std::string_view text) {
@@ -154,3 +156,5 @@ ProgramOutcome FinishProgram(LiveProgram& program) {
   close(program.output);
   return {rest, "", WaitForExit(program.pid)};
 }
+
+}  // namespace stardate

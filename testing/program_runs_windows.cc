@@ -10,6 +10,8 @@
 
 #include "testing/run_testing.h"
 
+namespace stardate {
+
 namespace {
 
 // One argument as the C runtime's command-line parser reads it back:
@@ -145,3 +147,5 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
   if (out.read != nullptr) CloseHandle(out.read);
   return outcome;
 }
+
+}  // namespace stardate

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 
+namespace stardate {
+
 std::vector<const char*> ArgumentPointers(const std::vector<std::string>& arguments) {
   std::vector<const char*> pointers;
   pointers.reserve(arguments.size() + 1);
@@ -71,3 +73,5 @@ ScopedTimeZone::ScopedTimeZone(const char* zone) {
 }
 
 ScopedTimeZone::~ScopedTimeZone() { SetTimeZone(hadZone_ ? previous_.c_str() : nullptr); }
+
+}  // namespace stardate

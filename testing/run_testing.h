@@ -10,6 +10,8 @@
 
 #include "common/console.h"
 
+namespace stardate {
+
 // Pointers to the arguments' texts, as a command line hands them over.
 std::vector<const char*> ArgumentPointers(const std::vector<std::string>& arguments);
 
@@ -107,5 +109,7 @@ void SendInput(const LiveProgram& program, std::string_view text);
 // Closes the input, reads the rest of the output and waits for the end.
 ProgramOutcome FinishProgram(LiveProgram& program);
 #endif
+
+}  // namespace stardate
 
 #endif  // TESTING_RUN_TESTING_H_

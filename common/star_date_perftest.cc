@@ -3,7 +3,9 @@
 
 #include <vector>
 
-#include "temvo/star_date.h"
+#include "common/star_date.h"
+
+namespace stardate {
 
 namespace {
 
@@ -18,11 +20,14 @@ void BM_YearPart(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     const DateRecord& date = dates[i++ & 4095];
-    benchmark::DoNotOptimize(YearPart(date, static_cast<double>(i % 24)));
+    benchmark::DoNotOptimize(YearPart(date, static_cast<int>(i % 24)));
   }
 }
 BENCHMARK(BM_YearPart);
 
 }  // namespace
+
+
+}  // namespace stardate
 
 BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+#include "common/star_date.h"
+
+#include <cmath>
+
+#include "common/exact_arithmetic.h"
+
+namespace stardate {
+
+double HoursInYear(int16_t year) {
+  return (IsLeapYear(year) ? kDaysInLeapYear : kDaysInCommonYear) * kHoursPerDay;
+}
+
+double YearPart(DateRecord date, int hour) {
+  const DateRecord jan1{1, January, date.year};
+  const double dayOfYear = DayNumber(date) - DayNumber(jan1) + 1;
+  const double scale = kStarUnitsPerYear / HoursInYear(date.year);
+  // Kept in this order: multiplying by the rounded scale gives, for about
+  // one hour in four, a different last bit than dividing by the hours of
+  // the year would, and kalup's split of an unrounded part (and so its
+  // minute) rests on that bit.
+  return ((dayOfYear - 1) * kHoursPerDay + hour) * scale;
+}
+
+StarYear StarYearFrom(int64_t yearsFromEpoch, double part) {
+  if (part < 0) {
+    --yearsFromEpoch;
+    part += kStarUnitsPerYear;
+  }
+  if (part >= kStarUnitsPerYear) {
+    ++yearsFromEpoch;
+    part -= kStarUnitsPerYear;
+  }
+  return {StarEpochYear + yearsFromEpoch, part};
+}
+
+StarYear SplitStarDate(double starDate) {
+  const double count = std::floor(starDate / kStarUnitsPerYear);
+  if (!(std::fabs(count) < static_cast<double>(kBeyondEveryYear))) {
+    return {count < 0 ? -kBeyondEveryYear : kBeyondEveryYear, 0};
+  }
+  return StarYearFrom(static_cast<int64_t>(count), starDate - count * kStarUnitsPerYear);
+}
+
+bool InDateRange(const StarYear& star) {
+  return star.year >= INT16_MIN && star.year <= INT16_MAX;
+}
+
+}  // namespace stardate
