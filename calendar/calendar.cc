@@ -2,9 +2,7 @@
 
 namespace stardate {
 
-bool IsLeapYear(int16_t year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(int16_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int32_t DayNumber(DateRecord date) {
   const int32_t y = int32_t{date.year} - 1;
@@ -18,9 +16,9 @@ int32_t DayNumber(DateRecord date) {
 }
 
 std::string_view MonthName(MonthOfYear month) {
-  static constexpr std::string_view kNames[12] = {
-      "January", "February", "March",     "April",   "May",      "June",
-      "July",    "August",   "September", "October", "November", "December"};
+  static constexpr std::string_view kNames[12] = {"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
   return kNames[static_cast<size_t>(month)];
 }
 

@@ -12,15 +12,23 @@ namespace stardate {
 
 // The twelve months in calendar order, 0-based and held in 8 bits.
 enum MonthOfYear : int8_t {
-  January = 0, February, March, April, May, June,
-  July, August, September, October, November, December
+  January = 0,
+  February,
+  March,
+  April,
+  May,
+  June,
+  July,
+  August,
+  September,
+  October,
+  November,
+  December
 };
 
 // The one place a month number as people write it, 1..12, becomes a
 // MonthOfYear, and back: MonthFromNumber(4) == April, MonthNumber(April) == 4.
-constexpr MonthOfYear MonthFromNumber(int number) {
-  return static_cast<MonthOfYear>(number - 1);
-}
+constexpr MonthOfYear MonthFromNumber(int number) { return static_cast<MonthOfYear>(number - 1); }
 constexpr int MonthNumber(MonthOfYear month) { return month + 1; }
 
 // "January" .. "December", as both programs write them.
@@ -51,16 +59,15 @@ constexpr CalendarTables InitCalendarTables() {
   CalendarTables tables{{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}, {}};
   tables.daysBeforeMonth[January] = 0;
   for (size_t m = January; m < December; ++m) {
-    tables.daysBeforeMonth[m + 1] = static_cast<int16_t>(
-        tables.daysBeforeMonth[m] + tables.daysInMonth[m]);
+    tables.daysBeforeMonth[m + 1] =
+        static_cast<int16_t>(tables.daysBeforeMonth[m] + tables.daysInMonth[m]);
   }
   return tables;
 }
 
 inline constexpr CalendarTables kCalendarTables = InitCalendarTables();
 inline constexpr const MonthTable& DaysInMonth = kCalendarTables.daysInMonth;
-inline constexpr const MonthTable& DaysBeforeMonth =
-    kCalendarTables.daysBeforeMonth;
+inline constexpr const MonthTable& DaysBeforeMonth = kCalendarTables.daysBeforeMonth;
 
 // The lengths of a year, in days, and of a day in hours.
 inline constexpr int kDaysInCommonYear = DaysBeforeMonth[December] + DaysInMonth[December];

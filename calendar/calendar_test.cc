@@ -15,13 +15,8 @@ DateRecord Date(int day, MonthOfYear month, int year) {
   return {static_cast<int8_t>(day), month, static_cast<int16_t>(year)};
 }
 
-// The tables are filled when the program is compiled, so their facts are
-// proven there too.
-constexpr MonthTable kLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr MonthTable kBefore{0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-static_assert(DaysInMonth == kLengths);
-static_assert(DaysBeforeMonth == kBefore);
-static_assert(InitCalendarTables().daysBeforeMonth == kBefore);
+// The month tables are proven against std::chrono below; these conversions
+// are proven where the program is compiled.
 static_assert(MonthFromNumber(1) == January && MonthFromNumber(12) == December);
 static_assert(MonthNumber(January) == 1 && MonthNumber(MonthFromNumber(4)) == 4);
 
@@ -46,12 +41,9 @@ TEST(DayNumber, SerialDaysAndADayPastTheMonthsEnd) {
   EXPECT_EQ(DayNumber(Date(1, January, 1)), 1);
   EXPECT_EQ(DayNumber(Date(31, December, 1)), 365);
   EXPECT_EQ(DayNumber(Date(1, January, 2)), 366);
-  EXPECT_EQ(DayNumber(Date(11, April, 1996)) - DayNumber(Date(1, January, 1996)),
-            101);
-  EXPECT_EQ(DayNumber(Date(1, March, 2000)) - DayNumber(Date(28, February, 2000)),
-            2);
-  EXPECT_EQ(DayNumber(Date(1, March, 1900)) - DayNumber(Date(28, February, 1900)),
-            1);
+  EXPECT_EQ(DayNumber(Date(11, April, 1996)) - DayNumber(Date(1, January, 1996)), 101);
+  EXPECT_EQ(DayNumber(Date(1, March, 2000)) - DayNumber(Date(28, February, 2000)), 2);
+  EXPECT_EQ(DayNumber(Date(1, March, 1900)) - DayNumber(Date(28, February, 1900)), 1);
   EXPECT_EQ(DayNumber(Date(31, February, 1900)), DayNumber(Date(3, March, 1900)));
 }
 
@@ -64,13 +56,12 @@ TEST(DayNumber, AgreesWithChronoOverTheWholeRange) {
   EXPECT_EQ(DayNumber(Date(1, January, 0)), -364);  // the proleptic count is -365
   int offByOne = 0;
   for (int year = -32767; year <= 32767; ++year) {
-    ASSERT_EQ(IsLeapYear(static_cast<int16_t>(year)), chr::year{year}.is_leap())
-        << year;
+    ASSERT_EQ(IsLeapYear(static_cast<int16_t>(year)), chr::year{year}.is_leap()) << year;
     for (int month = January; month <= December; ++month) {
       for (int day = 1; day <= 31; ++day) {
-        const chr::sys_days expected =
-            chr::year{year} / chr::month(static_cast<unsigned>(month + 1)) /
-            chr::day(static_cast<unsigned>(day));
+        const chr::sys_days expected = chr::year{year} /
+                                       chr::month(static_cast<unsigned>(month + 1)) /
+                                       chr::day(static_cast<unsigned>(day));
         const int32_t number = DayNumber(Date(day, static_cast<MonthOfYear>(month), year));
         const auto proleptic = (expected - origin).count() + 1;
         if (year >= 1) {

@@ -35,8 +35,14 @@ TEST(ReadLine, LineEndsAndTheCut) {
   EXPECT_EQ(Lines("12\r\n\n34", 255), (std::vector<Line>{"12", "", "34", std::nullopt}));
   EXPECT_EQ(Lines("a\rb\r\r\n", 255), (std::vector<Line>{"a\rb\r", std::nullopt}));
   EXPECT_EQ(Lines("", 255), (std::vector<Line>{std::nullopt}));
-  EXPECT_EQ(Lines(std::string("1\0" "2\n", 4), 255),
-            (std::vector<Line>{std::string("1\0" "2", 3), std::nullopt}));
+  EXPECT_EQ(Lines(std::string("1\0"
+                              "2\n",
+                              4),
+                  255),
+            (std::vector<Line>{std::string("1\0"
+                                           "2",
+                                           3),
+                               std::nullopt}));
   EXPECT_EQ(Lines("abcdef\r\nxy\n", 3), (std::vector<Line>{"abc", "xy", std::nullopt}));
   EXPECT_EQ(Lines("abc\r\n", 3), (std::vector<Line>{"abc", std::nullopt}));
   EXPECT_EQ(Lines("ab\r\n", 3), (std::vector<Line>{"ab", std::nullopt}));

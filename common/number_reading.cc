@@ -31,11 +31,7 @@ Scan Fail(size_t index) { return {0, index, true, index}; }
 
 // The whole-number rule from text[i] on, without leading blanks.
 Scan ScanWhole(std::string_view text, size_t i) {
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  const bool negative = ReadSign(text, i);
   const bool hex = i < text.size() && text[i] == '$';
   if (hex) ++i;
   const size_t first = i;
@@ -60,8 +56,8 @@ Scan ScanWhole(std::string_view text, size_t i) {
   }
   const uint64_t limit = negative ? uint64_t{1} << 31 : (uint64_t{1} << 31) - 1;
   if (decimalValue > limit) return Fail(i);
-  const int64_t value = negative ? -static_cast<int64_t>(decimalValue)
-                                 : static_cast<int64_t>(decimalValue);
+  const int64_t value =
+      negative ? -static_cast<int64_t>(decimalValue) : static_cast<int64_t>(decimalValue);
   return {static_cast<int32_t>(value), i, false, 0};
 }
 
@@ -102,6 +98,11 @@ Conversion ConvertDecimal(const std::string& decimal, double& value) {
 
 }  // namespace
 
+bool ReadSign(std::string_view text, size_t& i) {
+  if (i >= text.size() || (text[i] != '+' && text[i] != '-')) return false;
+  return text[i++] == '-';
+}
+
 NumberReading<int32_t> ReadWholeNumber(std::string_view text) {
   const Scan scan = ScanWhole(text, SkipBlanks(text));
   if (scan.failed) return Failed<int32_t>(scan.failure);
@@ -111,11 +112,7 @@ NumberReading<int32_t> ReadWholeNumber(std::string_view text) {
 
 NumberReading<double> ReadRealNumber(std::string_view text) {
   size_t i = SkipBlanks(text);
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
+  const bool negative = ReadSign(text, i);
   const size_t wholeFirst = i;
   while (i < text.size() && IsDecimalDigit(text[i])) ++i;
   const std::string_view whole = text.substr(wholeFirst, i - wholeFirst);
@@ -148,9 +145,13 @@ NumberReading<double> ReadRealNumber(std::string_view text) {
   decimal.append(std::to_string(exponent));
   double value = 0;
   switch (ConvertDecimal(decimal, value)) {
-    case Conversion::kExact: break;
-    case Conversion::kTooSmall: value = 0; break;
-    case Conversion::kTooLarge: return Failed<double>(i);
+    case Conversion::kExact:
+      break;
+    case Conversion::kTooSmall:
+      value = 0;
+      break;
+    case Conversion::kTooLarge:
+      return Failed<double>(i);
   }
   return {negative ? -value : value, 0};
 }

@@ -11,6 +11,11 @@ namespace stardate {
 // '0'..'9' only, whatever the locale.
 constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The one reading of a sign: an optional "+" or "-" at text[i], which moves
+// i past it. True for "-".
+//   "-5" with i 0 -> true, i 1     "5" with i 0 -> false, i 0
+bool ReadSign(std::string_view text, size_t& i);
+
 // The outcome of reading a text as a number. On success `position` is 0.
 // On failure `value` is 0 and `position` is the 1-based position of the
 // first character that cannot be used, or one past the last character read

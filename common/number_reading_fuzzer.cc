@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "testing/fuzz_check.h"
 #include "common/number_reading.h"
+#include "testing/fuzz_check.h"
 
 namespace stardate {
 
@@ -17,7 +17,7 @@ void CheckFailure(const NumberReading<T>& reading, std::string_view text) {
   if (reading.ok()) return;
   CheckInvariant(reading.value == 0, "a failed reading is 0", text);
   CheckInvariant(reading.position >= 1 && reading.position <= text.size() + 1,
-        "the failure position lies within the text or one past it", text);
+                 "the failure position lies within the text or one past it", text);
 }
 
 }  // namespace
@@ -39,15 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const size_t dollar = trimmed.find('$');
   if (whole.ok()) {
     if (dollar == std::string::npos) {
-      CheckInvariant(whole.value == std::strtoll(trimmed.c_str(), nullptr, 10), "decimal agrees with strtoll",
-            text);
-      CheckInvariant(real.ok() && real.value == whole.value, "a whole number reads as the same real", text);
+      CheckInvariant(whole.value == std::strtoll(trimmed.c_str(), nullptr, 10),
+                     "decimal agrees with strtoll", text);
+      CheckInvariant(real.ok() && real.value == whole.value,
+                     "a whole number reads as the same real", text);
     } else {
       const std::string digits = trimmed.substr(dollar + 1);
       const std::string last8 = digits.size() > 8 ? digits.substr(digits.size() - 8) : digits;
       const auto magnitude = static_cast<uint32_t>(std::strtoul(last8.c_str(), nullptr, 16));
       const uint32_t expected = trimmed[0] == '-' ? 0u - magnitude : magnitude;
-      CheckInvariant(static_cast<uint32_t>(whole.value) == expected, "hex keeps the last eight digits", text);
+      CheckInvariant(static_cast<uint32_t>(whole.value) == expected,
+                     "hex keeps the last eight digits", text);
     }
   }
   if (real.ok()) {
@@ -56,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Only an exponent can hold "$"; write it in decimal for strtod.
       const size_t e = trimmed.find_first_of("eE");
       CheckInvariant(e != std::string::npos && e < dollar, "only an exponent is hexadecimal", text);
-      decimal = trimmed.substr(0, e + 1) +
-                std::to_string(ReadWholeNumber(trimmed.substr(e + 1)).value);
+      decimal =
+          trimmed.substr(0, e + 1) + std::to_string(ReadWholeNumber(trimmed.substr(e + 1)).value);
     }
     char* end = nullptr;
     const double expected = std::strtod(decimal.c_str(), &end);

@@ -27,7 +27,7 @@ TEST(ReadWholeNumber, DecimalOrHexadecimalAndWhereItFails) {
       {"-2147483648", -2147483647 - 1, 0},
       {"$C", 12, 0},
       {"$c", 12, 0},
-      {"$a", 10, 0},                   // both ends of both letter ranges
+      {"$a", 10, 0},  // both ends of both letter ranges
       {"$f", 15, 0},
       {"$A", 10, 0},
       {"$F", 15, 0},
@@ -37,20 +37,20 @@ TEST(ReadWholeNumber, DecimalOrHexadecimalAndWhereItFails) {
       {"$7FFFFFFF", 2147483647, 0},
       {"$80000000", -2147483647 - 1, 0},
       {"$FFFFFFFF", -1, 0},
-      {"$1FFFFFFFF", -1, 0},           // only the last eight digits count
+      {"$1FFFFFFFF", -1, 0},                  // only the last eight digits count
       {"$123456789ABCDEF0", -1698898192, 0},  // $9ABCDEF0
-      {"2147483648", 0, 11},           // too large: one past the last read
+      {"2147483648", 0, 11},                  // too large: one past the last read
       {"-2147483649", 0, 12},
       {"99999999999999999999", 0, 21},
-      {"12 ", 0, 3},                   // trailing blank is left over
-      {"", 0, 1},                      // ends too early
+      {"12 ", 0, 3},  // trailing blank is left over
+      {"", 0, 1},     // ends too early
       {"   ", 0, 4},
       {"+", 0, 2},
       {"$", 0, 2},
       {"$G", 0, 2},
       {"x1", 0, 1},
       {"1x", 0, 2},
-      {"\t1", 0, 1},                   // only blanks are skipped
+      {"\t1", 0, 1},  // only blanks are skipped
       {"1.5", 0, 2},
       {std::string("1\0", 2), 0, 2},
       {"--1", 0, 2},
@@ -84,7 +84,7 @@ TEST(ReadRealNumber, DecimalsExponentsAndWhereItFails) {
       {"1E-3", 0.001, 0},
       {"1e+63", 1e63, 0},
       {"1e-63", 1e-63, 0},
-      {"2.5e$A", 2.5e10, 0},           // the exponent follows the whole-number rule
+      {"2.5e$A", 2.5e10, 0},  // the exponent follows the whole-number rule
       {".e2", 0, 0},
       {"0.1", 0.1, 0},
       // Hard cases for a conversion, against the compiler's own rounding of
@@ -94,7 +94,7 @@ TEST(ReadRealNumber, DecimalsExponentsAndWhereItFails) {
       {"22250738585072011e-63", 22250738585072011e-63, 0},
       {"0.30000000000000004440892098500626161694526672363281250000001",
        0.30000000000000004440892098500626161694526672363281250000001, 0},
-      {std::string(400, '9'), 0, 401},  // too large to hold
+      {std::string(400, '9'), 0, 401},             // too large to hold
       {"0." + std::string(400, '0') + "1", 0, 0},  // too small: reads as 0
       {"1e64", 0, 5},
       {"1e-64", 0, 6},

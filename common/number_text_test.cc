@@ -13,8 +13,7 @@ TEST(WholeNumberText, DigitsWithASignAndNoFill) {
   EXPECT_EQ(WholeNumberText(0), "0");
   EXPECT_EQ(WholeNumberText(7), "7");
   EXPECT_EQ(WholeNumberText(-327), "-327");
-  EXPECT_EQ(WholeNumberText(std::numeric_limits<int64_t>::min()),
-            "-9223372036854775808");
+  EXPECT_EQ(WholeNumberText(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
 }
 
 TEST(TwoDigitText, FillsOneDigitAndTakesTheValueAsUnsigned) {
@@ -31,13 +30,16 @@ TEST(FixedPointText, RoundsHalfAwayFromZeroOnTheExactValue) {
     int places;
     const char* text;
   } kCases[] = {
-      {13.0, 0, "13"},         {5.5, 2, "5.50"},       {0.125, 2, "0.13"},
-      {-0.125, 2, "-0.13"},    {-2.5, 0, "-3"},        {2.5, 0, "3"},
-      {0.5, 0, "1"},           {1.5, 0, "2"},          {-0.004, 2, "-0.00"},
-      {-0.0, 2, "0.00"},       {0.0, 0, "0"},          {2.675, 2, "2.67"},
-      {277.436, 2, "277.44"},  {999.885, 2, "999.88"}, {0.375, 2, "0.38"},
-      {1e15 + 0.5, 0, "1000000000000001"},             {-1e-300, 1, "-0.0"},
-      {0.0625, 3, "0.063"},    {0.0625, 4, "0.0625"},  {4.0, 1, "4.0"},
+      {13.0, 0, "13"},        {5.5, 2, "5.50"},
+      {0.125, 2, "0.13"},     {-0.125, 2, "-0.13"},
+      {-2.5, 0, "-3"},        {2.5, 0, "3"},
+      {0.5, 0, "1"},          {1.5, 0, "2"},
+      {-0.004, 2, "-0.00"},   {-0.0, 2, "0.00"},
+      {0.0, 0, "0"},          {2.675, 2, "2.67"},
+      {277.436, 2, "277.44"}, {999.885, 2, "999.88"},
+      {0.375, 2, "0.38"},     {1e15 + 0.5, 0, "1000000000000001"},
+      {-1e-300, 1, "-0.0"},   {0.0625, 3, "0.063"},
+      {0.0625, 4, "0.0625"},  {4.0, 1, "4.0"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(FixedPointText(c.x, c.places), c.text) << c.x << " to " << c.places;
@@ -54,8 +56,8 @@ TEST(FixedPointText, MatchesIntegerRoundingOnDyadicValues) {
     const int64_t magnitude = ((numerator < 0 ? -numerator : numerator) * 2 + 1024) / 2048;
     char expected[32];
     static_cast<void>(std::snprintf(expected, sizeof expected, "%s%lld.%03lld", k < 0 ? "-" : "",
-                  static_cast<long long>(magnitude / 1000),
-                  static_cast<long long>(magnitude % 1000)));
+                                    static_cast<long long>(magnitude / 1000),
+                                    static_cast<long long>(magnitude % 1000)));
     ASSERT_EQ(FixedPointText(x, 3), expected) << k;
   }
 }

@@ -41,8 +41,6 @@ StarYear SplitStarDate(double starDate) {
   return StarYearFrom(static_cast<int64_t>(count), starDate - count * kStarUnitsPerYear);
 }
 
-bool InDateRange(const StarYear& star) {
-  return star.year >= INT16_MIN && star.year <= INT16_MAX;
-}
+bool InDateRange(const StarYear& star) { return star.year >= INT16_MIN && star.year <= INT16_MAX; }
 
 }  // namespace stardate

@@ -27,7 +27,6 @@ BENCHMARK(BM_YearPart);
 
 }  // namespace
 
-
 }  // namespace stardate
 
 BENCHMARK_MAIN();

@@ -31,9 +31,9 @@ TEST(StarYearFrom, BringsThePartIntoTheYear) {
     double part;
     StarYear expected;
   } kCases[] = {
-      {0, 0, {2323, 0}},         {0, 999.5, {2323, 999.5}}, {0, 1000, {2324, 0}},
-      {0, 0.1, {2323, 0.1}},     // a part in the year is left exactly as it is
-      {-1, 999.5, {2322, 999.5}}, {0, -0.5, {2322, 999.5}}, {-327, 277.44, {1996, 277.44}},
+      {0, 0, {2323, 0}},          {0, 999.5, {2323, 999.5}}, {0, 1000, {2324, 0}},
+      {0, 0.1, {2323, 0.1}},  // a part in the year is left exactly as it is
+      {-1, 999.5, {2322, 999.5}}, {0, -0.5, {2322, 999.5}},  {-327, 277.44, {1996, 277.44}},
   };
   for (const auto& c : kCases) {
     const StarYear star = StarYearFrom(c.years, c.part);

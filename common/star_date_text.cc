@@ -14,8 +14,7 @@ std::string StarDateText(int16_t year, double yearPart) {
 std::optional<StarYear> ReadStarDateText(std::string_view text) {
   size_t i = text.find_first_not_of(' ');
   if (i == std::string_view::npos) return std::nullopt;
-  bool negative = false;
-  if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
+  const bool negative = ReadSign(text, i);
   int64_t years = 0;
   const size_t first = i;
   for (; i < text.size() && IsDecimalDigit(text[i]); ++i) {

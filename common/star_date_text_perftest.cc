@@ -25,7 +25,6 @@ BENCHMARK(BM_ReadStarDateText);
 
 }  // namespace
 
-
 }  // namespace stardate
 
 BENCHMARK_MAIN();

@@ -19,10 +19,10 @@ TEST(StarDateText, YearsCommaAndZeroFilledYearPart) {
       {1996, (101 * 24 + 13) * 1000.0 / 8784, "-327,277.44"},
       {2323, 0, "0,000.00"},
       {2364, 153.7, "41,153.70"},
-      {2322, 5.004, "-1,005.00"},   // before 2323 only the count is negative
-      {2323, 0.125, "0,000.13"},    // an exact half rounds away from zero
+      {2322, 5.004, "-1,005.00"},  // before 2323 only the count is negative
+      {2323, 0.125, "0,000.13"},   // an exact half rounds away from zero
       {2323, 0.005, "0,000.01"},
-      {2323, 9.995, "0,009.99"},    // the double below 9.995
+      {2323, 9.995, "0,009.99"},  // the double below 9.995
       {2323, 99.5, "0,099.50"},
       {9999, 8783 * 1000.0 / 8784, "7676,999.89"},
       {-32768, 0, "-35091,000.00"},

@@ -10,9 +10,12 @@ namespace {
 
 const char* ErrorMessage(KalupError error) {
   switch (error) {
-    case KalupError::kNotAStarDate: return "Star date is not a valid number.";
-    case KalupError::kStarDateOutOfRange: return "Star date out of range.";
-    default: return "Unanticipated error of unknown type.";
+    case KalupError::kNotAStarDate:
+      return "Star date is not a valid number.";
+    case KalupError::kStarDateOutOfRange:
+      return "Star date out of range.";
+    default:
+      return "Unanticipated error of unknown type.";
   }
 }
 

@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "testing/expected_texts.h"
-#include "testing/fuzz_check.h"
 #include "calendar/calendar.h"
 #include "common/number_reading.h"
-#include "testing/run_testing.h"
 #include "kalup/kalup.h"
+#include "testing/expected_texts.h"
+#include "testing/fuzz_check.h"
+#include "testing/in_process_runs.h"
 
 namespace stardate::kalup {
 
@@ -38,7 +38,8 @@ void CheckSentence(const std::string& argument, std::string_view rest, const std
   char minutes[3] = {};
   const int fields = std::sscanf(sentence.c_str(), "%15[A-Za-z] %d, %d, at %d:%2[0-9] o'clock.\n%n",
                                  month, &day, &year, &hour, minutes, &consumed);
-  CheckInvariant(fields == 5 && static_cast<size_t>(consumed) == sentence.size(), "a sentence's shape", out);
+  CheckInvariant(fields == 5 && static_cast<size_t>(consumed) == sentence.size(),
+                 "a sentence's shape", out);
   unsigned m = 0;
   while (m < 12 && MonthName(static_cast<MonthOfYear>(m)) != month) ++m;
   CheckInvariant(m < 12, "a month name", out);
@@ -48,7 +49,8 @@ void CheckSentence(const std::string& argument, std::string_view rest, const std
   CheckInvariant(year >= -32768 && year <= 32767, "a 16-bit year", out);
   const auto last = static_cast<int>(static_cast<unsigned>(
       chr::year_month_day_last(chr::year{year}, chr::month_day_last(chr::month{m + 1})).day()));
-  CheckInvariant(day >= 1 && day <= last + 1, "a day of the month, or one past on a month mark", out);
+  CheckInvariant(day >= 1 && day <= last + 1, "a day of the month, or one past on a month mark",
+                 out);
   CheckInvariant(day <= last || (hour == 0 && minute == 0), "one past the month only at 0:00", out);
 
   // The instant named against one computed here: the year rounded down and
@@ -65,7 +67,7 @@ void CheckSentence(const std::string& argument, std::string_view rest, const std
       (named - chr::sys_days(chr::year{y} / chr::January / 1)).count() * 1440.0L +
       (day - 1) * 1440.0L + hour * 60 + minute;
   CheckInvariant(std::fabs(namedMinutes - minutesIn) <= 0.5L + 1e-6L * (1 + std::fabs(minutesIn)),
-        "the sentence names the star date's instant", out);
+                 "the sentence names the star date's instant", out);
 }
 
 }  // namespace
@@ -76,6 +78,7 @@ void CheckSentence(const std::string& argument, std::string_view rest, const std
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace stardate;         // NOLINT(google-build-using-namespace)
   using namespace stardate::kalup;  // NOLINT(google-build-using-namespace)
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const std::string argument(bytes.substr(0, bytes.find('\0')));
@@ -84,10 +87,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckInvariant(out.starts_with(kBanner), "the banner comes first", out);
   const std::string_view rest = std::string_view(out).substr(kBanner.size());
   switch (run.status) {
-    case 0: CheckSentence(argument, rest, out); break;
-    case 2: CheckInvariant(rest == kNotANumber, "the usage and error 2", out); break;
-    case 207: CheckInvariant(rest == kOutOfRange, "error 207", out); break;
-    default: CheckInvariant(false, "a documented status", out);
+    case 0:
+      CheckSentence(argument, rest, out);
+      break;
+    case 2:
+      CheckInvariant(rest == kNotANumber, "the usage and error 2", out);
+      break;
+    case 207:
+      CheckInvariant(rest == kOutOfRange, "error 207", out);
+      break;
+    default:
+      CheckInvariant(false, "a documented status", out);
   }
   return 0;
 }

@@ -1,3 +1,4 @@
+// kalup's flow in-process: sentences, the day ends, the printed form, refusals.
 #include "kalup/kalup.h"
 
 #include <gtest/gtest.h>
@@ -5,22 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "kalup/kalup_test_support.h"
 #include "testing/expect_runs.h"
 #include "testing/expected_texts.h"
-#include "testing/run_testing.h"
+#include "testing/in_process_runs.h"
 
 namespace stardate::kalup {
 
 namespace {
-
-const std::string& kBanner = expected::kKalupBanner;
-const std::string& kUsage = expected::kKalupUsage;
-const std::string kNotANumber = kBanner + kUsage + expected::kKalupNotANumberLine;
-const std::string kOutOfRange = kBanner + expected::kKalupOutOfRangeLine;
-
-std::string Sentence(const std::string& text) { return kBanner + "\n" + text + "\n"; }
-
-void ExpectRuns(const std::vector<FlowCase>& cases) { ExpectFlowRuns(RunKalup, cases); }
 
 TEST(Kalup, NamesTheDateAndTimeOfAStarDate) {
   ExpectRuns({
@@ -33,12 +26,15 @@ TEST(Kalup, NamesTheDateAndTimeOfAStarDate) {
       {{"3.125"}, Sentence("Star date 3.125 is January 2, 2323, at 3:22 o'clock."), 0},
       {{"15.625"}, Sentence("Star date 15.625 is January 6, 2323, at 16:52 o'clock."), 0},
       {{"41153.70", "ignored"},
-       Sentence("Star date 41153.70 is February 26, 2364, at 6:06 o'clock."), 0},
+       Sentence("Star date 41153.70 is February 26, 2364, at 6:06 o'clock."),
+       0},
       {{"  4.1153e4"}, Sentence("Star date   4.1153e4 is February 25, 2364, at 23:57 o'clock."), 0},
       {{"84.931506849315068"},  // 744 hours: on the mark, January 32
-       Sentence("Star date 84.931506849315068 is January 32, 2323, at 0:00 o'clock."), 0},
+       Sentence("Star date 84.931506849315068 is January 32, 2323, at 0:00 o'clock."),
+       0},
       {{"30444999.99"},
-       Sentence("Star date 30444999.99 is December 31, 32767, at 23:55 o'clock."), 0},
+       Sentence("Star date 30444999.99 is December 31, 32767, at 23:55 o'clock."),
+       0},
   });
 }
 
@@ -48,19 +44,26 @@ TEST(Kalup, NamesTheDateAndTimeOfAStarDate) {
 TEST(Kalup, InstantsNextToADaysEnd) {
   ExpectRuns({
       {{"10.958904109589039"},
-       Sentence("Star date 10.958904109589039 is January 5, 2323, at 0:00 o'clock."), 0},
+       Sentence("Star date 10.958904109589039 is January 5, 2323, at 0:00 o'clock."),
+       0},
       {{"21.917808219178077"},
-       Sentence("Star date 21.917808219178077 is January 9, 2323, at 0:00 o'clock."), 0},
+       Sentence("Star date 21.917808219178077 is January 9, 2323, at 0:00 o'clock."),
+       0},
       {{"43.835616438356155"},
-       Sentence("Star date 43.835616438356155 is January 17, 2323, at 0:00 o'clock."), 0},
+       Sentence("Star date 43.835616438356155 is January 17, 2323, at 0:00 o'clock."),
+       0},
       {{"1,010.928961748633878"},
-       Sentence("Star date 1,010.928961748633878 is January 5, 2324, at 0:00 o'clock."), 0},
+       Sentence("Star date 1,010.928961748633878 is January 5, 2324, at 0:00 o'clock."),
+       0},
       {{"-323,043.71584699453551082"},
-       Sentence("Star date -323,043.71584699453551082 is January 17, 2000, at 0:00 o'clock."), 0},
+       Sentence("Star date -323,043.71584699453551082 is January 17, 2000, at 0:00 o'clock."),
+       0},
       {{"13.698630136986299"},  // hour 24 of January 5
-       Sentence("Star date 13.698630136986299 is January 6, 2323, at 0:00 o'clock."), 0},
+       Sentence("Star date 13.698630136986299 is January 6, 2323, at 0:00 o'clock."),
+       0},
       {{"27.397260273972599"},
-       Sentence("Star date 27.397260273972599 is January 11, 2323, at 0:00 o'clock."), 0},
+       Sentence("Star date 27.397260273972599 is January 11, 2323, at 0:00 o'clock."),
+       0},
       // The split's grouping decides this minute; regrouped it is 14:11.
       {{"-1066.875"}, Sentence("Star date -1066.875 is December 7, 2321, at 14:10 o'clock."), 0},
   });
@@ -73,13 +76,17 @@ TEST(Kalup, InstantsNextToADaysEnd) {
 TEST(Kalup, MinutesThatRestOnTheLastBit) {
   ExpectRuns({
       {{"0.11415525114155249"},  // x87: 0:60
-       Sentence("Star date 0.11415525114155249 is January 1, 2323, at 1:00 o'clock."), 0},
+       Sentence("Star date 0.11415525114155249 is January 1, 2323, at 1:00 o'clock."),
+       0},
       {{"2.7397260273972597"},  // x87: January 1, 2323, at 23:60
-       Sentence("Star date 2.7397260273972597 is January 2, 2323, at 0:00 o'clock."), 0},
+       Sentence("Star date 2.7397260273972597 is January 2, 2323, at 0:00 o'clock."),
+       0},
       {{"-1066.875"},  // x87: 14:11
-       Sentence("Star date -1066.875 is December 7, 2321, at 14:10 o'clock."), 0},
+       Sentence("Star date -1066.875 is December 7, 2321, at 14:10 o'clock."),
+       0},
       {{"0.01236681887366819"},  // x87: 0:06
-       Sentence("Star date 0.01236681887366819 is January 1, 2323, at 0:07 o'clock."), 0},
+       Sentence("Star date 0.01236681887366819 is January 1, 2323, at 0:07 o'clock."),
+       0},
   });
 }
 
@@ -98,7 +105,9 @@ TEST(Kalup, ReadsTheFormTemvoPrints) {
       {{"-327,277.44"}, Sentence("Star date -327,277.44 is April 11, 1996, at 13:02 o'clock."), 0},
       {{"41,153.70"}, Sentence("Star date 41,153.70 is February 26, 2364, at 6:06 o'clock."), 0},
       {{"0,000.00"}, Sentence("Star date 0,000.00 is January 1, 2323, at 0:00 o'clock."), 0},
-      {{"7676,999.89"}, Sentence("Star date 7676,999.89 is December 31, 9999, at 23:02 o'clock."), 0},
+      {{"7676,999.89"},
+       Sentence("Star date 7676,999.89 is December 31, 9999, at 23:02 o'clock."),
+       0},
   });
 }
 
@@ -137,63 +146,6 @@ TEST(ErrorExit, AnyOtherNumberEndsWithAnUnanticipatedError) {
   const FlowOutcome outcome = RunFlow(run, {});
   EXPECT_EQ(outcome.output, kUsage + "\nERROR: (#1) - Unanticipated error of unknown type.\n");
   EXPECT_EQ(outcome.status, 1);
-}
-
-TEST(KalupProgram, RunsAsAUserWould) {
-  const ProgramCase kCases[] = {
-      {"a sentence", {.arguments = {"41153.7"}},
-       Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."), "", 0},
-      {"the usage", {}, kBanner + kUsage, "", 0},
-      {"not a star date", {.arguments = {"41153,7"}}, kNotANumber, "", 2},
-      {"out of range", {.arguments = {"1e63"}}, kOutOfRange, "", 207},
-  };
-  ExpectProgramRuns(KALUP_PATH, kCases);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(KalupProgram, HostileArguments) {
-  const size_t longest = LongestArgument(KALUP_PATH);
-  // Blanks make Windows quote the argument: two characters less there.
-  const std::string padded = std::string(longest > 3 ? longest - 3 : 0, ' ') + "0";
-  std::vector<std::string> many{"41153.7"};
-  many.resize(50000, "x");
-  const ProgramCase kCases[] = {
-      {"longest argument, echoed whole", {.arguments = {padded}},
-       Sentence("Star date " + padded + " is January 1, 2323, at 0:00 o'clock."), "", 0,
-       kArgumentLimitKnown},
-      {"longest number", {.arguments = {std::string(longest, '9')}}, kNotANumber, "", 2,
-       kArgumentLimitKnown},
-      {"50,000 arguments", {.arguments = many},
-       Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."), "", 0, Where::kLinux},
-      {"bytes that are not UTF-8", {.arguments = {"\xff\xfe" "41153.7"}}, kNotANumber, "", 2},
-      {"a lone high byte", {.arguments = {"\x80"}}, kNotANumber, "", 2},
-  };
-  ExpectProgramRuns(KALUP_PATH, kCases);
-}
-
-TEST(KalupProgram, BrokenOutputIsReported) {
-  const std::string full = "kalup: write error: No space left on device\n";
-  const ProgramCase kCases[] = {
-      {"full disk", {.arguments = {"41153.7"}, .outputPath = "/dev/full"}, "", full, 1,
-       Where::kLinux},
-      {"full disk, not a number keeps its status",
-       {.arguments = {"abc"}, .outputPath = "/dev/full"}, "", full, 2, Where::kLinux},
-      {"full disk, out of range keeps its status",
-       {.arguments = {"1e63"}, .outputPath = "/dev/full"}, "", full, 207, Where::kLinux},
-      {"closed output", {.arguments = {"41153.7"}, .closeOutput = true}, std::nullopt,
-       "kalup: write error: Bad file descriptor\n", 1},
-      {"closed pipe: the ordinary SIGPIPE", {.arguments = {"41153.7"}, .brokenPipe = true},
-       std::nullopt, "", 128 + 13, Where::kPosix},
-      {"a pipe nobody reads, SIGPIPE ignored",
-       {.arguments = {"41153.7"}, .brokenPipe = true, .ignoreSigpipe = true}, std::nullopt,
-       "kalup: write error: Broken pipe\n", 1, Where::kPosix},
-      {"a pipe nobody reads: no SIGPIPE on Windows", {.arguments = {"41153.7"}, .brokenPipe = true},
-       std::nullopt, "kalup: write error: Broken pipe\n", 1, Where::kWindows},
-  };
-  ExpectProgramRuns(KALUP_PATH, kCases);
 }
 
 }  // namespace

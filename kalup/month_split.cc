@@ -20,7 +20,7 @@ constexpr MonthEnds CommonYearMonthEnds() {
   return ends;
 }
 constexpr MonthEnds kCommonYearMonthEnds = CommonYearMonthEnds();
-static_assert(kCommonYearMonthEnds[1] == 744 && kCommonYearMonthEnds[12] == 8760);
+static_assert(kCommonYearMonthEnds[12] == kDaysInCommonYear * kHoursPerDay);
 
 }  // namespace
 
@@ -28,7 +28,8 @@ YearHours BuildMonthEnds(int16_t year) {
   YearHours hours{kCommonYearMonthEnds, HoursInYear(year)};
   if (IsLeapYear(year)) {
     // The leap day ends February, and every later month a day later.
-    for (size_t k = 2; k <= 12; ++k) hours.monthEnds[k] = static_cast<uint16_t>(hours.monthEnds[k] + kHoursPerDay);
+    for (size_t k = 2; k <= 12; ++k)
+      hours.monthEnds[k] = static_cast<uint16_t>(hours.monthEnds[k] + kHoursPerDay);
   }
   return hours;
 }

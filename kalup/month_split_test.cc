@@ -13,12 +13,12 @@ namespace chr = std::chrono;
 TEST(BuildMonthEnds, CommonAndLeapYears) {
   const YearHours common = BuildMonthEnds(2323);
   EXPECT_EQ(common.hoursInYear, 8760);
-  EXPECT_EQ(common.monthEnds, (MonthEnds{0, 744, 1416, 2160, 2880, 3624, 4344, 5088, 5832,
-                                         6552, 7296, 8016, 8760}));
+  EXPECT_EQ(common.monthEnds,
+            (MonthEnds{0, 744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760}));
   const YearHours leap = BuildMonthEnds(2000);
   EXPECT_EQ(leap.hoursInYear, 8784);
-  EXPECT_EQ(leap.monthEnds, (MonthEnds{0, 744, 1440, 2184, 2904, 3648, 4368, 5112, 5856,
-                                       6576, 7320, 8040, 8784}));
+  EXPECT_EQ(leap.monthEnds,
+            (MonthEnds{0, 744, 1440, 2184, 2904, 3648, 4368, 5112, 5856, 6576, 7320, 8040, 8784}));
 }
 
 TEST(SplitMonth, MarksDayEndsAndTheLastHours) {
@@ -33,7 +33,7 @@ TEST(SplitMonth, MarksDayEndsAndTheLastHours) {
       {153.7 * 8760 / 1000, 2323, February, 744, 26, 153.7 * 8760 / 1000 - 744 - 25 * 24},
       {0, 2323, January, 0, 1, 0},
       {744.0048, 2323, February, 744, 1, 744.0048 - 744},
-      {744, 2323, January, 0, 32, 0},     // on the mark: the earlier month
+      {744, 2323, January, 0, 32, 0},  // on the mark: the earlier month
       {1416, 2323, February, 744, 29, 0},
       {1416, 2000, February, 744, 29, 0},
       {1440, 2000, February, 744, 30, 0},

@@ -21,10 +21,7 @@ RealDate ToRealDate(int16_t year, double yearPart) {
   const MonthSplit split = SplitMonth(month, hoursIntoYear);
   const double wholeHour = std::trunc(split.hourOfDay);
   const double minuteFraction = split.hourOfDay - wholeHour;
-  return {year,
-          month.month,
-          split.day,
-          static_cast<int32_t>(wholeHour),
+  return {year, month.month, split.day, static_cast<int32_t>(wholeHour),
           static_cast<int32_t>(std::nearbyint(minuteFraction * 60))};
 }
 

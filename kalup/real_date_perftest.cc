@@ -30,7 +30,6 @@ BENCHMARK(BM_ReadStarDate);
 
 }  // namespace
 
-
 }  // namespace stardate::kalup
 
 BENCHMARK_MAIN();

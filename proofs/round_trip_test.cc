@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <string>
 
-#include "testing/run_testing.h"
+#include "common/star_date.h"
+#include "common/star_date_text.h"
 #include "kalup/kalup.h"
 #include "kalup/real_date.h"
-#include "common/star_date_text.h"
-#include "common/star_date.h"
 #include "temvo/temvo.h"
+#include "testing/in_process_runs.h"
 
 namespace stardate {
 
@@ -32,8 +32,8 @@ chr::sys_time<chr::minutes> SentenceInstant(const std::string& output) {
   char month[16] = {};
   int day = 0, year = 0, hour = 0, minute = 0;
   if (start == std::string::npos ||
-      std::sscanf(output.c_str() + start, " is %15s %d, %d, at %d:%d o'clock.", month, &day,
-                  &year, &hour, &minute) != 5) {
+      std::sscanf(output.c_str() + start, " is %15s %d, %d, at %d:%d o'clock.", month, &day, &year,
+                  &hour, &minute) != 5) {
     ADD_FAILURE() << "no sentence in: " << output;
     return {};
   }
@@ -83,7 +83,8 @@ namespace {
 // 0, and a day past the month's end (only ever at 0:00, on the month's last
 // hour mark) is the next month's first.
 chr::sys_time<chr::minutes> InstantOf(const RealDate& date) {
-  const chr::sys_days first = chr::year{date.year} / chr::month{static_cast<unsigned>(date.month) + 1} / 1;
+  const chr::sys_days first =
+      chr::year{date.year} / chr::month{static_cast<unsigned>(date.month) + 1} / 1;
   return first + chr::days{static_cast<int>(date.day) - 1} + chr::hours{date.hour} +
          chr::minutes{date.minutes};
 }
@@ -110,11 +111,14 @@ TEST(WholeDomain, EveryHourSplitsBackToItself) {
       const bool plain = back.year == year && back.month == month && back.day == dayOfMonth &&
                          back.hour == hour && back.minutes == 0;
       const bool sixty = back.minutes == 60 && InstantOf(back) == expected;
-      const bool mark = back.hour == 0 && back.minutes == 0 && InstantOf(back) == expected &&
-                        back.day == static_cast<int32_t>(static_cast<unsigned>(chr::year_month_day_last(
-                                        ymd.year(), chr::month_day_last(chr::month{
-                                                        static_cast<unsigned>(back.month) + 1}))
-                                                                 .day())) + 1;
+      const bool mark =
+          back.hour == 0 && back.minutes == 0 && InstantOf(back) == expected &&
+          back.day ==
+              static_cast<int32_t>(static_cast<unsigned>(
+                  chr::year_month_day_last(ymd.year(), chr::month_day_last(chr::month{
+                                                           static_cast<unsigned>(back.month) + 1}))
+                      .day())) +
+                  1;
       minuteSixty += sixty;
       onAMark += mark;
       ASSERT_TRUE(plain || sixty || mark)
@@ -123,10 +127,11 @@ TEST(WholeDomain, EveryHourSplitsBackToItself) {
           << back.day << ", " << back.year << " at " << back.hour << ":" << back.minutes;
     }
   }
-  std::printf("hours checked: %lld; shown as minute 60 of the hour before: %lld; "
-              "as a month's day one past its end: %lld\n",
-              static_cast<long long>(hours), static_cast<long long>(minuteSixty),
-              static_cast<long long>(onAMark));
+  std::printf(
+      "hours checked: %lld; shown as minute 60 of the hour before: %lld; "
+      "as a month's day one past its end: %lld\n",
+      static_cast<long long>(hours), static_cast<long long>(minuteSixty),
+      static_cast<long long>(onAMark));
   EXPECT_EQ(hours, int64_t{(last - first).count() + 1} * 24);
 }
 
@@ -153,7 +158,8 @@ TEST(WholeDomain, EveryHourOfACycleThroughThePrintedText) {
       const auto star = ReadStarDate(text);
       ASSERT_TRUE(star && InDateRange(*star)) << text;
       const RealDate back = ToRealDate(static_cast<int16_t>(star->year), star->yearPart);
-      const auto error = chr::abs(InstantOf(back) - (chr::sys_time<chr::minutes>(day) + chr::hours{hour}));
+      const auto error =
+          chr::abs(InstantOf(back) - (chr::sys_time<chr::minutes>(day) + chr::hours{hour}));
       worst = std::max(worst, error);
       ASSERT_LE(error, chr::minutes{4}) << text;
     }

@@ -86,8 +86,8 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
           DateSourceError::kNone};
 }
 
-std::optional<int32_t> AskNumber(Console& console, std::string_view noun,
-                                 uint16_t low, uint16_t high) {
+std::optional<int32_t> AskNumber(Console& console, std::string_view noun, uint16_t low,
+                                 uint16_t high) {
   for (;;) {
     Write(console, "Please specify ");
     Write(console, noun);
@@ -110,7 +110,8 @@ DateSourceResult ReadPromptedDate(Console& console) {
   const struct {
     const char* noun;
     uint16_t low, high;
-  } kQuestions[] = {{"a month", 1, 12}, {"a date", 1, 31}, {"a year", 1583, 9999}, {"an hour", 0, 23}};
+  } kQuestions[] = {
+      {"a month", 1, 12}, {"a date", 1, 31}, {"a year", 1583, 9999}, {"an hour", 0, 23}};
   int32_t answers[4];
   for (int i = 0; i < 4; ++i) {
     const auto answer =

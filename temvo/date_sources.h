@@ -68,8 +68,8 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments);
 // input into a full or closed output must not keep the run asking.
 //   AskNumber(console, "an hour", 0, 23) asks
 //   "Please specify an hour, in the range 0 to 23: "
-std::optional<int32_t> AskNumber(Console& console, std::string_view noun,
-                                 uint16_t low, uint16_t high);
+std::optional<int32_t> AskNumber(Console& console, std::string_view noun, uint16_t low,
+                                 uint16_t high);
 
 // A blank line, then the month, day, year (1583..9999; no two-digit years
 // here) and hour prompts. When the input ends before all four are answered,

@@ -6,23 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "testing/run_testing.h"
+#include "testing/in_process_runs.h"
+#include "testing/program_runs.h"
+#include "testing/time_zones.h"
 
 namespace stardate::temvo {
 
 namespace {
 
-std::vector<const char*> Pointers(const std::vector<std::string>& arguments) {
-  std::vector<const char*> pointers;
-  pointers.reserve(arguments.size());
-  for (const auto& argument : arguments) pointers.push_back(argument.c_str());
-  return pointers;
-}
-
 TEST(JoinArguments, BlankBeforeEachAndOneAtTheEnd) {
-  EXPECT_EQ(JoinArguments(Pointers({"4-11-1996", "13"})), " 4-11-1996 13 ");
-  EXPECT_EQ(JoinArguments(Pointers({})), " ");
-  const std::string joined = JoinArguments(Pointers({std::string(300, '7'), "1"}));
+  EXPECT_EQ(JoinArguments(ArgumentPointers({"4-11-1996", "13"})), " 4-11-1996 13 ");
+  EXPECT_EQ(JoinArguments(ArgumentPointers({})), " ");
+  const std::string joined = JoinArguments(ArgumentPointers({std::string(300, '7'), "1"}));
   EXPECT_EQ(joined, " " + std::string(254, '7'));
 }
 
@@ -50,12 +45,12 @@ TEST(ReadCommandLineDate, YearExpansion) {
   const struct {
     const char* year;
     int expected;  // 0 for error 5
-  } kCases[] = {{"0", 2000},    {"79", 2079},   {"0079", 2079}, {"80", 1980},
-                {"99", 1999},   {"100", 0},     {"1582", 0},    {"1583", 1583},
-                {"9999", 9999}, {"10000", 0},   {"2147483648", 0}};
+  } kCases[] = {{"0", 2000},    {"79", 2079}, {"0079", 2079},   {"80", 1980},
+                {"99", 1999},   {"100", 0},   {"1582", 0},      {"1583", 1583},
+                {"9999", 9999}, {"10000", 0}, {"2147483648", 0}};
   for (const auto& c : kCases) {
     const std::string date = std::string("1-1-") + c.year;
-    const auto result = ReadCommandLineDate(Pointers({date, "5"}));
+    const auto result = ReadCommandLineDate(ArgumentPointers({date, "5"}));
     if (c.expected == 0) {
       EXPECT_EQ(result.error, DateSourceError::kBadYear) << c.year;
     } else {
@@ -82,13 +77,25 @@ TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
     int value;    // -1 when the input ends first
     int prompts;  // how often the prompt was written
   } kCases[] = {
-      {"12\n", 12, 1},        {"   12\n", 12, 1},       {"+7\n", 7, 1},
-      {"$C\n", 12, 1},        {"12\r\n", 12, 1},        {"12", 12, 1},
-      {"12 \n", -1, 2},       {"\n", -1, 2},            {"0\n", -1, 2},
-      {"13\n9\n", 9, 2},      {"1.0\n3\n", 3, 2},       {"", -1, 1},
-      {"\t5\n", -1, 2},       {"12\r\r\n", -1, 2},      {std::string("1\0002\n", 4), -1, 2},
-      {"\xff\xfe\n4\n", 4, 2}, {std::string(300, ' ') + "5\n", -1, 2},
-      {std::string(250, ' ') + "5\n", 5, 1},     {"12\r", 12, 1},
+      {"12\n", 12, 1},
+      {"   12\n", 12, 1},
+      {"+7\n", 7, 1},
+      {"$C\n", 12, 1},
+      {"12\r\n", 12, 1},
+      {"12", 12, 1},
+      {"12 \n", -1, 2},
+      {"\n", -1, 2},
+      {"0\n", -1, 2},
+      {"13\n9\n", 9, 2},
+      {"1.0\n3\n", 3, 2},
+      {"", -1, 1},
+      {"\t5\n", -1, 2},
+      {"12\r\r\n", -1, 2},
+      {std::string("1\0002\n", 4), -1, 2},
+      {"\xff\xfe\n4\n", 4, 2},
+      {std::string(300, ' ') + "5\n", -1, 2},
+      {std::string(250, ' ') + "5\n", 5, 1},
+      {"12\r", 12, 1},
   };
   for (const auto& c : kCases) {
     const FlowOutcome outcome = RunFlow(AskMonth, {}, c.input);
@@ -110,7 +117,8 @@ TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
 TEST(ReadClockDate, TakesEverySixteenBitYear) {
   namespace chr = std::chrono;
   const auto at = [](chr::sys_days day, int hour) {
-    return static_cast<time_t>((chr::sys_seconds{day} + chr::hours{hour}).time_since_epoch().count());
+    return static_cast<time_t>(
+        (chr::sys_seconds{day} + chr::hours{hour}).time_since_epoch().count());
   };
   // chrono's years stop at -32767; year -32768 is a leap year of 366 days.
   const chr::sys_days firstOfMinus32768 = chr::sys_days{chr::year{-32767} / 1 / 1} - chr::days{366};

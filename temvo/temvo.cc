@@ -4,8 +4,8 @@
 
 #include "common/banner.h"
 #include "common/number_text.h"
-#include "common/star_date_text.h"
 #include "common/star_date.h"
+#include "common/star_date_text.h"
 
 namespace stardate::temvo {
 
@@ -15,14 +15,22 @@ time_t SystemClock() { return std::time(nullptr); }
 
 const char* ErrorMessage(DateSourceError error) {
   switch (error) {
-    case DateSourceError::kTooFewNumbers: return "Couldn't find sufficient numbers on the command line.";
-    case DateSourceError::kBadMonth: return "First number out of range for a MONTH value.";
-    case DateSourceError::kBadDay: return "Second number out of range for a DAY value.";
-    case DateSourceError::kBadYear: return "Third number out of range for a YEAR value.";
-    case DateSourceError::kBadHour: return "Fourth number out of range for a HOUR value.";
-    case DateSourceError::kInputEnded: return "Input ended before a valid answer was given.";
-    case DateSourceError::kClockUnusable: return "The system clock does not give a usable date.";
-    default: return "Unanticipated error of unknown type.";
+    case DateSourceError::kTooFewNumbers:
+      return "Couldn't find sufficient numbers on the command line.";
+    case DateSourceError::kBadMonth:
+      return "First number out of range for a MONTH value.";
+    case DateSourceError::kBadDay:
+      return "Second number out of range for a DAY value.";
+    case DateSourceError::kBadYear:
+      return "Third number out of range for a YEAR value.";
+    case DateSourceError::kBadHour:
+      return "Fourth number out of range for a HOUR value.";
+    case DateSourceError::kInputEnded:
+      return "Input ended before a valid answer was given.";
+    case DateSourceError::kClockUnusable:
+      return "The system clock does not give a usable date.";
+    default:
+      return "Unanticipated error of unknown type.";
   }
 }
 

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "testing/run_testing.h"
+#include "testing/in_process_runs.h"
+#include "testing/program_runs.h"
 
 namespace stardate {
 

@@ -31,11 +31,10 @@ inline const std::string kTemvoMessages[9] = {
     "Input ended before a valid answer was given.",
     "The system clock does not give a usable date."};
 // The month, day, year and hour prompts, in the order temvo asks.
-inline const std::string kTemvoPrompts[4] = {
-    "Please specify a month, in the range 1 to 12: ",
-    "Please specify a date, in the range 1 to 31: ",
-    "Please specify a year, in the range 1583 to 9999: ",
-    "Please specify an hour, in the range 0 to 23: "};
+inline const std::string kTemvoPrompts[4] = {"Please specify a month, in the range 1 to 12: ",
+                                             "Please specify a date, in the range 1 to 31: ",
+                                             "Please specify a year, in the range 1583 to 9999: ",
+                                             "Please specify an hour, in the range 0 to 23: "};
 
 inline const std::string kKalupBanner =
     "KALUP v1.00 - Free DOS tool: star date to real date convertor.\n"
@@ -46,7 +45,8 @@ inline const std::string kKalupUsage =
     "\n"
     "Example :  KALUP 41153.7\n"
     "\n";
-inline const std::string kKalupNotANumberLine = "\nERROR: (#2) - Star date is not a valid number.\n";
+inline const std::string kKalupNotANumberLine =
+    "\nERROR: (#2) - Star date is not a valid number.\n";
 inline const std::string kKalupOutOfRangeLine = "\nERROR: (#207) - Star date out of range.\n";
 
 }  // namespace expected

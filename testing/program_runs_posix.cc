@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "testing/run_testing.h"
+#include "testing/in_process_runs.h"
+#include "testing/program_runs.h"
 
 namespace stardate {
 
@@ -46,7 +47,8 @@ std::vector<std::string> CommandFor(const std::string& path,
   std::vector<std::string> command;
 #ifdef STARDATE_PROGRAM_EMULATOR
   std::string_view emulator = STARDATE_PROGRAM_EMULATOR;
-  for (size_t bar; (bar = emulator.find('|')) != std::string_view::npos; emulator.remove_prefix(bar + 1)) {
+  for (size_t bar; (bar = emulator.find('|')) != std::string_view::npos;
+       emulator.remove_prefix(bar + 1)) {
     command.emplace_back(emulator.substr(0, bar));
   }
   command.emplace_back(emulator);
@@ -152,7 +154,8 @@ ProgramOutcome FinishProgram(LiveProgram& program) {
   std::string rest;
   char buffer[4096];
   ssize_t n;
-  while ((n = read(program.output, buffer, sizeof buffer)) > 0) rest.append(buffer, static_cast<size_t>(n));
+  while ((n = read(program.output, buffer, sizeof buffer)) > 0)
+    rest.append(buffer, static_cast<size_t>(n));
   close(program.output);
   return {rest, "", WaitForExit(program.pid)};
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "testing/run_testing.h"
+#include "testing/program_runs.h"
 
 namespace stardate {
 
@@ -81,7 +81,8 @@ class ScopedEnvironment {
     }
   }
   ~ScopedEnvironment() {
-    for (const auto& s : saved_) SetEnvironmentVariableA(s.name.c_str(), s.had ? s.value.c_str() : nullptr);
+    for (const auto& s : saved_)
+      SetEnvironmentVariableA(s.name.c_str(), s.had ? s.value.c_str() : nullptr);
   }
   ScopedEnvironment(const ScopedEnvironment&) = delete;
   ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;

@@ -1,28 +1,10 @@
-#include "testing/run_testing.h"
+#include "testing/time_zones.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 namespace stardate {
-
-std::vector<const char*> ArgumentPointers(const std::vector<std::string>& arguments) {
-  std::vector<const char*> pointers;
-  pointers.reserve(arguments.size() + 1);
-  for (const auto& argument : arguments) pointers.push_back(argument.c_str());
-  return pointers;
-}
-
-FlowOutcome RunFlow(Flow flow, const std::vector<std::string>& arguments,
-                    std::string_view input) {
-  // In memory, a run is cheap enough to repeat many thousand times, and the
-  // same on every platform.
-  FlowOutcome outcome{{}, 0};
-  Console console{nullptr, nullptr, 0, &outcome.output, input};
-  const auto pointers = ArgumentPointers(arguments);
-  outcome.status = flow(pointers, console);
-  return outcome;
-}
 
 std::string FixedOffsetZone(int hoursEast) {
   char zone[32];
@@ -33,18 +15,6 @@ std::string FixedOffsetZone(int hoursEast) {
                                   std::abs(hoursEast), -hoursEast));
 #endif
   return zone;
-}
-
-size_t LongestArgument(const std::string& path) {
-#if defined(_WIN32)
-  return 32767 - 1 - path.size() - 1;
-#elif defined(__linux__)
-  static_cast<void>(path);
-  return 128 * 1024 - 1;
-#else
-  static_cast<void>(path);
-  return 0;
-#endif
 }
 
 namespace {

@@ -1,31 +1,18 @@
-// Test support: run a program's flow in-process, or its built binary as a
-// user would, and collect what it wrote and its exit status.
-#ifndef TESTING_RUN_TESTING_H_
-#define TESTING_RUN_TESTING_H_
+// Test support: a built program run in a child process, as a user would,
+// with hostile arguments, input and broken output (a full disk, a closed or
+// unread pipe). Use it for what only a real process shows: exit statuses
+// by signal, the descriptors, the system's limits; the cases that are facts
+// of one kind of system are marked with Where. The POSIX and Windows
+// versions are program_runs_posix.cc and program_runs_windows.cc.
+#ifndef TESTING_PROGRAM_RUNS_H_
+#define TESTING_PROGRAM_RUNS_H_
 
-#include <span>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/console.h"
-
 namespace stardate {
-
-// Pointers to the arguments' texts, as a command line hands them over.
-std::vector<const char*> ArgumentPointers(const std::vector<std::string>& arguments);
-
-using Flow = int (*)(std::span<const char* const> arguments, Console& console);
-
-struct FlowOutcome {
-  std::string output;
-  int status;
-};
-
-// Runs `flow` with `arguments` and `input` as standard input, writing into
-// memory.
-FlowOutcome RunFlow(Flow flow, const std::vector<std::string>& arguments,
-                    std::string_view input = {});
 
 struct ProgramOutcome {
   std::string output;  // standard output
@@ -35,34 +22,17 @@ struct ProgramOutcome {
 
 struct ProgramRun {
   std::vector<std::string> arguments;
-  std::string input;                      // standard input
-  std::vector<std::string> environment;   // "NAME=value" added to the parent's
-  const char* outputPath = nullptr;       // standard output to this file instead
-  bool closeOutput = false;               // start with standard output closed
-  bool brokenPipe = false;                // standard output a pipe nobody reads
-  bool ignoreSigpipe = false;             // start with SIGPIPE ignored (POSIX)
+  std::string input;                     // standard input
+  std::vector<std::string> environment;  // "NAME=value" added to the parent's
+  const char* outputPath = nullptr;      // standard output to this file instead
+  bool closeOutput = false;              // start with standard output closed
+  bool brokenPipe = false;               // standard output a pipe nobody reads
+  bool ignoreSigpipe = false;            // start with SIGPIPE ignored (POSIX)
 };
 
 // Runs the program at `path` in a child process with run.input as its
 // standard input, and collects its output, errors and exit status.
 ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run);
-
-// Sets TZ for the life of the guard, and puts back what was there.
-class ScopedTimeZone {
- public:
-  explicit ScopedTimeZone(const char* zone);
-  ~ScopedTimeZone();
-  ScopedTimeZone(const ScopedTimeZone&) = delete;
-  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
-
- private:
-  bool hadZone_;
-  std::string previous_;
-};
-
-// TZ for a zone `hoursEast` of UTC with no summer time, in the form the C
-// library takes: "<+14>-14" on POSIX systems, "UTC-14" on Windows.
-std::string FixedOffsetZone(int hoursEast);
 
 // Where a case can run: some are facts of one kind of system (/dev/full,
 // SIGPIPE, Linux's 128 KiB argument, a terminal), some of Windows.
@@ -112,4 +82,4 @@ ProgramOutcome FinishProgram(LiveProgram& program);
 
 }  // namespace stardate
 
-#endif  // TESTING_RUN_TESTING_H_
+#endif  // TESTING_PROGRAM_RUNS_H_

@@ -1,0 +1,117 @@
+// The built kalup, run as a user would: hostile arguments, broken output.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kalup/kalup.h"
+#include "kalup/kalup_test_support.h"
+#include "testing/expect_runs.h"
+#include "testing/expected_texts.h"
+#include "testing/program_runs.h"
+
+namespace stardate::kalup {
+
+namespace {
+
+TEST(KalupProgram, RunsAsAUserWould) {
+  const ProgramCase kCases[] = {
+      {"a sentence",
+       {.arguments = {"41153.7"}},
+       Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."),
+       "",
+       0},
+      {"the usage", {}, kBanner + kUsage, "", 0},
+      {"not a star date", {.arguments = {"41153,7"}}, kNotANumber, "", 2},
+      {"out of range", {.arguments = {"1e63"}}, kOutOfRange, "", 207},
+  };
+  ExpectProgramRuns(KALUP_PATH, kCases);
+}
+
+TEST(KalupProgram, HostileArguments) {
+  const size_t longest = LongestArgument(KALUP_PATH);
+  // Blanks make Windows quote the argument: two characters less there.
+  const std::string padded = std::string(longest > 3 ? longest - 3 : 0, ' ') + "0";
+  std::vector<std::string> many{"41153.7"};
+  many.resize(50000, "x");
+  const ProgramCase kCases[] = {
+      {"longest argument, echoed whole",
+       {.arguments = {padded}},
+       Sentence("Star date " + padded + " is January 1, 2323, at 0:00 o'clock."),
+       "",
+       0,
+       kArgumentLimitKnown},
+      {"longest number",
+       {.arguments = {std::string(longest, '9')}},
+       kNotANumber,
+       "",
+       2,
+       kArgumentLimitKnown},
+      {"50,000 arguments",
+       {.arguments = many},
+       Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."),
+       "",
+       0,
+       Where::kLinux},
+      {"bytes that are not UTF-8",
+       {.arguments = {"\xff\xfe"
+                      "41153.7"}},
+       kNotANumber,
+       "",
+       2},
+      {"a lone high byte", {.arguments = {"\x80"}}, kNotANumber, "", 2},
+  };
+  ExpectProgramRuns(KALUP_PATH, kCases);
+}
+
+TEST(KalupProgram, BrokenOutputIsReported) {
+  const std::string full = "kalup: write error: No space left on device\n";
+  const ProgramCase kCases[] = {
+      {"full disk",
+       {.arguments = {"41153.7"}, .outputPath = "/dev/full"},
+       "",
+       full,
+       1,
+       Where::kLinux},
+      {"full disk, not a number keeps its status",
+       {.arguments = {"abc"}, .outputPath = "/dev/full"},
+       "",
+       full,
+       2,
+       Where::kLinux},
+      {"full disk, out of range keeps its status",
+       {.arguments = {"1e63"}, .outputPath = "/dev/full"},
+       "",
+       full,
+       207,
+       Where::kLinux},
+      {"closed output",
+       {.arguments = {"41153.7"}, .closeOutput = true},
+       std::nullopt,
+       "kalup: write error: Bad file descriptor\n",
+       1},
+      {"closed pipe: the ordinary SIGPIPE",
+       {.arguments = {"41153.7"}, .brokenPipe = true},
+       std::nullopt,
+       "",
+       128 + 13,
+       Where::kPosix},
+      {"a pipe nobody reads, SIGPIPE ignored",
+       {.arguments = {"41153.7"}, .brokenPipe = true, .ignoreSigpipe = true},
+       std::nullopt,
+       "kalup: write error: Broken pipe\n",
+       1,
+       Where::kPosix},
+      {"a pipe nobody reads: no SIGPIPE on Windows",
+       {.arguments = {"41153.7"}, .brokenPipe = true},
+       std::nullopt,
+       "kalup: write error: Broken pipe\n",
+       1,
+       Where::kWindows},
+  };
+  ExpectProgramRuns(KALUP_PATH, kCases);
+}
+
+}  // namespace
+
+}  // namespace stardate::kalup

@@ -1,0 +1,246 @@
+// The built temvo, run as a user would: hostile arguments and input, broken output, zones, a live
+// prompt.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "temvo/temvo.h"
+#include "temvo/temvo_test_support.h"
+#include "testing/expect_runs.h"
+#include "testing/expected_texts.h"
+#include "testing/program_runs.h"
+#include "testing/time_zones.h"
+
+namespace stardate::temvo {
+
+namespace {
+
+namespace chr = std::chrono;
+
+// The built program, as a user runs it.
+TEST(TemvoProgram, RunsAsAUserWould) {
+  const ProgramCase kCases[] = {
+      {"a report",
+       {.arguments = {"4-11-1996", "13"}},
+       Report("4-11-1996 13:00", "-327,277.44"),
+       "",
+       0},
+      {"the usage", {}, kBanner + kUsage, "", 0},
+      {"an input error", {.arguments = {"1-1-1996", "24"}}, Error(6, kHour), "", 6},
+      {"input ending at the prompts",
+       {.arguments = {"p"}, .input = "4\r\n11\r\n"},
+       kBanner + "\n" + kMonthPrompt + kDatePrompt + kYearPrompt + "\n" + kUsage +
+           "\nERROR: (#7) - Input ended before a valid answer was given.\n",
+       "",
+       7},
+  };
+  ExpectProgramRuns(TEMVO_PATH, kCases);
+}
+
+// Zones 25 hours apart in all, where the date differs for most of the day:
+// names from the system's zone database where it has one, and fixed
+// offsets in the C library's own form.
+TEST(TemvoProgram, ClockUnderTimeZones) {
+  const struct {
+    std::string zone;
+    int offset;
+    Where where = Where::kEverywhere;
+  } kZones[] = {{"Pacific/Kiritimati", 14, Where::kPosix},
+                {"Pacific/Pago_Pago", -11, Where::kPosix},
+                {FixedOffsetZone(14), 14},
+                {FixedOffsetZone(-11), -11},
+                {FixedOffsetZone(0), 0}};
+  for (const auto& z : kZones) {
+    if (!RunsHere(z.where)) continue;
+    const auto before = chr::floor<chr::seconds>(chr::system_clock::now());
+    const ProgramOutcome outcome =
+        RunProgram(TEMVO_PATH, {.arguments = {"c"}, .environment = {"TZ=" + z.zone}});
+    const auto after = chr::floor<chr::seconds>(chr::system_clock::now());
+    EXPECT_EQ(outcome.status, 0);
+    const std::string line = RealDateLineOf(outcome.output);
+    EXPECT_TRUE(line == RealDateLineAt(before, chr::hours{z.offset}) ||
+                line == RealDateLineAt(after, chr::hours{z.offset}))
+        << z.zone << ": " << line;
+  }
+}
+
+TEST(TemvoProgram, HostileArgumentsAndInput) {
+  const std::string report = Report("4-11-1996 13:00", "-327,277.44");
+  const size_t longest = LongestArgument(TEMVO_PATH);
+  // After a date, room for the date's two arguments and their blanks.
+  const size_t longestAfterADate = longest > 15 ? longest - 15 : 0;
+  std::vector<std::string> many{"4-11-1996", "13"};
+  many.resize(50000, "x");
+  const std::string megabyteLine(1 << 20, '7');
+  const ProgramCase kCases[] = {
+      {"longest argument",
+       {.arguments = {std::string(longest, '7')}},
+       Error(2, kTooFew),
+       "",
+       2,
+       kArgumentLimitKnown},
+      {"longest argument after a date",
+       {.arguments = {"4-11-1996", "13", std::string(longestAfterADate, '7')}},
+       report,
+       "",
+       0,
+       kArgumentLimitKnown},
+      {"50,000 arguments", {.arguments = many}, report, "", 0, Where::kLinux},
+      {"bytes that are not UTF-8",
+       {.arguments = {"\xff"
+                      "4\xfe"
+                      "11\xc0\x80"
+                      "1996\xed\xa0\x80",
+                      "13"}},
+       report,
+       "",
+       0},
+      {"NUL, high bytes and a 1 MiB line at the prompts",
+       {.arguments = {"p"},
+        .input = std::string("\0\n\xff\xfe\x80\n", 6) + megabyteLine + "\n4\n11\n1996\n13\n"},
+       kBanner + "\n" + kMonthPrompt + kMonthPrompt + kMonthPrompt + kMonthPrompt + kDatePrompt +
+           kYearPrompt + kHourPrompt + report.substr(kBanner.size()),
+       "",
+       0},
+      {"CR LF lines",
+       {.arguments = {"p"}, .input = "4\r\n11\r\n1996\r\n13\r\n"},
+       kBanner + "\n" + kMonthPrompt + kDatePrompt + kYearPrompt + kHourPrompt +
+           report.substr(kBanner.size()),
+       "",
+       0},
+      {"Ctrl-Z, the console's end of input on Windows",
+       {.arguments = {"p"},
+        .input = "4\r\n\x1a"
+                 "11\r\n1996\r\n13\r\n"},
+       kBanner + "\n" + kMonthPrompt + kDatePrompt + "\n" + kUsage +
+           "\nERROR: (#7) - Input ended before a valid answer was given.\n",
+       "",
+       7,
+       Where::kWindows},
+      {"Ctrl-Z elsewhere: an answer like any other",
+       {.arguments = {"p"}, .input = "4\n\x1a\n11\n1996\n13\n"},
+       kBanner + "\n" + kMonthPrompt + kDatePrompt + kDatePrompt + kYearPrompt + kHourPrompt +
+           report.substr(kBanner.size()),
+       "",
+       0,
+       Where::kPosix},
+      {"end of input at the month", {.arguments = {"p"}}, std::nullopt, "", 7},
+      {"end of input at the day", {.arguments = {"p"}, .input = "4\n"}, std::nullopt, "", 7},
+      {"end of input at the year", {.arguments = {"p"}, .input = "4\n11\n"}, std::nullopt, "", 7},
+      {"end of input at the hour",
+       {.arguments = {"p"}, .input = "4\n11\n1996\n" + megabyteLine},
+       std::nullopt,
+       "",
+       7},
+  };
+  ExpectProgramRuns(TEMVO_PATH, kCases);
+}
+
+TEST(TemvoProgram, BrokenOutputIsReported) {
+  const std::string full = "temvo: write error: No space left on device\n";
+  std::string endless;  // as from `yes`: more refused answers than any test waits for
+  for (int i = 0; i < 200000; ++i) endless += "y\n";
+  const ProgramCase kCases[] = {
+      {"full disk",
+       {.arguments = {"4-11-1996", "13"}, .outputPath = "/dev/full"},
+       "",
+       full,
+       1,
+       Where::kLinux},
+      {"full disk, usage", {.outputPath = "/dev/full"}, "", full, 1, Where::kLinux},
+      {"full disk, input error keeps its status",
+       {.arguments = {"1-1-1996", "24"}, .outputPath = "/dev/full"},
+       "",
+       full,
+       6,
+       Where::kLinux},
+      {"full disk at the prompts",
+       {.arguments = {"p"}, .input = "4\n11\n1996\n13\n", .outputPath = "/dev/full"},
+       "",
+       full,
+       1,
+       Where::kLinux},
+      {"full disk at the prompts, no input: the prompt's write fails first",
+       {.arguments = {"p"}, .outputPath = "/dev/full"},
+       "",
+       full,
+       1,
+       Where::kLinux},
+      {"full disk at the prompts with endless refused answers",
+       {.arguments = {"p"}, .input = endless, .outputPath = "/dev/full"},
+       "",
+       full,
+       1,
+       Where::kLinux},
+      {"closed output at the prompts",
+       {.arguments = {"p"}, .input = endless, .closeOutput = true},
+       std::nullopt,
+       "temvo: write error: Bad file descriptor\n",
+       1},
+      {"closed output",
+       {.arguments = {"4-11-1996", "13"}, .closeOutput = true},
+       std::nullopt,
+       "temvo: write error: Bad file descriptor\n",
+       1},
+      {"a pipe nobody reads at the prompts, SIGPIPE ignored",
+       {.arguments = {"p"}, .input = endless, .brokenPipe = true, .ignoreSigpipe = true},
+       std::nullopt,
+       "temvo: write error: Broken pipe\n",
+       1,
+       Where::kPosix},
+      {"a pipe nobody reads, SIGPIPE ignored",
+       {.arguments = {"4-11-1996", "13"}, .brokenPipe = true, .ignoreSigpipe = true},
+       std::nullopt,
+       "temvo: write error: Broken pipe\n",
+       1,
+       Where::kPosix},
+      {"closed pipe: the ordinary SIGPIPE",
+       {.arguments = {"4-11-1996", "13"}, .brokenPipe = true},
+       std::nullopt,
+       "",
+       128 + 13,
+       Where::kPosix},
+      {"a pipe nobody reads: no SIGPIPE on Windows",
+       {.arguments = {"4-11-1996", "13"}, .brokenPipe = true},
+       std::nullopt,
+       "temvo: write error: Broken pipe\n",
+       1,
+       Where::kWindows},
+      {"a pipe nobody reads at the prompts, on Windows",
+       {.arguments = {"p"}, .input = endless, .brokenPipe = true},
+       std::nullopt,
+       "temvo: write error: Broken pipe\n",
+       1,
+       Where::kWindows},
+  };
+  ExpectProgramRuns(TEMVO_PATH, kCases);
+}
+
+// The prompts reach a reader through a pipe before the program waits for
+// the answer: each is read here before the answer is written.
+TEST(TemvoProgram, EachPromptIsShownBeforeItsAnswerIsRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the live pipes of this test are POSIX";
+#else
+  LiveProgram temvo = StartProgram(TEMVO_PATH, {"p"});
+  EXPECT_EQ(ReadUntil(temvo, kMonthPrompt, 20), kBanner + "\n" + kMonthPrompt);
+  SendInput(temvo, "4\n");
+  EXPECT_EQ(ReadUntil(temvo, kDatePrompt, 20), kDatePrompt);
+  SendInput(temvo, "11\n");
+  EXPECT_EQ(ReadUntil(temvo, kYearPrompt, 20), kYearPrompt);
+  SendInput(temvo, "1996\n");
+  EXPECT_EQ(ReadUntil(temvo, kHourPrompt, 20), kHourPrompt);
+  SendInput(temvo, "13\n");
+  const ProgramOutcome outcome = FinishProgram(temvo);
+  EXPECT_EQ(outcome.output, Report("4-11-1996 13:00", "-327,277.44").substr(kBanner.size()));
+  EXPECT_EQ(outcome.status, 0);
+#endif
+}
+
+}  // namespace
+
+}  // namespace stardate::temvo

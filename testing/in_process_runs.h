@@ -1,0 +1,34 @@
+// Test support: a program's flow run in-process, in memory, the same on
+// every platform. Use it for whole runs of either program by the thousand:
+// tables of outputs and statuses, properties, fuzzing. It needs no built
+// program and no GoogleTest.
+#ifndef TESTING_IN_PROCESS_RUNS_H_
+#define TESTING_IN_PROCESS_RUNS_H_
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/console.h"
+
+namespace stardate {
+
+// Pointers to the arguments' texts, as a command line hands them over.
+std::vector<const char*> ArgumentPointers(const std::vector<std::string>& arguments);
+
+using Flow = int (*)(std::span<const char* const> arguments, Console& console);
+
+struct FlowOutcome {
+  std::string output;
+  int status;
+};
+
+// Runs `flow` with `arguments` and `input` as standard input, writing into
+// memory.
+FlowOutcome RunFlow(Flow flow, const std::vector<std::string>& arguments,
+                    std::string_view input = {});
+
+}  // namespace stardate
+
+#endif  // TESTING_IN_PROCESS_RUNS_H_
