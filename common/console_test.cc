@@ -81,7 +81,7 @@ TEST(FinishRun, ReportsAFailedWriteWithItsReason) {
 // the flush inside fwrite, which still reports every byte written; only the
 // stream's error flag shows it.
 TEST(FinishRun, ReportsAFailureShownOnlyByTheErrorFlag) {
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
   GTEST_SKIP() << "needs a POSIX terminal";
 #else
   const int master = posix_openpt(O_RDWR | O_NOCTTY);

@@ -1,9 +1,26 @@
 #include "common/platform.h"
 
 #include <cerrno>
+#include <limits>
 
 #ifdef _WIN32
 #include <windows.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The fields of a JavaScript Date at `seconds`, in its local time, which is
+// the page's (or TZ's, under Node); 0 for a time Date does not hold.
+// Whole numbers of seconds up to 2^53 are exact in a double.
+EM_JS(int, JavaScriptLocalTime, (double seconds, struct tm* local), {
+  const date = new Date(seconds * 1000);
+  if (isNaN(date.getTime())) return 0;
+  const fields = [date.getSeconds(), date.getMinutes(), date.getHours(), date.getDate(),
+                  date.getMonth(), date.getFullYear() - 1900, date.getDay()];
+  for (let i = 0; i < fields.length; ++i) HEAP32[(local >> 2) + i] = fields[i];
+  return 1;
+});
 #endif
 
 namespace stardate {
@@ -16,11 +33,19 @@ int ReadByte(FILE* file) {
 #endif
 }
 
-bool LocalTime(time_t now, struct tm& local) {
-#ifdef _WIN32
-  return localtime_s(&local, &now) == 0;
+bool LocalTime(int64_t now, struct tm& local) {
+#ifdef __EMSCRIPTEN__
+  return JavaScriptLocalTime(static_cast<double>(now), &local) != 0;
 #else
-  return localtime_r(&now, &local) != nullptr;
+  if (now < std::numeric_limits<time_t>::min() || now > std::numeric_limits<time_t>::max()) {
+    return false;
+  }
+  const auto time = static_cast<time_t>(now);
+#ifdef _WIN32
+  return localtime_s(&local, &time) == 0;
+#else
+  return localtime_r(&time, &local) != nullptr;
+#endif
 #endif
 }
 

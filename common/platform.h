@@ -4,6 +4,7 @@
 #ifndef COMMON_PLATFORM_H_
 #define COMMON_PLATFORM_H_
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 
@@ -13,11 +14,13 @@ namespace stardate {
 // the stream's lock for each byte: a run has one thread.
 int ReadByte(FILE* file);
 
-// The local time of `now`, as TZ sets the zone; false when the C library
-// cannot give it (a year beyond what it holds).
+// The local time at `now`, in seconds since 1970 UTC, as TZ sets the zone;
+// false when the platform cannot give it (a time its time_t or calendar
+// does not hold). In WebAssembly the platform is JavaScript's Date, in the
+// local time of the page (of TZ under Node).
 // Surprise: on Windows TZ takes the C runtime's form, such as "KIR-14" (a
 // name and the hours west of UTC), not a zone name; unset, the system's zone.
-bool LocalTime(time_t now, struct tm& local);
+bool LocalTime(int64_t now, struct tm& local);
 
 // The reason to report for a write that just failed with `error` (errno):
 // EIO when the C library gave none, and on Windows a pipe closed by its

@@ -127,7 +127,7 @@ DateSourceResult ReadPromptedDate(Console& console) {
           DateSourceError::kNone};
 }
 
-DateSourceResult ReadClockDate(time_t now) {
+DateSourceResult ReadClockDate(int64_t now) {
   struct tm local {};
   if (!LocalTime(now, local)) return Failure(DateSourceError::kClockUnusable);
   const int64_t year = int64_t{local.tm_year} + 1900;

@@ -83,7 +83,7 @@ DateSourceResult ReadPromptedDate(Console& console);
 // Error 8 when the C library cannot give the local date (a year beyond an
 // int) or its year lies outside -32768..32767, the years a date holds. Any
 // year that fits is taken as it is, 1583..9999 or not.
-DateSourceResult ReadClockDate(time_t now);
+DateSourceResult ReadClockDate(int64_t now);
 
 }  // namespace stardate::temvo
 

@@ -117,14 +117,14 @@ TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
 TEST(ReadClockDate, TakesEverySixteenBitYear) {
   namespace chr = std::chrono;
   const auto at = [](chr::sys_days day, int hour) {
-    return static_cast<time_t>(
+    return static_cast<int64_t>(
         (chr::sys_seconds{day} + chr::hours{hour}).time_since_epoch().count());
   };
   // chrono's years stop at -32767; year -32768 is a leap year of 366 days.
   const chr::sys_days firstOfMinus32768 = chr::sys_days{chr::year{-32767} / 1 / 1} - chr::days{366};
   // The C runtime of Windows gives local times for 1970..3000 only.
   const struct {
-    time_t now;
+    int64_t now;
     int hoursEast;
     struct {
       int day, month, year, hour;
@@ -142,8 +142,8 @@ TEST(ReadClockDate, TakesEverySixteenBitYear) {
       {at(chr::year{32768 - 1} / 12 / 31, 24), 0, {0, 0, 0, 0}},
       {at(firstOfMinus32768, 0), 0, {1, 1, -32768, 0}, Where::kPosix},
       {at(firstOfMinus32768, -1), 0, {0, 0, 0, 0}},
-      {time_t{1} << 62, 0, {0, 0, 0, 0}},
-      {-(time_t{1} << 62), 0, {0, 0, 0, 0}},
+      {int64_t{1} << 62, 0, {0, 0, 0, 0}},
+      {-(int64_t{1} << 62), 0, {0, 0, 0, 0}},
       {-1, 0, {0, 0, 0, 0}, Where::kWindows},
   };
   for (const auto& c : kCases) {

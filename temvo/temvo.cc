@@ -11,7 +11,7 @@ namespace stardate::temvo {
 
 namespace {
 
-time_t SystemClock() { return std::time(nullptr); }
+int64_t SystemClock() { return static_cast<int64_t>(std::time(nullptr)); }
 
 const char* ErrorMessage(DateSourceError error) {
   switch (error) {

@@ -34,7 +34,7 @@ int RunTemvo(std::span<const char* const> arguments, Console& console);
 
 // The same run with the clock of "c" given: `readClock` is called once, and
 // only in that mode. RunTemvo passes the system clock.
-using ReadClock = time_t (*)();
+using ReadClock = int64_t (*)();  // seconds since 1970 UTC
 int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock readClock);
 
 }  // namespace stardate::temvo

@@ -49,7 +49,7 @@ TEST(Temvo, ClockDateIsTheLocalDateOfTheClock) {
 
 TEST(Temvo, ClockWithoutAUsableDateIsError8) {
   const auto farClock = [](std::span<const char* const> arguments, Console& console) {
-    return RunTemvo(arguments, console, [] { return time_t{1} << 62; });
+    return RunTemvo(arguments, console, [] { return int64_t{1} << 62; });
   };
   const FlowOutcome outcome = RunFlow(farClock, {"c"});
   EXPECT_EQ(outcome.output, Error(8, "The system clock does not give a usable date."));

@@ -223,8 +223,8 @@ TEST(TemvoProgram, BrokenOutputIsReported) {
 // The prompts reach a reader through a pipe before the program waits for
 // the answer: each is read here before the answer is written.
 TEST(TemvoProgram, EachPromptIsShownBeforeItsAnswerIsRead) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the live pipes of this test are POSIX";
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "the live pipes of this test are POSIX processes";
 #else
   LiveProgram temvo = StartProgram(TEMVO_PATH, {"p"});
   EXPECT_EQ(ReadUntil(temvo, kMonthPrompt, 20), kBanner + "\n" + kMonthPrompt);

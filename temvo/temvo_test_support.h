@@ -60,7 +60,7 @@ inline std::string RealDateLineOf(const std::string& output) {
 }
 
 // 04:58 UTC on 22 December 2026, when the README's examples were run.
-inline constexpr time_t kReadmeTime = 1797915480;
+inline constexpr int64_t kReadmeTime = 1797915480;
 
 }  // namespace stardate::temvo
 

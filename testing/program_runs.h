@@ -35,10 +35,15 @@ struct ProgramRun {
 ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run);
 
 // Where a case can run: some are facts of one kind of system (/dev/full,
-// SIGPIPE, Linux's 128 KiB argument, a terminal), some of Windows.
+// SIGPIPE, Linux's 128 KiB argument, a terminal), some of Windows. In
+// WebAssembly none runs: it starts no processes (the built programs are
+// run under Node by the README's examples instead).
 enum class Where { kEverywhere, kPosix, kLinux, kWindows };
 constexpr bool RunsHere(Where where) {
-#if defined(_WIN32)
+#if defined(__EMSCRIPTEN__)
+  static_cast<void>(where);
+  return false;
+#elif defined(_WIN32)
   return where == Where::kEverywhere || where == Where::kWindows;
 #elif defined(__linux__)
   return where != Where::kWindows;

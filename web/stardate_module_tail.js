@@ -1,0 +1,5 @@
+// The three functions of stardate.mjs, once its engine is ready.
+const api = StardateApi(await StardateEngine({ wasmBinary: stardateWasm }));
+export const temvo = api.temvo;
+export const kalup = api.kalup;
+export const temvoNow = api.temvoNow;
