@@ -8,14 +8,14 @@ namespace stardate::kalup {
 
 namespace {
 
-const char* ErrorMessage(KalupError error) {
+std::string_view ErrorMessage(KalupError error) {
   switch (error) {
     case KalupError::kNotAStarDate:
       return "Star date is not a valid number.";
     case KalupError::kStarDateOutOfRange:
       return "Star date out of range.";
     default:
-      return "Unanticipated error of unknown type.";
+      return kUnanticipatedError;
   }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 int64_t SystemClock() { return static_cast<int64_t>(std::time(nullptr)); }
 
-const char* ErrorMessage(DateSourceError error) {
+std::string_view ErrorMessage(DateSourceError error) {
   switch (error) {
     case DateSourceError::kTooFewNumbers:
       return "Couldn't find sufficient numbers on the command line.";
@@ -30,7 +30,7 @@ const char* ErrorMessage(DateSourceError error) {
     case DateSourceError::kClockUnusable:
       return "The system clock does not give a usable date.";
     default:
-      return "Unanticipated error of unknown type.";
+      return kUnanticipatedError;
   }
 }
 
