@@ -4,6 +4,7 @@
 
 #include "common/exact_arithmetic.h"
 #include "common/number_reading.h"
+#include "common/star_date_text.h"
 #include "kalup/month_split.h"
 
 namespace stardate::kalup {

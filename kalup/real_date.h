@@ -8,7 +8,6 @@
 
 #include "calendar/calendar.h"
 #include "common/star_date.h"
-#include "common/star_date_text.h"
 
 namespace stardate::kalup {
 

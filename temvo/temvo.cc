@@ -1,5 +1,6 @@
 #include "temvo/temvo.h"
 
+#include <ctime>
 #include <string_view>
 
 #include "common/banner.h"

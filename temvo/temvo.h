@@ -3,7 +3,7 @@
 #ifndef TEMVO_TEMVO_H_
 #define TEMVO_TEMVO_H_
 
-#include <ctime>
+#include <cstdint>
 #include <span>
 
 #include "common/console.h"
