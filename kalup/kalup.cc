@@ -3,6 +3,8 @@
 #include "common/banner.h"
 #include "common/number_text.h"
 #include "kalup/real_date.h"
+#include "stardate/star_date.h"
+#include "stardate/star_date_text.h"
 
 namespace stardate::kalup {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/exact_arithmetic.h"
-#include "common/star_date.h"
+#include "stardate/exact_arithmetic.h"
+#include "stardate/star_date.h"
 
 namespace stardate::kalup {
 

@@ -2,18 +2,11 @@
 
 #include <cmath>
 
-#include "common/exact_arithmetic.h"
-#include "common/number_reading.h"
-#include "common/star_date_text.h"
+#include "stardate/exact_arithmetic.h"
+#include "stardate/star_date.h"
 #include "kalup/month_split.h"
 
 namespace stardate::kalup {
-
-std::optional<StarYear> ReadStarDate(std::string_view text) {
-  const auto reading = ReadRealNumber(text);
-  if (reading.ok()) return SplitStarDate(reading.value);
-  return ReadStarDateText(text);
-}
 
 RealDate ToRealDate(int16_t year, double yearPart) {
   const YearHours hours = BuildMonthEnds(year);

@@ -3,20 +3,10 @@
 #define KALUP_REAL_DATE_H_
 
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 #include "calendar/calendar.h"
-#include "common/star_date.h"
 
 namespace stardate::kalup {
-
-// Reads a star date typed on the command line: a real number (leading
-// blanks allowed), or the text temvo prints (ReadStarDateText):
-//   "41153.7" -> {2364, 153.7}     "-327,277.44" -> {1996, 277.44}
-// nullopt for anything else: "41153,7", "1,23", "abc", "1e64", "" and
-// "1 " (trailing blanks) are not star dates.
-std::optional<StarYear> ReadStarDate(std::string_view text);
 
 struct RealDate {
   int16_t year;

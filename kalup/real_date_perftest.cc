@@ -21,13 +21,6 @@ void BM_ToRealDate(benchmark::State& state) {
 }
 BENCHMARK(BM_ToRealDate);
 
-void BM_ReadStarDate(benchmark::State& state) {
-  const char* texts[] = {"41153.7", "-327,277.44", "0.57", "-326722.56"};
-  size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(ReadStarDate(texts[i++ & 3]));
-}
-BENCHMARK(BM_ReadStarDate);
-
 }  // namespace
 
 }  // namespace stardate::kalup

@@ -3,43 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
-#include <string>
 
 namespace stardate::kalup {
 
 namespace {
-
-TEST(ReadStarDate, NumbersAndThePrintedForm) {
-  const struct {
-    std::string text;
-    std::optional<StarYear> expected;
-  } kCases[] = {
-      {"41153.7", StarYear{2364, 41153.7 - 41000}},
-      {"  0", StarYear{2323, 0}},
-      {"-0.5", StarYear{2322, 999.5}},
-      {"-1e-14", StarYear{2323, 0}},  // the part rounds up to 1000: the next year
-      {"-1000", StarYear{2322, 0}},
-      // The printed form, when the text is no real number; its every case is
-      // in common/star_date_text_test.cc.
-      {"-327,277.44", StarYear{1996, 277.44}},
-      {"41,153.70", StarYear{2364, 153.7}},
-      {"", std::nullopt},
-      {"1 ", std::nullopt},
-      {"41153,7", std::nullopt},
-      {"1,23", std::nullopt},
-      {"abc", std::nullopt},
-      {"1e64", std::nullopt},
-      {"$10", std::nullopt},
-  };
-  for (const auto& c : kCases) {
-    const auto star = ReadStarDate(c.text);
-    ASSERT_EQ(star.has_value(), c.expected.has_value()) << '"' << c.text << '"';
-    if (!star) continue;
-    EXPECT_EQ(star->year, c.expected->year) << c.text;
-    EXPECT_DOUBLE_EQ(star->yearPart, c.expected->yearPart) << c.text;
-  }
-}
 
 // The last representable year parts before 1000 must still land on 31
 // December, never on a 32nd.

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "common/star_date.h"
-#include "common/star_date_text.h"
+#include "stardate/star_date.h"
+#include "stardate/star_date_text.h"
 #include "kalup/kalup.h"
 #include "kalup/real_date.h"
 #include "temvo/temvo.h"
@@ -17,7 +17,6 @@ namespace stardate {
 
 namespace {
 
-using kalup::ReadStarDate;
 using kalup::RealDate;
 using kalup::RunKalup;
 using kalup::ToRealDate;

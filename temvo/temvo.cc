@@ -5,8 +5,8 @@
 
 #include "common/banner.h"
 #include "common/number_text.h"
-#include "common/star_date.h"
-#include "common/star_date_text.h"
+#include "stardate/star_date.h"
+#include "stardate/star_date_text.h"
 
 namespace stardate::temvo {
 

@@ -1,7 +1,7 @@
-// The star-date text: written by temvo for every report, read by kalup.
+// The star-date texts: the one temvo writes for every report, and what kalup reads.
 #include <benchmark/benchmark.h>
 
-#include "common/star_date_text.h"
+#include "stardate/star_date_text.h"
 
 namespace stardate {
 
@@ -22,6 +22,13 @@ void BM_ReadStarDateText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadStarDateText(texts[i++ & 3]));
 }
 BENCHMARK(BM_ReadStarDateText);
+
+void BM_ReadStarDate(benchmark::State& state) {
+  const char* texts[] = {"41153.7", "-327,277.44", "0.57", "-326722.56"};
+  size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(ReadStarDate(texts[i++ & 3]));
+}
+BENCHMARK(BM_ReadStarDate);
 
 }  // namespace
 

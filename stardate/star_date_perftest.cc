@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "common/star_date.h"
+#include "stardate/star_date.h"
 
 namespace stardate {
 

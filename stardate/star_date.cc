@@ -1,8 +1,8 @@
-#include "common/star_date.h"
+#include "stardate/star_date.h"
 
 #include <cmath>
 
-#include "common/exact_arithmetic.h"
+#include "stardate/exact_arithmetic.h"
 
 namespace stardate {
 
@@ -21,7 +21,7 @@ double YearPart(DateRecord date, int hour) {
   return ((dayOfYear - 1) * kHoursPerDay + hour) * scale;
 }
 
-StarYear StarYearFrom(int64_t yearsFromEpoch, double part) {
+YearAndPart YearAndPartFrom(int64_t yearsFromEpoch, double part) {
   if (part < 0) {
     --yearsFromEpoch;
     part += kStarUnitsPerYear;
@@ -33,14 +33,14 @@ StarYear StarYearFrom(int64_t yearsFromEpoch, double part) {
   return {StarEpochYear + yearsFromEpoch, part};
 }
 
-StarYear SplitStarDate(double starDate) {
+YearAndPart SplitStarDate(double starDate) {
   const double count = std::floor(starDate / kStarUnitsPerYear);
   if (!(std::fabs(count) < static_cast<double>(kBeyondEveryYear))) {
     return {count < 0 ? -kBeyondEveryYear : kBeyondEveryYear, 0};
   }
-  return StarYearFrom(static_cast<int64_t>(count), starDate - count * kStarUnitsPerYear);
+  return YearAndPartFrom(static_cast<int64_t>(count), starDate - count * kStarUnitsPerYear);
 }
 
-bool InDateRange(const StarYear& star) { return star.year >= INT16_MIN && star.year <= INT16_MAX; }
+bool InDateRange(const YearAndPart& star) { return star.year >= INT16_MIN && star.year <= INT16_MAX; }
 
 }  // namespace stardate

@@ -1,15 +1,15 @@
-// The text temvo prints for a star date, and its reading back by kalup.
+// The texts of a star date: the one temvo prints, and what kalup reads.
 // What a star date is, with a worked example and its surprises, is in
-// common/star_date.h.
-#ifndef COMMON_STAR_DATE_TEXT_H_
-#define COMMON_STAR_DATE_TEXT_H_
+// stardate/star_date.h.
+#ifndef STARDATE_STAR_DATE_TEXT_H_
+#define STARDATE_STAR_DATE_TEXT_H_
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "common/star_date.h"
+#include "stardate/star_date.h"
 
 namespace stardate {
 
@@ -28,8 +28,17 @@ std::string StarDateText(int16_t year, double yearPart);
 // Surprise: the sign belongs to the year count alone, and a year count too
 // large for any date stops at kBeyondEveryYear rather than wrapping:
 // "18446744073709551617,000.00" is far out of range, never a year near 2323.
-std::optional<StarYear> ReadStarDateText(std::string_view text);
+std::optional<YearAndPart> ReadStarDateText(std::string_view text);
+
+// Reads a star date as typed on kalup's command line: a real number (leading
+// blanks allowed), split by SplitStarDate, or else the text temvo prints:
+//   "41153.7" -> {2364, 153.7}     "-327,277.44" -> {1996, 277.44}
+// nullopt for anything else: "41153,7", "1,23", "abc", "1e64", "" and
+// "1 " (trailing blanks) are not star dates.
+// Surprise: "-327277.44" is a number, the star date of September 1995, not
+// the printed form of 1996 without its comma.
+std::optional<YearAndPart> ReadStarDate(std::string_view text);
 
 }  // namespace stardate
 
-#endif  // COMMON_STAR_DATE_TEXT_H_
+#endif  // STARDATE_STAR_DATE_TEXT_H_

@@ -1,10 +1,10 @@
-#include "common/star_date.h"
+#include "stardate/star_date.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "common/star_date_text.h"
+#include "stardate/star_date_text.h"
 
 namespace stardate {
 
@@ -25,18 +25,18 @@ TEST(HoursInYear, CommonAndLeapYears) {
   EXPECT_EQ(HoursInYear(2000), 8784);
 }
 
-TEST(StarYearFrom, BringsThePartIntoTheYear) {
+TEST(YearAndPartFrom, BringsThePartIntoTheYear) {
   const struct {
     int64_t years;
     double part;
-    StarYear expected;
+    YearAndPart expected;
   } kCases[] = {
       {0, 0, {2323, 0}},          {0, 999.5, {2323, 999.5}}, {0, 1000, {2324, 0}},
       {0, 0.1, {2323, 0.1}},  // a part in the year is left exactly as it is
       {-1, 999.5, {2322, 999.5}}, {0, -0.5, {2322, 999.5}},  {-327, 277.44, {1996, 277.44}},
   };
   for (const auto& c : kCases) {
-    const StarYear star = StarYearFrom(c.years, c.part);
+    const YearAndPart star = YearAndPartFrom(c.years, c.part);
     EXPECT_EQ(star.year, c.expected.year) << c.years << " " << c.part;
     EXPECT_EQ(star.yearPart, c.expected.yearPart) << c.years << " " << c.part;
   }
@@ -50,7 +50,7 @@ TEST(SplitStarDate, PartStaysWithinTheYear) {
     for (int step = 0; step < 64; ++step) s = std::nextafter(s, -INFINITY);
     for (int step = 0; step < 128; ++step) {
       s = std::nextafter(s, INFINITY);
-      const StarYear star = SplitStarDate(s);
+      const YearAndPart star = SplitStarDate(s);
       ASSERT_GE(star.yearPart, 0) << s;
       ASSERT_LT(star.yearPart, 1000) << s;
       ASSERT_NEAR(static_cast<double>(star.year - 2323) * 1000 + star.yearPart, s, 1e-6) << s;

@@ -1,4 +1,4 @@
-#include "common/star_date_text.h"
+#include "stardate/star_date_text.h"
 
 #include "common/number_reading.h"
 #include "common/number_text.h"
@@ -11,7 +11,7 @@ std::string StarDateText(int16_t year, double yearPart) {
   return WholeNumberText(year - StarEpochYear) + "," + yearPartText;
 }
 
-std::optional<StarYear> ReadStarDateText(std::string_view text) {
+std::optional<YearAndPart> ReadStarDateText(std::string_view text) {
   size_t i = text.find_first_not_of(' ');
   if (i == std::string_view::npos) return std::nullopt;
   const bool negative = ReadSign(text, i);
@@ -28,7 +28,13 @@ std::optional<StarYear> ReadStarDateText(std::string_view text) {
   }
   const auto reading = ReadRealNumber(part);
   if (!reading.ok()) return std::nullopt;
-  return StarYearFrom(negative ? -years : years, reading.value);
+  return YearAndPartFrom(negative ? -years : years, reading.value);
+}
+
+std::optional<YearAndPart> ReadStarDate(std::string_view text) {
+  const auto reading = ReadRealNumber(text);
+  if (reading.ok()) return SplitStarDate(reading.value);
+  return ReadStarDateText(text);
 }
 
 }  // namespace stardate

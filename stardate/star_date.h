@@ -1,6 +1,6 @@
 // Star dates: the scale, and the split of a star date into a calendar
 // year and its year part. The text temvo prints for one is in
-// common/star_date_text.h.
+// stardate/star_date_text.h.
 //
 // A star date counts 1000 units per calendar year from the first instant of
 // 1 January 2323, the StarEpochYear: star date 0 is that instant, each
@@ -26,8 +26,8 @@
 //   a day past its end: 744 hours into a year is January 32 at 0:00.
 // - A day past a month's end counts on into the next month: temvo's
 //   2-31-1900 is the star date of 3 March 1900.
-#ifndef COMMON_STAR_DATE_H_
-#define COMMON_STAR_DATE_H_
+#ifndef STARDATE_STAR_DATE_H_
+#define STARDATE_STAR_DATE_H_
 
 #include <cstdint>
 
@@ -48,7 +48,7 @@ double HoursInYear(int16_t year);
 // A star date as a calendar year and its year part, 0 <= yearPart < 1000.
 // The year is wide so that a star date far outside the years a date can
 // hold is still told apart from one inside them.
-struct StarYear {
+struct YearAndPart {
   int64_t year;
   double yearPart;
 };
@@ -69,19 +69,19 @@ double YearPart(DateRecord date, int hour);
 // where rounding may have left the part just outside 0 <= part < 1000: a
 // part of 1000 is the first instant of the next year, one just below 0 the
 // last of the year before.
-//   StarYearFrom(-1, 999.5) == {2322, 999.5}   StarYearFrom(0, 1000) == {2324, 0}
-StarYear StarYearFrom(int64_t yearsFromEpoch, double part);
+//   YearAndPartFrom(-1, 999.5) == {2322, 999.5}   YearAndPartFrom(0, 1000) == {2324, 0}
+YearAndPart YearAndPartFrom(int64_t yearsFromEpoch, double part);
 
 // Splits a star date with the year rounded down, so that a star date below
 // zero lands in a year before 2323 with the part counting forward:
 //   41153.7 -> {2364, 153.7}   -0.5 -> {2322, 999.5}   -1e-14 -> {2323, 0}
 // Should rounding leave a part of 1000, the instant is the first of the
 // next year. Star dates from zero up split as year 2323 + trunc(s / 1000).
-StarYear SplitStarDate(double starDate);
+YearAndPart SplitStarDate(double starDate);
 
 // True when the year fits the 16-bit years a date holds, -32768..32767.
-bool InDateRange(const StarYear& star);
+bool InDateRange(const YearAndPart& star);
 
 }  // namespace stardate
 
-#endif  // COMMON_STAR_DATE_H_
+#endif  // STARDATE_STAR_DATE_H_

@@ -1,4 +1,4 @@
-#include "common/star_date_text.h"
+#include "stardate/star_date_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,24 @@
 namespace stardate {
 
 namespace {
+
+struct Reading {
+  std::string text;
+  std::optional<YearAndPart> expected;
+};
+
+// Each text read by `read`: nullopt where no reading is expected, else the
+// year and, to the last few bits, the part.
+template <size_t N>
+void ExpectReadings(std::optional<YearAndPart> (*read)(std::string_view), const Reading (&cases)[N]) {
+  for (const auto& c : cases) {
+    const auto star = read(c.text);
+    ASSERT_EQ(star.has_value(), c.expected.has_value()) << '"' << c.text << '"';
+    if (!star) continue;
+    EXPECT_EQ(star->year, c.expected->year) << c.text;
+    EXPECT_DOUBLE_EQ(star->yearPart, c.expected->yearPart) << c.text;
+  }
+}
 
 TEST(StarDateText, YearsCommaAndZeroFilledYearPart) {
   const struct {
@@ -34,16 +52,13 @@ TEST(StarDateText, YearsCommaAndZeroFilledYearPart) {
 }
 
 TEST(ReadStarDateText, OnlyTheFormTemvoPrints) {
-  const struct {
-    std::string text;
-    std::optional<StarYear> expected;
-  } kCases[] = {
-      {"-327,277.44", StarYear{1996, 277.44}},
-      {"41,153.70", StarYear{2364, 153.7}},
-      {"+41,153.7", StarYear{2364, 153.7}},
-      {"   0,000.00", StarYear{2323, 0}},
-      {"0,999.9999999999999999999", StarYear{2324, 0}},  // rounds to 1000: the next year
-      {"-1,999.9999999999999999999", StarYear{2323, 0}},
+  const Reading kCases[] = {
+      {"-327,277.44", YearAndPart{1996, 277.44}},
+      {"41,153.70", YearAndPart{2364, 153.7}},
+      {"+41,153.7", YearAndPart{2364, 153.7}},
+      {"   0,000.00", YearAndPart{2323, 0}},
+      {"0,999.9999999999999999999", YearAndPart{2324, 0}},  // rounds to 1000: the next year
+      {"-1,999.9999999999999999999", YearAndPart{2323, 0}},
       {"", std::nullopt},
       {"   ", std::nullopt},
       {"41153,7", std::nullopt},
@@ -66,13 +81,7 @@ TEST(ReadStarDateText, OnlyTheFormTemvoPrints) {
       {"--1,123.4", std::nullopt},
       {"41153.7", std::nullopt},
   };
-  for (const auto& c : kCases) {
-    const auto star = ReadStarDateText(c.text);
-    ASSERT_EQ(star.has_value(), c.expected.has_value()) << '"' << c.text << '"';
-    if (!star) continue;
-    EXPECT_EQ(star->year, c.expected->year) << c.text;
-    EXPECT_DOUBLE_EQ(star->yearPart, c.expected->yearPart) << c.text;
-  }
+  ExpectReadings(ReadStarDateText, kCases);
   // Nothing past the end of the text counts, though more follows in memory.
   EXPECT_FALSE(ReadStarDateText(std::string_view("1,123.45").substr(0, 1)).has_value());
   EXPECT_FALSE(ReadStarDateText(std::string_view("1,123.45").substr(0, 6)).has_value());
@@ -80,6 +89,29 @@ TEST(ReadStarDateText, OnlyTheFormTemvoPrints) {
   // and keep their sign.
   EXPECT_GE(ReadStarDateText("18446744073709551617,000.00")->year, kBeyondEveryYear);
   EXPECT_LE(ReadStarDateText("-99999999999999999999,000.0")->year, -kBeyondEveryYear);
+}
+
+TEST(ReadStarDate, NumbersAndThePrintedForm) {
+  const Reading kCases[] = {
+      {"41153.7", YearAndPart{2364, 41153.7 - 41000}},
+      {"  0", YearAndPart{2323, 0}},
+      {"-0.5", YearAndPart{2322, 999.5}},
+      {"-1e-14", YearAndPart{2323, 0}},  // the part rounds up to 1000: the next year
+      {"-1000", YearAndPart{2322, 0}},
+      // The printed form, when the text is no real number; its every case is
+      // in stardate/star_date_text_test.cc.
+      {"-327,277.44", YearAndPart{1996, 277.44}},
+      {"41,153.70", YearAndPart{2364, 153.7}},
+      {"", std::nullopt},
+      {"1 ", std::nullopt},
+      {"41153,7", std::nullopt},
+      {"1,23", std::nullopt},
+      {"abc", std::nullopt},
+      {"1e64", std::nullopt},
+      {"$10", std::nullopt},
+      {"-327277.44", YearAndPart{1995, -327277.44 + 328000}},  // a number, not the printed form
+  };
+  ExpectReadings(ReadStarDate, kCases);
 }
 
 // Written and read back, every year part with two decimals, in years on
