@@ -2,7 +2,7 @@
 
 namespace stardate {
 
-bool IsLeapYear(int16_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(Year year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 int32_t DayNumber(DateRecord date) {
   const int32_t y = int32_t{date.year} - 1;

@@ -6,9 +6,22 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace stardate {
+
+// The whole values of a date and a time of day, each with its range.
+using Year = int16_t;         // [-32768:32767]: Gregorian, with no year 0 of its own
+using DayOfMonth = int8_t;    // [1:31] as typed; kalup's day on a month's end mark is one more
+using HourOfDay = int8_t;     // [0:23]
+using MinuteOfHour = int8_t;  // [0:60]: kalup rounds the minute and carries no hour
+
+// The years a date holds, -32768..32767: InYearRange(32767) is true,
+// InYearRange(32768) false.
+inline constexpr int64_t kFirstYear = std::numeric_limits<Year>::min();
+inline constexpr int64_t kLastYear = std::numeric_limits<Year>::max();
+constexpr bool InYearRange(int64_t year) { return year >= kFirstYear && year <= kLastYear; }
 
 // The twelve months in calendar order, 0-based and held in 8 bits.
 enum MonthOfYear : int8_t {
@@ -37,9 +50,9 @@ std::string_view MonthName(MonthOfYear month);
 // A calendar date passed by value. Nothing checks `day` against the length
 // of the month; see DayNumber for what a day past the month's end means.
 struct DateRecord {
-  int8_t day;         // 1..31 as accepted by the callers
+  DayOfMonth day;     // 1..31 as accepted by the callers
   MonthOfYear month;  // 0-based
-  int16_t year;       // Gregorian calendar year
+  Year year;
 };
 
 using MonthTable = std::array<int16_t, 12>;
@@ -78,7 +91,7 @@ inline constexpr int kHoursPerDay = 24;
 //   IsLeapYear(1996) == true, IsLeapYear(1900) == false,
 //   IsLeapYear(2000) == true, IsLeapYear(2323) == false.
 // Negative years are tested by truncating remainders, so -4 is a leap year.
-bool IsLeapYear(int16_t year);
+bool IsLeapYear(Year year);
 
 // Proleptic Gregorian serial day number; 1 January of year 1 is day 1.
 //   DayNumber({1, January, 2}) == 366

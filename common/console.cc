@@ -53,6 +53,13 @@ void WriteErrorLine(Console& console, int number, std::string_view message) {
   WriteLine(console, message);
 }
 
+int UsageAndErrorLine(Console& console, void (*writeUsage)(Console&), int number,
+                      std::string_view message) {
+  writeUsage(console);
+  WriteErrorLine(console, number, message);
+  return number;
+}
+
 void Flush(Console& console) {
   if (console.memoryOutput != nullptr) return;
   errno = 0;

@@ -36,6 +36,12 @@ inline constexpr std::string_view kUnanticipatedError = "Unanticipated error of 
 //   WriteErrorLine(console, 2, "Star date is not a valid number.")
 void WriteErrorLine(Console& console, int number, std::string_view message);
 
+// How each program's ErrorExit ends a run with an input error: its usage
+// (`writeUsage`), then the error line. The result is `number`, the status
+// the program exits with.
+int UsageAndErrorLine(Console& console, void (*writeUsage)(Console&), int number,
+                      std::string_view message);
+
 // Pushes what was written out to the output, so that a prompt is shown
 // before the input is read.
 void Flush(Console& console);

@@ -32,10 +32,7 @@ void WriteUsage(Console& console) {
 }
 
 int ErrorExit(Console& console, KalupError error) {
-  WriteUsage(console);
-  const auto number = static_cast<uint8_t>(error);
-  WriteErrorLine(console, number, ErrorMessage(error));
-  return number;
+  return UsageAndErrorLine(console, WriteUsage, static_cast<uint8_t>(error), ErrorMessage(error));
 }
 
 int RunKalup(std::span<const char* const> arguments, Console& console) {
@@ -53,7 +50,7 @@ int RunKalup(std::span<const char* const> arguments, Console& console) {
     WriteErrorLine(console, static_cast<uint8_t>(error), ErrorMessage(error));
     return static_cast<uint8_t>(error);
   }
-  const RealDate date = ToRealDate(static_cast<int16_t>(star->year), star->yearPart);
+  const RealDate date = ToRealDate(static_cast<Year>(star->year), star->yearPart);
 
   WriteLine(console);
   Write(console, "Star date ");

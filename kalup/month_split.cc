@@ -13,34 +13,30 @@ namespace {
 // month lengths: 744 for January, ..., 8760 for December.
 constexpr MonthEnds CommonYearMonthEnds() {
   MonthEnds ends{};
-  for (size_t k = 1; k <= 12; ++k) {
-    const auto month = static_cast<size_t>(k - 1);
-    ends[k] = static_cast<uint16_t>((DaysBeforeMonth[month] + DaysInMonth[month]) * kHoursPerDay);
+  for (size_t m = January; m <= December; ++m) {
+    ends[m] = static_cast<uint16_t>((DaysBeforeMonth[m] + DaysInMonth[m]) * kHoursPerDay);
   }
   return ends;
 }
 constexpr MonthEnds kCommonYearMonthEnds = CommonYearMonthEnds();
-static_assert(kCommonYearMonthEnds[12] == kDaysInCommonYear * kHoursPerDay);
+static_assert(kCommonYearMonthEnds[December] == kDaysInCommonYear * kHoursPerDay);
 
 }  // namespace
 
-YearHours BuildMonthEnds(int16_t year) {
-  YearHours hours{kCommonYearMonthEnds, HoursInYear(year)};
+MonthEnds BuildMonthEnds(Year year) {
+  MonthEnds ends = kCommonYearMonthEnds;
   if (IsLeapYear(year)) {
     // The leap day ends February, and every later month a day later.
-    for (size_t k = 2; k <= 12; ++k)
-      hours.monthEnds[k] = static_cast<uint16_t>(hours.monthEnds[k] + kHoursPerDay);
+    for (size_t m = February; m <= December; ++m)
+      ends[m] = static_cast<uint16_t>(ends[m] + kHoursPerDay);
   }
-  return hours;
+  return ends;
 }
 
 MonthStart FindMonth(const MonthEnds& monthEnds, double hoursIntoYear) {
-  for (size_t k = 11; k >= 1; --k) {
-    if (hoursIntoYear > monthEnds[k]) {
-      // The month that starts at the end of month k (1-based) is month k
-      // counted from 0.
-      return {static_cast<MonthOfYear>(k), monthEnds[k]};
-    }
+  for (size_t m = November + 1; m-- > January;) {
+    // Past the end of month m lies the month after it.
+    if (hoursIntoYear > monthEnds[m]) return {static_cast<MonthOfYear>(m + 1), monthEnds[m]};
   }
   return {January, 0};
 }
@@ -49,17 +45,17 @@ MonthSplit SplitMonth(MonthStart month, double hoursIntoYear) {
   // Both lines keep their grouping as written: regrouped, the same
   // arithmetic rounds differently and some minutes come out one off
   // (-1066.875 gives 14:10 as written, 14:11 as h - start - (day - 1) * 24).
-  double day = std::trunc((hoursIntoYear - month.start) / 24 + 1);
-  double hourOfDay = (24 + hoursIntoYear) - (day * 24 + month.start);
+  double day = std::trunc((hoursIntoYear - month.start) / kHoursPerDay + 1);
+  double hourOfDay = (kHoursPerDay + hoursIntoYear) - (day * kHoursPerDay + month.start);
   // Rounding can leave a value just short of a day's end at hour 24 of the
   // day before; that instant is the next day's hour 0. (A value just past a
   // day's end can come out a hair below 0 on the right day; it prints as
   // 0:00, and the day stays.)
-  if (hourOfDay >= 24) {
+  if (hourOfDay >= kHoursPerDay) {
     day += 1;
-    hourOfDay -= 24;
+    hourOfDay -= kHoursPerDay;
   }
-  return {static_cast<int32_t>(day), hourOfDay};
+  return {static_cast<DayOfMonth>(day), hourOfDay};
 }
 
 }  // namespace stardate::kalup

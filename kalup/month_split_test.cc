@@ -11,14 +11,10 @@ namespace {
 namespace chr = std::chrono;
 
 TEST(BuildMonthEnds, CommonAndLeapYears) {
-  const YearHours common = BuildMonthEnds(2323);
-  EXPECT_EQ(common.hoursInYear, 8760);
-  EXPECT_EQ(common.monthEnds,
-            (MonthEnds{0, 744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760}));
-  const YearHours leap = BuildMonthEnds(2000);
-  EXPECT_EQ(leap.hoursInYear, 8784);
-  EXPECT_EQ(leap.monthEnds,
-            (MonthEnds{0, 744, 1440, 2184, 2904, 3648, 4368, 5112, 5856, 6576, 7320, 8040, 8784}));
+  EXPECT_EQ(BuildMonthEnds(2323),
+            (MonthEnds{744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760}));
+  EXPECT_EQ(BuildMonthEnds(2000),
+            (MonthEnds{744, 1440, 2184, 2904, 3648, 4368, 5112, 5856, 6576, 7320, 8040, 8784}));
 }
 
 TEST(SplitMonth, MarksDayEndsAndTheLastHours) {
@@ -53,8 +49,7 @@ TEST(SplitMonth, MarksDayEndsAndTheLastHours) {
       {120, 2323, January, 0, 6, 0},
   };
   for (const auto& c : kCases) {
-    const YearHours hours = BuildMonthEnds(c.year);
-    const MonthStart month = FindMonth(hours.monthEnds, c.hours);
+    const MonthStart month = FindMonth(BuildMonthEnds(c.year), c.hours);
     EXPECT_EQ(month.month, c.month) << c.hours;
     EXPECT_EQ(month.start, c.start) << c.hours;
     const MonthSplit split = SplitMonth(month, c.hours);
@@ -70,11 +65,12 @@ TEST(SplitMonth, MarksDayEndsAndTheLastHours) {
 // Half past every hour of a common and a leap year against std::chrono.
 TEST(SplitMonth, EveryHourOfTheYearAgreesWithChrono) {
   for (int year : {2323, 2324}) {
-    const YearHours hours = BuildMonthEnds(static_cast<int16_t>(year));
+    const MonthEnds ends = BuildMonthEnds(static_cast<Year>(year));
     const chr::sys_days first = chr::year{year} / chr::January / 1;
-    for (int hour = 0; hour < hours.hoursInYear; ++hour) {
+    const int hoursInYear = chr::year{year}.is_leap() ? 8784 : 8760;
+    for (int hour = 0; hour < hoursInYear; ++hour) {
       const chr::year_month_day expected{first + chr::days{hour / 24}};
-      const MonthStart month = FindMonth(hours.monthEnds, hour + 0.5);
+      const MonthStart month = FindMonth(ends, hour + 0.5);
       const MonthSplit split = SplitMonth(month, hour + 0.5);
       ASSERT_EQ(static_cast<unsigned>(month.month) + 1, static_cast<unsigned>(expected.month()));
       ASSERT_EQ(split.day, static_cast<unsigned>(expected.day())) << year << " " << hour;

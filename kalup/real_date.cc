@@ -8,15 +8,16 @@
 
 namespace stardate::kalup {
 
-RealDate ToRealDate(int16_t year, double yearPart) {
-  const YearHours hours = BuildMonthEnds(year);
-  const double hoursIntoYear = (yearPart * hours.hoursInYear) / kStarUnitsPerYear;
-  const MonthStart month = FindMonth(hours.monthEnds, hoursIntoYear);
+RealDate ToRealDate(Year year, double yearPart) {
+  const MonthEnds ends = BuildMonthEnds(year);
+  const double hoursInYear = ends[December];
+  const double hoursIntoYear = (yearPart * hoursInYear) / kStarUnitsPerYear;
+  const MonthStart month = FindMonth(ends, hoursIntoYear);
   const MonthSplit split = SplitMonth(month, hoursIntoYear);
   const double wholeHour = std::trunc(split.hourOfDay);
   const double minuteFraction = split.hourOfDay - wholeHour;
-  return {year, month.month, split.day, static_cast<int32_t>(wholeHour),
-          static_cast<int32_t>(std::nearbyint(minuteFraction * 60))};
+  return {year, month.month, split.day, static_cast<HourOfDay>(wholeHour),
+          static_cast<MinuteOfHour>(std::nearbyint(minuteFraction * 60))};
 }
 
 }  // namespace stardate::kalup

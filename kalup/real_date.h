@@ -9,11 +9,11 @@
 namespace stardate::kalup {
 
 struct RealDate {
-  int16_t year;
+  Year year;
   MonthOfYear month;
-  int32_t day;      // day of the month
-  int32_t hour;     // hour of the day, 0..23
-  int32_t minutes;  // 0..60: rounded, and the hour is not carried
+  DayOfMonth day;        // one past the month's length on its end mark
+  HourOfDay hour;
+  MinuteOfHour minutes;  // rounded, and the hour is not carried: 60 stays 60
 };
 
 // The calendar date and clock time of a year part in a year that is within
@@ -22,7 +22,7 @@ struct RealDate {
 //   ToRealDate(2364, 153.7) -> February 26, 2364, 6:06
 // Surprise: an instant exactly on a month's last hour mark stays in that
 // month, one day past its end: 744 hours into a year is January 32, 0:00.
-RealDate ToRealDate(int16_t year, double yearPart);
+RealDate ToRealDate(Year year, double yearPart);
 
 }  // namespace stardate::kalup
 

@@ -15,7 +15,7 @@ void BM_ToRealDate(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     const double part = parts[i & 4095];
-    benchmark::DoNotOptimize(ToRealDate(static_cast<int16_t>(1583 + i % 8417), part));
+    benchmark::DoNotOptimize(ToRealDate(static_cast<Year>(1583 + i % 8417), part));
     ++i;
   }
 }

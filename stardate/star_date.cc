@@ -6,11 +6,11 @@
 
 namespace stardate {
 
-double HoursInYear(int16_t year) {
+double HoursInYear(Year year) {
   return (IsLeapYear(year) ? kDaysInLeapYear : kDaysInCommonYear) * kHoursPerDay;
 }
 
-double YearPart(DateRecord date, int hour) {
+double YearPart(DateRecord date, HourOfDay hour) {
   const DateRecord jan1{1, January, date.year};
   const double dayOfYear = DayNumber(date) - DayNumber(jan1) + 1;
   const double scale = kStarUnitsPerYear / HoursInYear(date.year);
@@ -41,6 +41,6 @@ YearAndPart SplitStarDate(double starDate) {
   return YearAndPartFrom(static_cast<int64_t>(count), starDate - count * kStarUnitsPerYear);
 }
 
-bool InDateRange(const YearAndPart& star) { return star.year >= INT16_MIN && star.year <= INT16_MAX; }
+bool InDateRange(const YearAndPart& star) { return InYearRange(star.year); }
 
 }  // namespace stardate

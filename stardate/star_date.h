@@ -36,14 +36,14 @@
 namespace stardate {
 
 // The year of star date 0 (its first instant); each later year adds 1000.
-inline constexpr int16_t StarEpochYear = 2323;
+inline constexpr Year StarEpochYear = 2323;
 
 // The units of star date in one calendar year, whatever its length.
 inline constexpr double kStarUnitsPerYear = 1000;
 
 // The hours of `year`: 8760, or 8784 in a leap year.
 //   HoursInYear(2323) == 8760   HoursInYear(1996) == 8784
-double HoursInYear(int16_t year);
+double HoursInYear(Year year);
 
 // A star date as a calendar year and its year part, 0 <= yearPart < 1000.
 // The year is wide so that a star date far outside the years a date can
@@ -57,13 +57,13 @@ struct YearAndPart {
 // readers stop counting there, so that nothing wraps.
 inline constexpr int64_t kBeyondEveryYear = int64_t{1} << 40;
 
-// Thousandths of the year elapsed at `hour` (0..23) of `date`, unrounded:
+// Thousandths of the year elapsed at `hour` of `date`, unrounded:
 // ((dayOfYear - 1) * 24 + hour) * (1000 / hoursInYear), in that order.
 //   YearPart({11, April, 1996}, 13) == 277.436...   (1996 has 8784 hours)
 // A day past the month's end counts on into the next month, as DayNumber
 // does: {31, February, 1900} is 3 March 1900. The result is below 1000 for
 // every date the readers accept (23:00 on 31 December gives 999.89).
-double YearPart(DateRecord date, int hour);
+double YearPart(DateRecord date, HourOfDay hour);
 
 // The star year `yearsFromEpoch` after 2323 with `part` thousandths of it,
 // where rounding may have left the part just outside 0 <= part < 1000: a
@@ -79,7 +79,7 @@ YearAndPart YearAndPartFrom(int64_t yearsFromEpoch, double part);
 // next year. Star dates from zero up split as year 2323 + trunc(s / 1000).
 YearAndPart SplitStarDate(double starDate);
 
-// True when the year fits the 16-bit years a date holds, -32768..32767.
+// True when the year is one a date holds, -32768..32767 (InYearRange).
 bool InDateRange(const YearAndPart& star);
 
 }  // namespace stardate

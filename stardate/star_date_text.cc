@@ -5,7 +5,7 @@
 
 namespace stardate {
 
-std::string StarDateText(int16_t year, double yearPart) {
+std::string StarDateText(Year year, double yearPart) {
   std::string yearPartText = FixedPointText(yearPart, 2);
   if (yearPartText.size() < 6) yearPartText.insert(0, 6 - yearPartText.size(), '0');
   return WholeNumberText(year - StarEpochYear) + "," + yearPartText;

@@ -18,7 +18,7 @@ namespace stardate {
 // to six characters.
 //   StarDateText(1996, 277.436) == "-327,277.44"
 //   StarDateText(2323, 0) == "0,000.00"   StarDateText(2364, 153.7) == "41,153.70"
-std::string StarDateText(int16_t year, double yearPart);
+std::string StarDateText(Year year, double yearPart);
 
 // Reads that text back: leading blanks, an optional sign, the years since
 // 2323, a comma, exactly three digits, a point and one or more digits.

@@ -19,14 +19,14 @@ void AppendLimited(std::string& text, std::string_view piece) {
 
 DateSourceResult Failure(DateSourceError error) { return {{}, 0, error}; }
 
-// The sources check the day against 1..31 and the month against 1..12 (the
-// clock's are so by nature), so both fit a DateRecord.
-DateRecord Date(int32_t day, int32_t month, int32_t year) {
-  return {static_cast<int8_t>(day), MonthFromNumber(month), static_cast<int16_t>(year)};
+// The sources hold the day, the month and the year to their ranges (the
+// clock's are so by nature), so all three fit a DateRecord.
+DateRecord Date(int32_t day, int32_t month, int64_t year) {
+  return {static_cast<DayOfMonth>(day), MonthFromNumber(month), static_cast<Year>(year)};
 }
 
-bool InRange(const NumberReading<int32_t>& reading, int32_t low, int32_t high) {
-  return reading.ok() && reading.value >= low && reading.value <= high;
+bool InRange(const NumberReading<int32_t>& reading, const ValueRange& range) {
+  return reading.ok() && reading.value >= range.low && reading.value <= range.high;
 }
 
 }  // namespace
@@ -65,9 +65,9 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
     run = *next;
   }
   const auto month = ReadWholeNumber(runs[0]);
-  if (!InRange(month, 1, 12)) return Failure(DateSourceError::kBadMonth);
+  if (!InRange(month, kMonthRange)) return Failure(DateSourceError::kBadMonth);
   const auto day = ReadWholeNumber(runs[1]);
-  if (!InRange(day, 1, 31)) return Failure(DateSourceError::kBadDay);
+  if (!InRange(day, kDayRange)) return Failure(DateSourceError::kBadDay);
   const auto year = ReadWholeNumber(runs[2]);
   if (!year.ok()) return Failure(DateSourceError::kBadYear);
   int32_t fullYear = year.value;
@@ -75,14 +75,16 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
     fullYear += 2000;
   } else if (fullYear >= 80 && fullYear <= 99) {
     fullYear += 1900;
-  } else if (fullYear < 1583 || fullYear > 9999) {
+  } else if (fullYear < kYearRange.low || fullYear > kYearRange.high) {
     return Failure(DateSourceError::kBadYear);
   }
   // Read as a real number, so that a run of any length reads (and is out
   // of range) rather than failing as too large for 32 bits.
   const auto hour = ReadRealNumber(runs[3]);
-  if (!hour.ok() || hour.value < 0 || hour.value > 23) return Failure(DateSourceError::kBadHour);
-  return {Date(day.value, month.value, fullYear), static_cast<uint8_t>(hour.value),
+  if (!hour.ok() || hour.value < kHourRange.low || hour.value > kHourRange.high) {
+    return Failure(DateSourceError::kBadHour);
+  }
+  return {Date(day.value, month.value, fullYear), static_cast<HourOfDay>(hour.value),
           DateSourceError::kNone};
 }
 
@@ -101,21 +103,17 @@ std::optional<int32_t> AskNumber(Console& console, std::string_view noun, uint16
     const auto line = ReadLine(console, kTextLimit);
     if (!line) return std::nullopt;
     const auto answer = ReadWholeNumber(*line);
-    if (InRange(answer, low, high)) return answer.value;
+    if (InRange(answer, {noun, low, high})) return answer.value;
   }
 }
 
 DateSourceResult ReadPromptedDate(Console& console) {
   WriteLine(console);
-  const struct {
-    const char* noun;
-    uint16_t low, high;
-  } kQuestions[] = {
-      {"a month", 1, 12}, {"a date", 1, 31}, {"a year", 1583, 9999}, {"an hour", 0, 23}};
+  const ValueRange* const kQuestions[] = {&kMonthRange, &kDayRange, &kYearRange, &kHourRange};
   int32_t answers[4];
   for (int i = 0; i < 4; ++i) {
-    const auto answer =
-        AskNumber(console, kQuestions[i].noun, kQuestions[i].low, kQuestions[i].high);
+    const ValueRange& question = *kQuestions[i];
+    const auto answer = AskNumber(console, question.noun, question.low, question.high);
     if (!answer && console.writeError != 0) return Failure(DateSourceError::kOutputFailed);
     if (!answer) {
       WriteLine(console);  // ends the pending prompt line
@@ -123,7 +121,7 @@ DateSourceResult ReadPromptedDate(Console& console) {
     }
     answers[i] = *answer;
   }
-  return {Date(answers[1], answers[0], answers[2]), static_cast<uint8_t>(answers[3]),
+  return {Date(answers[1], answers[0], answers[2]), static_cast<HourOfDay>(answers[3]),
           DateSourceError::kNone};
 }
 
@@ -131,9 +129,9 @@ DateSourceResult ReadClockDate(int64_t now) {
   struct tm local {};
   if (!LocalTime(now, local)) return Failure(DateSourceError::kClockUnusable);
   const int64_t year = int64_t{local.tm_year} + 1900;
-  if (year < INT16_MIN || year > INT16_MAX) return Failure(DateSourceError::kClockUnusable);
-  return {Date(local.tm_mday, local.tm_mon + 1, static_cast<int32_t>(year)),
-          static_cast<uint8_t>(local.tm_hour), DateSourceError::kNone};
+  if (!InYearRange(year)) return Failure(DateSourceError::kClockUnusable);
+  return {Date(local.tm_mday, local.tm_mon + 1, year), static_cast<HourOfDay>(local.tm_hour),
+          DateSourceError::kNone};
 }
 
 }  // namespace stardate::temvo

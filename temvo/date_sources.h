@@ -32,13 +32,27 @@ enum class DateSourceError : uint8_t {
   kClockUnusable = 8,
 };
 
-// What a date source gives: a date and an hour 0..23, or, when `error` is
-// not kNone, why not. The month typed as 1..12 is already a MonthOfYear.
+// What a date source gives: a date and an hour, or, when `error` is not
+// kNone, why not. The month typed as 1..12 is already a MonthOfYear.
 struct DateSourceResult {
   DateRecord date;
-  uint8_t hour;
+  HourOfDay hour;
   DateSourceError error;
 };
+
+// A value temvo reads, as its prompt names it, and the range both the
+// command line and the prompts hold it to.
+struct ValueRange {
+  std::string_view noun;
+  uint16_t low;
+  uint16_t high;
+};
+inline constexpr ValueRange kMonthRange{"a month", 1, 12};
+inline constexpr ValueRange kDayRange{"a date", 1, 31};
+// A prompt takes no two-digit year; the command line reads 0..99 as
+// 2000..2079 and 1980..1999 before it holds a year to this range.
+inline constexpr ValueRange kYearRange{"a year", 1583, 9999};
+inline constexpr ValueRange kHourRange{"an hour", 0, 23};
 
 // A blank, then each argument followed by a blank: {"4-11-1996", "13"} gives
 // " 4-11-1996 13 ". Surprise: the text stops at 255 characters, so a long
@@ -52,15 +66,17 @@ std::string JoinArguments(std::span<const char* const> arguments);
 //   text " 4-11 ", position 0 -> "4", position 3; then "11", position 6
 std::optional<std::string_view> NextDigitRun(std::string_view text, size_t& position);
 
-// Four digit runs of the joined arguments, judged in order as month 1..12,
-// day 1..31 (not checked against the month), year and hour 0..23. A year of
-// 0..79 means 2000..2079, 80..99 means 1980..1999, and any other must lie in
-// 1583..9999: "1-1-0079 5" is 2079, "1-1-100 5" is error 5.
+// Four digit runs of the joined arguments, judged in order as month
+// (kMonthRange), day (kDayRange, not checked against the month), year and
+// hour (kHourRange). A year of 0..79 means 2000..2079, 80..99 means
+// 1980..1999, and any other must lie in kYearRange, 1583..9999:
+// "1-1-0079 5" is 2079, "1-1-100 5" is error 5.
 // All four runs are found before any is judged: "13-1-1996" is error 2.
 DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments);
 
 // Writes "Please specify <noun>, in the range <low> to <high>: " and reads
-// a line until it holds a whole number within low..high; a refused
+// a line, of which 255 characters count, until it holds a whole number
+// within low..high; a refused
 // answer simply draws the prompt again. "  12", "+7" and "$C" are 12, 7 and
 // 12; "12 " and "" are refused. nullopt when the input ends first, or when
 // the prompt cannot be written (console.writeError is then set): endless
@@ -70,8 +86,8 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments);
 std::optional<int32_t> AskNumber(Console& console, std::string_view noun, uint16_t low,
                                  uint16_t high);
 
-// A blank line, then the month, day, year (1583..9999; no two-digit years
-// here) and hour prompts. When the input ends before all four are answered,
+// A blank line, then the month, day, year and hour prompts, each held to
+// its range (no two-digit years here). When the input ends before all four are answered,
 // the pending prompt line is ended and the result is error 7; when a prompt
 // cannot be written, the result is kOutputFailed.
 DateSourceResult ReadPromptedDate(Console& console);
@@ -80,8 +96,9 @@ DateSourceResult ReadPromptedDate(Console& console);
 // minutes and seconds are dropped. The caller reads the system clock.
 //   now 0 under TZ=UTC -> 1-1-1970, hour 0
 // Error 8 when the C library cannot give the local date (a year beyond an
-// int) or its year lies outside -32768..32767, the years a date holds. Any
-// year that fits is taken as it is, 1583..9999 or not.
+// int), even where it leaves a date in `struct tm`, or when its year lies
+// outside -32768..32767, the years a date holds. Any year that fits is taken
+// as it is, 1583..9999 or not.
 DateSourceResult ReadClockDate(int64_t now);
 
 }  // namespace stardate::temvo

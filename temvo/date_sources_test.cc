@@ -96,6 +96,8 @@ TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
       {std::string(300, ' ') + "5\n", -1, 2},
       {std::string(250, ' ') + "5\n", 5, 1},
       {"12\r", 12, 1},
+      // A CR among the 255 characters kept of a longer line is no line end.
+      {std::string(252, ' ') + "12\r9\n4\n", 4, 2},
   };
   for (const auto& c : kCases) {
     const FlowOutcome outcome = RunFlow(AskMonth, {}, c.input);
@@ -144,6 +146,9 @@ TEST(ReadClockDate, TakesEverySixteenBitYear) {
       {at(firstOfMinus32768, -1), 0, {0, 0, 0, 0}},
       {int64_t{1} << 62, 0, {0, 0, 0, 0}},
       {-(int64_t{1} << 62), 0, {0, 0, 0, 0}},
+      // 13:00 UTC on 1 January of year 2^32 + 2000: glibc's localtime_r fails
+      // (EOVERFLOW) yet leaves year 2000, month 0 and day 0 in the result.
+      {135536077748235600, 0, {0, 0, 0, 0}},
       {-1, 0, {0, 0, 0, 0}, Where::kWindows},
   };
   for (const auto& c : kCases) {

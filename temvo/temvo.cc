@@ -46,10 +46,7 @@ void WriteUsage(Console& console) {
 }
 
 int ErrorExit(Console& console, DateSourceError error) {
-  WriteUsage(console);
-  const auto number = static_cast<uint8_t>(error);
-  WriteErrorLine(console, number, ErrorMessage(error));
-  return number;
+  return UsageAndErrorLine(console, WriteUsage, static_cast<uint8_t>(error), ErrorMessage(error));
 }
 
 int RunTemvo(std::span<const char* const> arguments, Console& console) {

@@ -6,13 +6,20 @@
 
 #include <string>
 
+#include "common/version.h"
+
 namespace stardate {
 
 namespace expected {
 
-inline const std::string kTemvoBanner =
-    "TEMVO v1.00 - Free DOS tool: real date to star date convertor.\n"
-    "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.\n";
+// The release line of both banners; the version and the date are the
+// build's (common/version.h), so that a release changes no test.
+inline const std::string kReleaseLine = std::string("Released ") + kReleaseDate +
+                                        " by the TEMVO and KALUP developers; free to use and share.\n";
+
+inline const std::string kTemvoBanner = std::string("TEMVO v") + kBannerVersion +
+                                        " - Free DOS tool: real date to star date convertor.\n" +
+                                        kReleaseLine;
 inline const std::string kTemvoUsage =
     "\n"
     "  Usage :  TEMVO mm-dd-yyyy hour\n"
@@ -36,9 +43,9 @@ inline const std::string kTemvoPrompts[4] = {"Please specify a month, in the ran
                                              "Please specify a year, in the range 1583 to 9999: ",
                                              "Please specify an hour, in the range 0 to 23: "};
 
-inline const std::string kKalupBanner =
-    "KALUP v1.00 - Free DOS tool: star date to real date convertor.\n"
-    "Released 2026-12-22 by the TEMVO and KALUP developers; free to use and share.\n";
+inline const std::string kKalupBanner = std::string("KALUP v") + kBannerVersion +
+                                        " - Free DOS tool: star date to real date convertor.\n" +
+                                        kReleaseLine;
 inline const std::string kKalupUsage =
     "\n"
     "  Usage :  KALUP star date\n"

@@ -1,28 +1,20 @@
 // Test support: a program's flow run in-process, in memory, the same on
-// every platform. Use it for whole runs of either program by the thousand:
-// tables of outputs and statuses, properties, fuzzing. It needs no built
-// program and no GoogleTest.
+// every platform (common/in_memory_run.h), with the arguments as strings.
+// Use it for whole runs of either program by the thousand: tables of
+// outputs and statuses, properties, fuzzing. It needs no built program and
+// no GoogleTest.
 #ifndef TESTING_IN_PROCESS_RUNS_H_
 #define TESTING_IN_PROCESS_RUNS_H_
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/console.h"
+#include "common/in_memory_run.h"
 
 namespace stardate {
 
-// Pointers to the arguments' texts, as a command line hands them over.
-std::vector<const char*> ArgumentPointers(const std::vector<std::string>& arguments);
-
-using Flow = int (*)(std::span<const char* const> arguments, Console& console);
-
-struct FlowOutcome {
-  std::string output;
-  int status;
-};
+using FlowOutcome = RunOutcome;
 
 // Runs `flow` with `arguments` and `input` as standard input, writing into
 // memory.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/console.h"
+#include "common/in_memory_run.h"
 #include "kalup/kalup.h"
 #include "temvo/temvo.h"
 
@@ -18,25 +19,24 @@ namespace {
 // The output of the last run; the page reads it before the next one.
 std::string lastOutput;
 
-// The arguments as a command line hands them over: pointers into the
-// NUL-ended texts, which stay in place for the run.
-std::vector<const char*> Arguments(const char* texts, size_t size) {
-  std::vector<const char*> arguments;
-  for (size_t i = 0; i < size; i += std::string_view(texts + i).size() + 1) {
-    arguments.push_back(texts + i);
-  }
+// The NUL-ended texts, `size` bytes in all, one by one.
+std::vector<std::string> Arguments(const char* texts, size_t size) {
+  std::vector<std::string> arguments;
+  for (size_t i = 0; i < size; i += arguments.back().size() + 1) arguments.emplace_back(texts + i);
   return arguments;
 }
 
-template <typename Run>
-int InMemory(std::string_view input, Run run) {
-  lastOutput.clear();
-  Console console{nullptr, nullptr, 0, &lastOutput, input};
-  return run(console);
+int Run(Flow flow, const char* arguments, size_t size, std::string_view input) {
+  RunOutcome outcome = RunInMemory(flow, ArgumentPointers(Arguments(arguments, size)), input);
+  lastOutput = std::move(outcome.output);
+  return outcome.status;
 }
 
 int64_t clockTime = 0;
 int64_t GivenClock() { return clockTime; }
+int RunTemvoAtGivenClock(std::span<const char* const> arguments, Console& console) {
+  return temvo::RunTemvo(arguments, console, GivenClock);
+}
 
 }  // namespace
 
@@ -45,16 +45,11 @@ int64_t GivenClock() { return clockTime; }
 extern "C" {
 
 int stardate_temvo(const char* arguments, size_t size, const char* input, size_t inputSize) {
-  using namespace stardate;  // NOLINT(google-build-using-namespace)
-  const auto pointers = Arguments(arguments, size);
-  return InMemory({input, inputSize},
-                  [&](Console& console) { return temvo::RunTemvo(pointers, console); });
+  return stardate::Run(stardate::temvo::RunTemvo, arguments, size, {input, inputSize});
 }
 
 int stardate_kalup(const char* arguments, size_t size) {
-  using namespace stardate;  // NOLINT(google-build-using-namespace)
-  const auto pointers = Arguments(arguments, size);
-  return InMemory({}, [&](Console& console) { return kalup::RunKalup(pointers, console); });
+  return stardate::Run(stardate::kalup::RunKalup, arguments, size, {});
 }
 
 int stardate_temvo_at(double secondsSinceEpoch) {
@@ -62,10 +57,8 @@ int stardate_temvo_at(double secondsSinceEpoch) {
   // A time no time_t holds is no usable clock; the flow says so as error 8.
   const bool fits = std::fabs(secondsSinceEpoch) < 9.2e18;
   clockTime = fits ? static_cast<int64_t>(std::floor(secondsSinceEpoch)) : int64_t{1} << 62;
-  static const char* const kClockMode[] = {"c"};
-  return InMemory({}, [](Console& console) {
-    return temvo::RunTemvo(std::span<const char* const>(kClockMode), console, GivenClock);
-  });
+  static const char kClockMode[] = "c";
+  return Run(RunTemvoAtGivenClock, kClockMode, sizeof kClockMode, {});
 }
 
 const char* stardate_output() { return stardate::lastOutput.data(); }
