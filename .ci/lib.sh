@@ -34,6 +34,15 @@ project_version() {
   echo "$version"
 }
 
+# The production sources, one path a line: every C++ file the programs and
+# the page are built from, without the tests, fuzzers, benchmarks and their
+# support. The build names them in CMakeLists.txt; the checks that read
+# them (.ci/mutate, .ci/hardening) take them from git.
+production_sources() {
+  git -C "$(dirname "${BASH_SOURCE[0]}")/.." ls-files -- '*.cc' '*.h' ':!:testing/*' \
+    ':!:proofs/*' ':!:*_test.cc' ':!:*_fuzzer.cc' ':!:*_perftest.cc' ':!:*_test_support.h'
+}
+
 # A PATH that holds every command of this one but those named: links to all
 # the others in a new folder (which the caller removes), so that a check can
 # be run as on a machine without them.

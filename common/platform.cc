@@ -10,17 +10,21 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
+// clang-format off: the body is JavaScript.
 // The fields of a JavaScript Date at `seconds`, in its local time, which is
 // the page's (or TZ's, under Node); 0 for a time Date does not hold.
 // Whole numbers of seconds up to 2^53 are exact in a double.
 EM_JS(int, JavaScriptLocalTime, (double seconds, struct tm* local), {
   const date = new Date(seconds * 1000);
   if (isNaN(date.getTime())) return 0;
-  const fields = [date.getSeconds(), date.getMinutes(), date.getHours(), date.getDate(),
-                  date.getMonth(), date.getFullYear() - 1900, date.getDay()];
+  const fields = [
+    date.getSeconds(), date.getMinutes(), date.getHours(), date.getDate(), date.getMonth(),
+    date.getFullYear() - 1900, date.getDay()
+  ];
   for (let i = 0; i < fields.length; ++i) HEAP32[(local >> 2) + i] = fields[i];
   return 1;
 });
+// clang-format on
 #endif
 
 namespace stardate {

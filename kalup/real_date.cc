@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "kalup/month_split.h"
 #include "stardate/exact_arithmetic.h"
 #include "stardate/star_date.h"
-#include "kalup/month_split.h"
 
 namespace stardate::kalup {
 

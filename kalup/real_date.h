@@ -11,7 +11,7 @@ namespace stardate::kalup {
 struct RealDate {
   Year year;
   MonthOfYear month;
-  DayOfMonth day;        // one past the month's length on its end mark
+  DayOfMonth day;  // one past the month's length on its end mark
   HourOfDay hour;
   MinuteOfHour minutes;  // rounded, and the hour is not carried: 60 stays 60
 };

@@ -7,7 +7,7 @@ if(EXISTS "${root}/usr/share/man")
 else()
   message(FATAL_ERROR "no staged usr/share/man below ${root}")
 endif()
-set(source "@CMAKE_CURRENT_SOURCE_DIR@")
+set(source "@PROJECT_SOURCE_DIR@")
 set(doc "${usr}/share/doc/@PACKAGE_NAME@")
 
 file(GLOB pages "${usr}/share/man/man1/*.1")

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "stardate/star_date.h"
-#include "stardate/star_date_text.h"
 #include "kalup/kalup.h"
 #include "kalup/real_date.h"
+#include "stardate/star_date.h"
+#include "stardate/star_date_text.h"
 #include "temvo/temvo.h"
 #include "testing/in_process_runs.h"
 

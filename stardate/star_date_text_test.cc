@@ -18,7 +18,8 @@ struct Reading {
 // Each text read by `read`: nullopt where no reading is expected, else the
 // year and, to the last few bits, the part.
 template <size_t N>
-void ExpectReadings(std::optional<YearAndPart> (*read)(std::string_view), const Reading (&cases)[N]) {
+void ExpectReadings(std::optional<YearAndPart> (*read)(std::string_view),
+                    const Reading (&cases)[N]) {
   for (const auto& c : cases) {
     const auto star = read(c.text);
     ASSERT_EQ(star.has_value(), c.expected.has_value()) << '"' << c.text << '"';

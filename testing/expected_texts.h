@@ -14,8 +14,9 @@ namespace expected {
 
 // The release line of both banners; the version and the date are the
 // build's (common/version.h), so that a release changes no test.
-inline const std::string kReleaseLine = std::string("Released ") + kReleaseDate +
-                                        " by the TEMVO and KALUP developers; free to use and share.\n";
+inline const std::string kReleaseLine =
+    std::string("Released ") + kReleaseDate +
+    " by the TEMVO and KALUP developers; free to use and share.\n";
 
 inline const std::string kTemvoBanner = std::string("TEMVO v") + kBannerVersion +
                                         " - Free DOS tool: real date to star date convertor.\n" +

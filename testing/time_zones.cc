@@ -26,8 +26,8 @@ std::string FixedOffsetZone(int hoursEast) {
 #elif defined(__EMSCRIPTEN__)
   // JavaScript's Date takes zone names only: the Etc/GMT zones count the
   // hours west of UTC, -14..+12.
-  static_cast<void>(std::snprintf(zone, sizeof zone, hoursEast == 0 ? "Etc/GMT" : "Etc/GMT%+d",
-                                  -hoursEast));
+  static_cast<void>(
+      std::snprintf(zone, sizeof zone, hoursEast == 0 ? "Etc/GMT" : "Etc/GMT%+d", -hoursEast));
 #else
   static_cast<void>(std::snprintf(zone, sizeof zone, "<%c%02d>%d", hoursEast < 0 ? '-' : '+',
                                   std::abs(hoursEast), -hoursEast));

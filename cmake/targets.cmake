@@ -1,0 +1,37 @@
+# How the project's targets are made: its libraries, its programs, and
+# either of them run under Node in the web build.
+
+# A static library of the project: its sources are named from the top of
+# the tree (`#include "calendar/calendar.h"`), it has the project's warnings
+# and the pinned double arithmetic.
+function(stardate_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE stardate_options PUBLIC stardate_exact_arithmetic)
+endfunction()
+
+# WebAssembly (the web preset, Emscripten): the programs and the test
+# programs run under Node as the native ones do, with their arguments,
+# standard input and output through Node's own files, the exit status of
+# main, and the WebAssembly inside the .js, so that nothing is fetched.
+function(stardate_node_program target)
+  if(EMSCRIPTEN)
+    target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1
+                        -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1)
+  endif()
+endfunction()
+
+# A program, `name/main.cc` over the library `name_flow`, linked as
+# STARDATE_PROGRAM_LINK says (cmake/probes.cmake): no dynamic loader and no
+# shared-library relocations at start-up; on Windows, no C++ runtime DLLs
+# beside the program.
+function(stardate_program name)
+  add_executable(${name} ${name}/main.cc)
+  target_link_libraries(${name} PRIVATE ${name}_flow stardate_options)
+  if(STARDATE_PROGRAM_LINK STREQUAL "static-pie")
+    target_link_options(${name} PRIVATE -static-pie)
+  elseif(STARDATE_PROGRAM_LINK STREQUAL "static")
+    target_link_options(${name} PRIVATE -static)
+  endif()
+  stardate_node_program(${name})
+endfunction()

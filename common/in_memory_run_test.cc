@@ -1,0 +1,32 @@
+#include "common/in_memory_run.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace stardate {
+
+namespace {
+
+int EchoArgumentsAndOneLine(std::span<const char* const> arguments, Console& console) {
+  for (const char* argument : arguments) WriteLine(console, argument);
+  Write(console, ReadLine(console, 255).value_or("(no line)"));
+  return static_cast<int>(arguments.size());
+}
+
+TEST(RunInMemory, GivesTheFlowItsArgumentsAndInputAndKeepsItsOutput) {
+  const std::vector<std::string> texts{"4-11-1996", "", "13"};
+  const RunOutcome outcome =
+      RunInMemory(EchoArgumentsAndOneLine, ArgumentPointers(texts), "answer\r\nrest");
+  EXPECT_EQ(outcome.output, "4-11-1996\n\n13\nanswer");
+  EXPECT_EQ(outcome.status, 3);
+  const RunOutcome bare = RunInMemory(EchoArgumentsAndOneLine, {});
+  EXPECT_EQ(bare.output, "(no line)");
+  EXPECT_EQ(bare.status, 0);
+}
+
+}  // namespace
+
+}  // namespace stardate
