@@ -16,10 +16,10 @@ int32_t DayNumber(DateRecord date) {
 }
 
 std::string_view MonthName(MonthOfYear month) {
-  static constexpr std::string_view kNames[12] = {"January",   "February", "March",    "April",
-                                                  "May",       "June",     "July",     "August",
-                                                  "September", "October",  "November", "December"};
-  return kNames[static_cast<size_t>(month)];
+  static constexpr std::string_view Names[12] = {"January",   "February", "March",    "April",
+                                                 "May",       "June",     "July",     "August",
+                                                 "September", "October",  "November", "December"};
+  return Names[static_cast<size_t>(month)];
 }
 
 }  // namespace stardate

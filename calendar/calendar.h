@@ -19,9 +19,9 @@ using MinuteOfHour = int8_t;  // [0:60]: kalup rounds the minute and carries no 
 
 // The years a date holds, -32768..32767: InYearRange(32767) is true,
 // InYearRange(32768) false.
-inline constexpr int64_t kFirstYear = std::numeric_limits<Year>::min();
-inline constexpr int64_t kLastYear = std::numeric_limits<Year>::max();
-constexpr bool InYearRange(int64_t year) { return year >= kFirstYear && year <= kLastYear; }
+inline constexpr int64_t FirstYear = std::numeric_limits<Year>::min();
+inline constexpr int64_t LastYear = std::numeric_limits<Year>::max();
+constexpr bool InYearRange(int64_t year) { return year >= FirstYear && year <= LastYear; }
 
 // The twelve months in calendar order, 0-based and held in 8 bits.
 enum MonthOfYear : int8_t {
@@ -78,14 +78,14 @@ constexpr CalendarTables InitCalendarTables() {
   return tables;
 }
 
-inline constexpr CalendarTables kCalendarTables = InitCalendarTables();
-inline constexpr const MonthTable& DaysInMonth = kCalendarTables.daysInMonth;
-inline constexpr const MonthTable& DaysBeforeMonth = kCalendarTables.daysBeforeMonth;
+inline constexpr CalendarTables CommonYearTables = InitCalendarTables();
+inline constexpr const MonthTable& DaysInMonth = CommonYearTables.daysInMonth;
+inline constexpr const MonthTable& DaysBeforeMonth = CommonYearTables.daysBeforeMonth;
 
 // The lengths of a year, in days, and of a day in hours.
-inline constexpr int kDaysInCommonYear = DaysBeforeMonth[December] + DaysInMonth[December];
-inline constexpr int kDaysInLeapYear = kDaysInCommonYear + 1;
-inline constexpr int kHoursPerDay = 24;
+inline constexpr int DaysInCommonYear = DaysBeforeMonth[December] + DaysInMonth[December];
+inline constexpr int DaysInLeapYear = DaysInCommonYear + 1;
+inline constexpr int HoursPerDay = 24;
 
 // Gregorian leap year: divisible by 4 and not by 100, or divisible by 400.
 //   IsLeapYear(1996) == true, IsLeapYear(1900) == false,

@@ -21,10 +21,10 @@ static_assert(MonthFromNumber(1) == January && MonthFromNumber(12) == December);
 static_assert(MonthNumber(January) == 1 && MonthNumber(MonthFromNumber(4)) == 4);
 
 TEST(MonthName, InCalendarOrder) {
-  const char* kNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                          "July",    "August",   "September", "October", "November", "December"};
+  const char* Names[] = {"January", "February", "March",     "April",   "May",      "June",
+                         "July",    "August",   "September", "October", "November", "December"};
   for (int m = January; m <= December; ++m) {
-    EXPECT_EQ(MonthName(static_cast<MonthOfYear>(m)), kNames[m]);
+    EXPECT_EQ(MonthName(static_cast<MonthOfYear>(m)), Names[m]);
   }
 }
 

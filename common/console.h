@@ -29,14 +29,14 @@ void Write(Console& console, std::string_view text);
 void WriteLine(Console& console, std::string_view text = {});
 
 // The message of an error number that a program has no message for.
-inline constexpr std::string_view kUnanticipatedError = "Unanticipated error of unknown type.";
+inline constexpr std::string_view UnanticipatedError = "Unanticipated error of unknown type.";
 
 // The line an error report ends with: a blank line, then
 // "ERROR: (#<number>) - <message>" and the line end.
 //   WriteErrorLine(console, 2, "Star date is not a valid number.")
 void WriteErrorLine(Console& console, int number, std::string_view message);
 
-// How each program's ErrorExit ends a run with an input error: its usage
+// How temvo's ErrorExit and kalup's UsageExit end a run with an input error: its usage
 // (`writeUsage`), then the error line. The result is `number`, the status
 // the program exits with.
 int UsageAndErrorLine(Console& console, void (*writeUsage)(Console&), int number,

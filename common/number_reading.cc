@@ -72,7 +72,7 @@ NumberReading<T> Failed(size_t index) {
   return {T{0}, index + 1};
 }
 
-enum class Conversion { kExact, kTooSmall, kTooLarge };
+enum class Conversion { Exact, TooSmall, TooLarge };
 
 // The double nearest to `decimal`, which has the form digits "." digits
 // "e" exponent: the standard library's from_chars where it has one for
@@ -81,18 +81,18 @@ enum class Conversion { kExact, kTooSmall, kTooLarge };
 Conversion ConvertDecimal(const std::string& decimal, double& value) {
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
   const auto [end, error] = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value);
-  if (error != std::errc::result_out_of_range) return Conversion::kExact;
+  if (error != std::errc::result_out_of_range) return Conversion::Exact;
   // Out of range either way. With the exponent within -63..63, only a
   // value with a nonzero digit before the point can be too large, and only
   // one without can be too small.
   const bool wholeDigits = decimal.find_first_not_of('0') < decimal.find('.');
-  return wholeDigits ? Conversion::kTooLarge : Conversion::kTooSmall;
+  return wholeDigits ? Conversion::TooLarge : Conversion::TooSmall;
 #else
   errno = 0;
   value = std::strtod(decimal.c_str(), nullptr);
-  if (errno != ERANGE) return Conversion::kExact;
+  if (errno != ERANGE) return Conversion::Exact;
   // Too small gives 0 or a subnormal value, too large gives HUGE_VAL.
-  return std::fabs(value) == HUGE_VAL ? Conversion::kTooLarge : Conversion::kExact;
+  return std::fabs(value) == HUGE_VAL ? Conversion::TooLarge : Conversion::Exact;
 #endif
 }
 
@@ -145,12 +145,12 @@ NumberReading<double> ReadRealNumber(std::string_view text) {
   decimal.append(std::to_string(exponent));
   double value = 0;
   switch (ConvertDecimal(decimal, value)) {
-    case Conversion::kExact:
+    case Conversion::Exact:
       break;
-    case Conversion::kTooSmall:
+    case Conversion::TooSmall:
       value = 0;
       break;
-    case Conversion::kTooLarge:
+    case Conversion::TooLarge:
       return Failed<double>(i);
   }
   return {negative ? -value : value, 0};

@@ -17,7 +17,7 @@ struct WholeCase {
 };
 
 TEST(ReadWholeNumber, DecimalOrHexadecimalAndWhereItFails) {
-  const WholeCase kCases[] = {
+  const WholeCase Cases[] = {
       {"12", 12, 0},
       {"   12", 12, 0},
       {"+7", 7, 0},
@@ -55,7 +55,7 @@ TEST(ReadWholeNumber, DecimalOrHexadecimalAndWhereItFails) {
       {std::string("1\0", 2), 0, 2},
       {"--1", 0, 2},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : Cases) {
     const auto reading = ReadWholeNumber(c.text);
     EXPECT_EQ(reading.value, c.value) << '"' << c.text << '"';
     EXPECT_EQ(reading.position, c.position) << '"' << c.text << '"';
@@ -70,7 +70,7 @@ struct RealCase {
 };
 
 TEST(ReadRealNumber, DecimalsExponentsAndWhereItFails) {
-  const RealCase kCases[] = {
+  const RealCase Cases[] = {
       {"41153.7", 41153.7, 0},
       {"  41153.70", 41153.7, 0},
       {"0", 0, 0},
@@ -114,7 +114,7 @@ TEST(ReadRealNumber, DecimalsExponentsAndWhereItFails) {
       {"nan", 0, 1},
       {"0x10", 0, 2},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : Cases) {
     const auto reading = ReadRealNumber(c.text);
     EXPECT_EQ(reading.value, c.value) << '"' << c.text << '"';
     EXPECT_EQ(reading.position, c.position) << '"' << c.text << '"';
@@ -148,7 +148,7 @@ TEST(NumberReading, StopsAtTheEndOfTheView) {
 }
 
 TEST(ReadRealNumber, AgreesWithStrtodOnLongDecimals) {
-  const char* kTexts[] = {
+  const char* Texts[] = {
       "9007199254740993",  // 2^53 + 1: a tie between two doubles
       "9007199254740993.0000000000000000000000000000001",
       "0.000000000000000000000000000000000000000000000000000000000000000001e-50",
@@ -163,7 +163,7 @@ TEST(ReadRealNumber, AgreesWithStrtodOnLongDecimals) {
     ASSERT_TRUE(reading.ok()) << text;
     EXPECT_EQ(reading.value, std::strtod(text.c_str(), nullptr)) << text;
   }
-  for (const char* text : kTexts) {
+  for (const char* text : Texts) {
     const auto reading = ReadRealNumber(text);
     ASSERT_TRUE(reading.ok()) << text;
     EXPECT_EQ(reading.value, std::strtod(text, nullptr)) << text;

@@ -29,7 +29,7 @@ TEST(FixedPointText, RoundsHalfAwayFromZeroOnTheExactValue) {
     double x;
     int places;
     const char* text;
-  } kCases[] = {
+  } Cases[] = {
       {13.0, 0, "13"},        {5.5, 2, "5.50"},
       {0.125, 2, "0.13"},     {-0.125, 2, "-0.13"},
       {-2.5, 0, "-3"},        {2.5, 0, "3"},
@@ -41,7 +41,7 @@ TEST(FixedPointText, RoundsHalfAwayFromZeroOnTheExactValue) {
       {-1e-300, 1, "-0.0"},   {0.0625, 3, "0.063"},
       {0.0625, 4, "0.0625"},  {4.0, 1, "4.0"},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : Cases) {
     EXPECT_EQ(FixedPointText(c.x, c.places), c.text) << c.x << " to " << c.places;
   }
 }

@@ -12,12 +12,12 @@ namespace {
 
 std::string_view ErrorMessage(KalupError error) {
   switch (error) {
-    case KalupError::kNotAStarDate:
+    case KalupError::NotAStarDate:
       return "Star date is not a valid number.";
-    case KalupError::kStarDateOutOfRange:
+    case KalupError::StarDateOutOfRange:
       return "Star date out of range.";
     default:
-      return kUnanticipatedError;
+      return UnanticipatedError;
   }
 }
 
@@ -31,7 +31,7 @@ void WriteUsage(Console& console) {
   WriteLine(console);
 }
 
-int ErrorExit(Console& console, KalupError error) {
+int UsageExit(Console& console, KalupError error) {
   return UsageAndErrorLine(console, WriteUsage, static_cast<uint8_t>(error), ErrorMessage(error));
 }
 
@@ -43,10 +43,10 @@ int RunKalup(std::span<const char* const> arguments, Console& console) {
   }
 
   const auto star = ReadStarDate(arguments[0]);
-  if (!star) return ErrorExit(console, KalupError::kNotAStarDate);
+  if (!star) return UsageExit(console, KalupError::NotAStarDate);
   if (!InDateRange(*star)) {
     // Out of range is no misuse: the error line alone follows the banner.
-    constexpr auto error = KalupError::kStarDateOutOfRange;
+    constexpr auto error = KalupError::StarDateOutOfRange;
     WriteErrorLine(console, static_cast<uint8_t>(error), ErrorMessage(error));
     return static_cast<uint8_t>(error);
   }

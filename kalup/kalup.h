@@ -12,8 +12,8 @@ namespace stardate::kalup {
 
 // Why a run printed no sentence; each number is also the exit status.
 enum class KalupError : uint8_t {
-  kNotAStarDate = 2,
-  kStarDateOutOfRange = 207,
+  NotAStarDate = 2,
+  StarDateOutOfRange = 207,
 };
 
 // Writes kalup's usage block, framed by blank lines.
@@ -21,10 +21,10 @@ void WriteUsage(Console& console);
 
 // Ends a run whose argument is no star date: the usage, a blank line and
 // "ERROR: (#<number>) - <message>"; returns the number as exit status.
-//   ErrorExit(console, KalupError::kNotAStarDate) returns 2 after
+//   UsageExit(console, KalupError::NotAStarDate) returns 2 after
 //   "ERROR: (#2) - Star date is not a valid number."
 // A number with no message of its own reports an unanticipated error.
-int ErrorExit(Console& console, KalupError error);
+int UsageExit(Console& console, KalupError error);
 
 // Runs kalup with the arguments that follow the program name (only the first
 // counts) and returns the exit status: 0 after the sentence or the bare

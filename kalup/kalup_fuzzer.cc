@@ -24,9 +24,9 @@ namespace {
 
 namespace chr = std::chrono;
 
-const std::string& kBanner = expected::kKalupBanner;
-const std::string kNotANumber = expected::kKalupUsage + expected::kKalupNotANumberLine;
-const std::string& kOutOfRange = expected::kKalupOutOfRangeLine;
+const std::string& Banner = expected::KalupBanner;
+const std::string NotANumber = expected::KalupUsage + expected::KalupNotANumberLine;
+const std::string& OutOfRange = expected::KalupOutOfRangeLine;
 
 void CheckSentence(const std::string& argument, std::string_view rest, const std::string& out) {
   const std::string head = "\nStar date " + argument + " is ";
@@ -84,17 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string argument(bytes.substr(0, bytes.find('\0')));
   const FlowOutcome run = RunFlow(RunKalup, {argument});
   const std::string& out = run.output;
-  CheckInvariant(out.starts_with(kBanner), "the banner comes first", out);
-  const std::string_view rest = std::string_view(out).substr(kBanner.size());
+  CheckInvariant(out.starts_with(Banner), "the banner comes first", out);
+  const std::string_view rest = std::string_view(out).substr(Banner.size());
   switch (run.status) {
     case 0:
       CheckSentence(argument, rest, out);
       break;
     case 2:
-      CheckInvariant(rest == kNotANumber, "the usage and error 2", out);
+      CheckInvariant(rest == NotANumber, "the usage and error 2", out);
       break;
     case 207:
-      CheckInvariant(rest == kOutOfRange, "error 207", out);
+      CheckInvariant(rest == OutOfRange, "error 207", out);
       break;
     default:
       CheckInvariant(false, "a documented status", out);

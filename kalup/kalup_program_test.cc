@@ -15,17 +15,17 @@ namespace stardate::kalup {
 namespace {
 
 TEST(KalupProgram, RunsAsAUserWould) {
-  const ProgramCase kCases[] = {
+  const ProgramCase Cases[] = {
       {"a sentence",
        {.arguments = {"41153.7"}},
        Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."),
        "",
        0},
-      {"the usage", {}, kBanner + kUsage, "", 0},
-      {"not a star date", {.arguments = {"41153,7"}}, kNotANumber, "", 2},
-      {"out of range", {.arguments = {"1e63"}}, kOutOfRange, "", 207},
+      {"the usage", {}, Banner + Usage, "", 0},
+      {"not a star date", {.arguments = {"41153,7"}}, NotANumber, "", 2},
+      {"out of range", {.arguments = {"1e63"}}, OutOfRange, "", 207},
   };
-  ExpectProgramRuns(KALUP_PATH, kCases);
+  ExpectProgramRuns(KALUP_PATH, Cases);
 }
 
 TEST(KalupProgram, HostileArguments) {
@@ -34,57 +34,57 @@ TEST(KalupProgram, HostileArguments) {
   const std::string padded = std::string(longest > 3 ? longest - 3 : 0, ' ') + "0";
   std::vector<std::string> many{"41153.7"};
   many.resize(50000, "x");
-  const ProgramCase kCases[] = {
+  const ProgramCase Cases[] = {
       {"longest argument, echoed whole",
        {.arguments = {padded}},
        Sentence("Star date " + padded + " is January 1, 2323, at 0:00 o'clock."),
        "",
        0,
-       kArgumentLimitKnown},
+       ArgumentLimitKnown},
       {"longest number",
        {.arguments = {std::string(longest, '9')}},
-       kNotANumber,
+       NotANumber,
        "",
        2,
-       kArgumentLimitKnown},
+       ArgumentLimitKnown},
       {"50,000 arguments",
        {.arguments = many},
        Sentence("Star date 41153.7 is February 26, 2364, at 6:06 o'clock."),
        "",
        0,
-       Where::kLinux},
+       Where::Linux},
       {"bytes that are not UTF-8",
        {.arguments = {"\xff\xfe"
                       "41153.7"}},
-       kNotANumber,
+       NotANumber,
        "",
        2},
-      {"a lone high byte", {.arguments = {"\x80"}}, kNotANumber, "", 2},
+      {"a lone high byte", {.arguments = {"\x80"}}, NotANumber, "", 2},
   };
-  ExpectProgramRuns(KALUP_PATH, kCases);
+  ExpectProgramRuns(KALUP_PATH, Cases);
 }
 
 TEST(KalupProgram, BrokenOutputIsReported) {
   const std::string full = "kalup: write error: No space left on device\n";
-  const ProgramCase kCases[] = {
+  const ProgramCase Cases[] = {
       {"full disk",
        {.arguments = {"41153.7"}, .outputPath = "/dev/full"},
        "",
        full,
        1,
-       Where::kLinux},
+       Where::Linux},
       {"full disk, not a number keeps its status",
        {.arguments = {"abc"}, .outputPath = "/dev/full"},
        "",
        full,
        2,
-       Where::kLinux},
+       Where::Linux},
       {"full disk, out of range keeps its status",
        {.arguments = {"1e63"}, .outputPath = "/dev/full"},
        "",
        full,
        207,
-       Where::kLinux},
+       Where::Linux},
       {"closed output",
        {.arguments = {"41153.7"}, .closeOutput = true},
        std::nullopt,
@@ -95,21 +95,21 @@ TEST(KalupProgram, BrokenOutputIsReported) {
        std::nullopt,
        "",
        128 + 13,
-       Where::kPosix},
+       Where::Posix},
       {"a pipe nobody reads, SIGPIPE ignored",
        {.arguments = {"41153.7"}, .brokenPipe = true, .ignoreSigpipe = true},
        std::nullopt,
        "kalup: write error: Broken pipe\n",
        1,
-       Where::kPosix},
+       Where::Posix},
       {"a pipe nobody reads: no SIGPIPE on Windows",
        {.arguments = {"41153.7"}, .brokenPipe = true},
        std::nullopt,
        "kalup: write error: Broken pipe\n",
        1,
-       Where::kWindows},
+       Where::Windows},
   };
-  ExpectProgramRuns(KALUP_PATH, kCases);
+  ExpectProgramRuns(KALUP_PATH, Cases);
 }
 
 }  // namespace

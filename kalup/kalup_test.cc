@@ -113,21 +113,21 @@ TEST(Kalup, ReadsTheFormTemvoPrints) {
 
 TEST(Kalup, UsageAndRefusals) {
   ExpectRuns({
-      {{}, kBanner + kUsage, 0},
-      {{""}, kNotANumber, 2},
-      {{"41153.7 "}, kNotANumber, 2},
-      {{"41153,7"}, kNotANumber, 2},
-      {{"4115,370"}, kNotANumber, 2},
-      {{"1,23"}, kNotANumber, 2},
-      {{"abc"}, kNotANumber, 2},
-      {{"1e64"}, kNotANumber, 2},
-      {{"\xff\xfe"}, kNotANumber, 2},
-      {{"30445000"}, kOutOfRange, 207},
-      {{"-35091000.01"}, kOutOfRange, 207},
-      {{"1e63"}, kOutOfRange, 207},
-      {{"3" + std::string(300, '0')}, kOutOfRange, 207},
-      {{"30445,000.00"}, kOutOfRange, 207},
-      {{"18446744073709551617,000.00"}, kOutOfRange, 207},  // 2^64 + 1 years: no wrap
+      {{}, Banner + Usage, 0},
+      {{""}, NotANumber, 2},
+      {{"41153.7 "}, NotANumber, 2},
+      {{"41153,7"}, NotANumber, 2},
+      {{"4115,370"}, NotANumber, 2},
+      {{"1,23"}, NotANumber, 2},
+      {{"abc"}, NotANumber, 2},
+      {{"1e64"}, NotANumber, 2},
+      {{"\xff\xfe"}, NotANumber, 2},
+      {{"30445000"}, OutOfRange, 207},
+      {{"-35091000.01"}, OutOfRange, 207},
+      {{"1e63"}, OutOfRange, 207},
+      {{"3" + std::string(300, '0')}, OutOfRange, 207},
+      {{"30445,000.00"}, OutOfRange, 207},
+      {{"18446744073709551617,000.00"}, OutOfRange, 207},  // 2^64 + 1 years: no wrap
   });
 }
 
@@ -139,12 +139,12 @@ TEST(Kalup, EchoesALongArgumentWhole) {
   EXPECT_EQ(outcome.status, 0);
 }
 
-TEST(ErrorExit, AnyOtherNumberEndsWithAnUnanticipatedError) {
+TEST(UsageExit, AnyOtherNumberEndsWithAnUnanticipatedError) {
   const auto run = [](std::span<const char* const>, Console& console) {
-    return ErrorExit(console, static_cast<KalupError>(1));
+    return UsageExit(console, static_cast<KalupError>(1));
   };
   const FlowOutcome outcome = RunFlow(run, {});
-  EXPECT_EQ(outcome.output, kUsage + "\nERROR: (#1) - Unanticipated error of unknown type.\n");
+  EXPECT_EQ(outcome.output, Usage + "\nERROR: (#1) - Unanticipated error of unknown type.\n");
   EXPECT_EQ(outcome.status, 1);
 }
 

@@ -12,12 +12,12 @@
 
 namespace stardate::kalup {
 
-inline const std::string& kBanner = expected::kKalupBanner;
-inline const std::string& kUsage = expected::kKalupUsage;
-inline const std::string kNotANumber = kBanner + kUsage + expected::kKalupNotANumberLine;
-inline const std::string kOutOfRange = kBanner + expected::kKalupOutOfRangeLine;
+inline const std::string& Banner = expected::KalupBanner;
+inline const std::string& Usage = expected::KalupUsage;
+inline const std::string NotANumber = Banner + Usage + expected::KalupNotANumberLine;
+inline const std::string OutOfRange = Banner + expected::KalupOutOfRangeLine;
 
-inline std::string Sentence(const std::string& text) { return kBanner + "\n" + text + "\n"; }
+inline std::string Sentence(const std::string& text) { return Banner + "\n" + text + "\n"; }
 
 inline void ExpectRuns(const std::vector<FlowCase>& cases) { ExpectFlowRuns(RunKalup, cases); }
 

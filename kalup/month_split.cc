@@ -11,24 +11,24 @@ namespace {
 
 // The hour at which each month of a common year ends, from the calendar's
 // month lengths: 744 for January, ..., 8760 for December.
-constexpr MonthEnds CommonYearMonthEnds() {
+constexpr MonthEnds MonthEndsOfACommonYear() {
   MonthEnds ends{};
   for (size_t m = January; m <= December; ++m) {
-    ends[m] = static_cast<uint16_t>((DaysBeforeMonth[m] + DaysInMonth[m]) * kHoursPerDay);
+    ends[m] = static_cast<uint16_t>((DaysBeforeMonth[m] + DaysInMonth[m]) * HoursPerDay);
   }
   return ends;
 }
-constexpr MonthEnds kCommonYearMonthEnds = CommonYearMonthEnds();
-static_assert(kCommonYearMonthEnds[December] == kDaysInCommonYear * kHoursPerDay);
+constexpr MonthEnds CommonYearMonthEnds = MonthEndsOfACommonYear();
+static_assert(CommonYearMonthEnds[December] == DaysInCommonYear * HoursPerDay);
 
 }  // namespace
 
 MonthEnds BuildMonthEnds(Year year) {
-  MonthEnds ends = kCommonYearMonthEnds;
+  MonthEnds ends = CommonYearMonthEnds;
   if (IsLeapYear(year)) {
     // The leap day ends February, and every later month a day later.
     for (size_t m = February; m <= December; ++m)
-      ends[m] = static_cast<uint16_t>(ends[m] + kHoursPerDay);
+      ends[m] = static_cast<uint16_t>(ends[m] + HoursPerDay);
   }
   return ends;
 }
@@ -45,15 +45,15 @@ MonthSplit SplitMonth(MonthStart month, double hoursIntoYear) {
   // Both lines keep their grouping as written: regrouped, the same
   // arithmetic rounds differently and some minutes come out one off
   // (-1066.875 gives 14:10 as written, 14:11 as h - start - (day - 1) * 24).
-  double day = std::trunc((hoursIntoYear - month.start) / kHoursPerDay + 1);
-  double hourOfDay = (kHoursPerDay + hoursIntoYear) - (day * kHoursPerDay + month.start);
+  double day = std::trunc((hoursIntoYear - month.start) / HoursPerDay + 1);
+  double hourOfDay = (HoursPerDay + hoursIntoYear) - (day * HoursPerDay + month.start);
   // Rounding can leave a value just short of a day's end at hour 24 of the
   // day before; that instant is the next day's hour 0. (A value just past a
   // day's end can come out a hair below 0 on the right day; it prints as
   // 0:00, and the day stays.)
-  if (hourOfDay >= kHoursPerDay) {
+  if (hourOfDay >= HoursPerDay) {
     day += 1;
-    hourOfDay -= kHoursPerDay;
+    hourOfDay -= HoursPerDay;
   }
   return {static_cast<DayOfMonth>(day), hourOfDay};
 }

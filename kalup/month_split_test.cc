@@ -25,7 +25,7 @@ TEST(SplitMonth, MarksDayEndsAndTheLastHours) {
     uint16_t start;
     double day;
     double hour;
-  } kCases[] = {
+  } Cases[] = {
       {153.7 * 8760 / 1000, 2323, February, 744, 26, 153.7 * 8760 / 1000 - 744 - 25 * 24},
       {0, 2323, January, 0, 1, 0},
       {744.0048, 2323, February, 744, 1, 744.0048 - 744},
@@ -48,7 +48,7 @@ TEST(SplitMonth, MarksDayEndsAndTheLastHours) {
       {119.99999999999999, 2323, January, 0, 6, 0},
       {120, 2323, January, 0, 6, 0},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : Cases) {
     const MonthStart month = FindMonth(BuildMonthEnds(c.year), c.hours);
     EXPECT_EQ(month.month, c.month) << c.hours;
     EXPECT_EQ(month.start, c.start) << c.hours;

@@ -11,7 +11,7 @@ namespace stardate::kalup {
 RealDate ToRealDate(Year year, double yearPart) {
   const MonthEnds ends = BuildMonthEnds(year);
   const double hoursInYear = ends[December];
-  const double hoursIntoYear = (yearPart * hoursInYear) / kStarUnitsPerYear;
+  const double hoursIntoYear = (yearPart * hoursInYear) / StarUnitsPerYear;
   const MonthStart month = FindMonth(ends, hoursIntoYear);
   const MonthSplit split = SplitMonth(month, hoursIntoYear);
   const double wholeHour = std::trunc(split.hourOfDay);

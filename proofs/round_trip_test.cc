@@ -104,7 +104,7 @@ TEST(WholeDomain, EveryHourSplitsBackToItself) {
     const auto dayOfMonth = static_cast<int32_t>(static_cast<unsigned>(ymd.day()));
     const auto month = static_cast<MonthOfYear>(static_cast<unsigned>(ymd.month()) - 1);
     const DateRecord date{static_cast<int8_t>(dayOfMonth), month, year};
-    for (HourOfDay hour = 0; hour < kHoursPerDay; ++hour, ++hours) {
+    for (HourOfDay hour = 0; hour < HoursPerDay; ++hour, ++hours) {
       const RealDate back = ToRealDate(year, YearPart(date, hour));
       const auto expected = chr::sys_time<chr::minutes>(day) + chr::hours{hour};
       const bool plain = back.year == year && back.month == month && back.day == dayOfMonth &&
@@ -152,7 +152,7 @@ TEST(WholeDomain, EveryHourOfACycleThroughThePrintedText) {
     const auto year = static_cast<int16_t>(static_cast<int>(ymd.year()));
     const DateRecord date{static_cast<int8_t>(static_cast<unsigned>(ymd.day())),
                           static_cast<MonthOfYear>(static_cast<unsigned>(ymd.month()) - 1), year};
-    for (HourOfDay hour = 0; hour < kHoursPerDay; ++hour, ++hours) {
+    for (HourOfDay hour = 0; hour < HoursPerDay; ++hour, ++hours) {
       const std::string text = StarDateText(year, YearPart(date, hour));
       const auto star = ReadStarDate(text);
       ASSERT_TRUE(star && InDateRange(*star)) << text;

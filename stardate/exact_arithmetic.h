@@ -1,10 +1,12 @@
 // Included by every unit whose printed digits rest on the last bit of its
-// double arithmetic: kalup's minute, temvo's year part and its text. Those
+// double arithmetic: temvo's year part (stardate/star_date.cc), and kalup's
+// month split and minute (kalup/month_split.cc, kalup/real_date.cc). Those
 // units do their operations in a fixed order, each rounded to a double
 // (see the comments at each), and nothing else gives the same digits on
 // every processor.
 //
-// The build pins the rest (CMakeLists.txt, stardate_exact_arithmetic): no
+// The build pins the rest for every library (cmake/flags.cmake,
+// stardate_exact_arithmetic): no
 // contraction of a multiply and an add into one fused, singly rounded
 // operation, and SSE2 arithmetic where the target would otherwise keep
 // intermediates in 80-bit x87 registers. Without it, 32-bit x86 prints
@@ -21,7 +23,7 @@ namespace stardate {
 static_assert(FLT_EVAL_METHOD == 0,
               "doubles are evaluated with excess precision here (FLT_EVAL_METHOD != 0), which "
               "changes the printed minutes: build with SSE2 arithmetic (-msse2 -mfpmath=sse), as "
-              "CMakeLists.txt does where the compiler takes it");
+              "cmake/flags.cmake does where the compiler takes it");
 
 }  // namespace stardate
 

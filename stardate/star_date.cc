@@ -7,38 +7,38 @@
 namespace stardate {
 
 double HoursInYear(Year year) {
-  return (IsLeapYear(year) ? kDaysInLeapYear : kDaysInCommonYear) * kHoursPerDay;
+  return (IsLeapYear(year) ? DaysInLeapYear : DaysInCommonYear) * HoursPerDay;
 }
 
 double YearPart(DateRecord date, HourOfDay hour) {
   const DateRecord jan1{1, January, date.year};
   const double dayOfYear = DayNumber(date) - DayNumber(jan1) + 1;
-  const double scale = kStarUnitsPerYear / HoursInYear(date.year);
+  const double scale = StarUnitsPerYear / HoursInYear(date.year);
   // Kept in this order: multiplying by the rounded scale gives, for about
   // one hour in four, a different last bit than dividing by the hours of
   // the year would, and kalup's split of an unrounded part (and so its
   // minute) rests on that bit.
-  return ((dayOfYear - 1) * kHoursPerDay + hour) * scale;
+  return ((dayOfYear - 1) * HoursPerDay + hour) * scale;
 }
 
 YearAndPart YearAndPartFrom(int64_t yearsFromEpoch, double part) {
   if (part < 0) {
     --yearsFromEpoch;
-    part += kStarUnitsPerYear;
+    part += StarUnitsPerYear;
   }
-  if (part >= kStarUnitsPerYear) {
+  if (part >= StarUnitsPerYear) {
     ++yearsFromEpoch;
-    part -= kStarUnitsPerYear;
+    part -= StarUnitsPerYear;
   }
   return {StarEpochYear + yearsFromEpoch, part};
 }
 
 YearAndPart SplitStarDate(double starDate) {
-  const double count = std::floor(starDate / kStarUnitsPerYear);
-  if (!(std::fabs(count) < static_cast<double>(kBeyondEveryYear))) {
-    return {count < 0 ? -kBeyondEveryYear : kBeyondEveryYear, 0};
+  const double count = std::floor(starDate / StarUnitsPerYear);
+  if (!(std::fabs(count) < static_cast<double>(BeyondEveryYear))) {
+    return {count < 0 ? -BeyondEveryYear : BeyondEveryYear, 0};
   }
-  return YearAndPartFrom(static_cast<int64_t>(count), starDate - count * kStarUnitsPerYear);
+  return YearAndPartFrom(static_cast<int64_t>(count), starDate - count * StarUnitsPerYear);
 }
 
 bool InDateRange(const YearAndPart& star) { return InYearRange(star.year); }

@@ -39,7 +39,7 @@ namespace stardate {
 inline constexpr Year StarEpochYear = 2323;
 
 // The units of star date in one calendar year, whatever its length.
-inline constexpr double kStarUnitsPerYear = 1000;
+inline constexpr double StarUnitsPerYear = 1000;
 
 // The hours of `year`: 8760, or 8784 in a leap year.
 //   HoursInYear(2323) == 8760   HoursInYear(1996) == 8784
@@ -55,7 +55,7 @@ struct YearAndPart {
 
 // A year count no star date reaches within the range a date can hold; the
 // readers stop counting there, so that nothing wraps.
-inline constexpr int64_t kBeyondEveryYear = int64_t{1} << 40;
+inline constexpr int64_t BeyondEveryYear = int64_t{1} << 40;
 
 // Thousandths of the year elapsed at `hour` of `date`, unrounded:
 // ((dayOfYear - 1) * 24 + hour) * (1000 / hoursInYear), in that order.

@@ -30,12 +30,12 @@ TEST(YearAndPartFrom, BringsThePartIntoTheYear) {
     int64_t years;
     double part;
     YearAndPart expected;
-  } kCases[] = {
+  } Cases[] = {
       {0, 0, {2323, 0}},          {0, 999.5, {2323, 999.5}}, {0, 1000, {2324, 0}},
       {0, 0.1, {2323, 0.1}},  // a part in the year is left exactly as it is
       {-1, 999.5, {2322, 999.5}}, {0, -0.5, {2322, 999.5}},  {-327, 277.44, {1996, 277.44}},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : Cases) {
     const YearAndPart star = YearAndPartFrom(c.years, c.part);
     EXPECT_EQ(star.year, c.expected.year) << c.years << " " << c.part;
     EXPECT_EQ(star.yearPart, c.expected.yearPart) << c.years << " " << c.part;

@@ -18,7 +18,7 @@ std::optional<YearAndPart> ReadStarDateText(std::string_view text) {
   int64_t years = 0;
   const size_t first = i;
   for (; i < text.size() && IsDecimalDigit(text[i]); ++i) {
-    if (years < kBeyondEveryYear) years = years * 10 + (text[i] - '0');
+    if (years < BeyondEveryYear) years = years * 10 + (text[i] - '0');
   }
   if (i == first || i >= text.size() || text[i] != ',') return std::nullopt;
   const std::string_view part = text.substr(i + 1);

@@ -26,7 +26,7 @@ std::string StarDateText(Year year, double yearPart);
 // nullopt for anything else: "41153,7", "1,23", "1,234." and "1,123.4 "
 // (trailing blank) are not this form.
 // Surprise: the sign belongs to the year count alone, and a year count too
-// large for any date stops at kBeyondEveryYear rather than wrapping:
+// large for any date stops at BeyondEveryYear rather than wrapping:
 // "18446744073709551617,000.00" is far out of range, never a year near 2323.
 std::optional<YearAndPart> ReadStarDateText(std::string_view text);
 

@@ -34,7 +34,7 @@ TEST(StarDateText, YearsCommaAndZeroFilledYearPart) {
     int16_t year;
     double yearPart;
     const char* text;
-  } kCases[] = {
+  } Cases[] = {
       {1996, (101 * 24 + 13) * 1000.0 / 8784, "-327,277.44"},
       {2323, 0, "0,000.00"},
       {2364, 153.7, "41,153.70"},
@@ -47,13 +47,13 @@ TEST(StarDateText, YearsCommaAndZeroFilledYearPart) {
       {-32768, 0, "-35091,000.00"},
       {32767, 999.99, "30444,999.99"},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : Cases) {
     EXPECT_EQ(StarDateText(c.year, c.yearPart), c.text) << c.year << " " << c.yearPart;
   }
 }
 
 TEST(ReadStarDateText, OnlyTheFormTemvoPrints) {
-  const Reading kCases[] = {
+  const Reading Cases[] = {
       {"-327,277.44", YearAndPart{1996, 277.44}},
       {"41,153.70", YearAndPart{2364, 153.7}},
       {"+41,153.7", YearAndPart{2364, 153.7}},
@@ -82,18 +82,18 @@ TEST(ReadStarDateText, OnlyTheFormTemvoPrints) {
       {"--1,123.4", std::nullopt},
       {"41153.7", std::nullopt},
   };
-  ExpectReadings(ReadStarDateText, kCases);
+  ExpectReadings(ReadStarDateText, Cases);
   // Nothing past the end of the text counts, though more follows in memory.
   EXPECT_FALSE(ReadStarDateText(std::string_view("1,123.45").substr(0, 1)).has_value());
   EXPECT_FALSE(ReadStarDateText(std::string_view("1,123.45").substr(0, 6)).has_value());
   // Year counts too large for 64 bits stop counting, far beyond every date,
   // and keep their sign.
-  EXPECT_GE(ReadStarDateText("18446744073709551617,000.00")->year, kBeyondEveryYear);
-  EXPECT_LE(ReadStarDateText("-99999999999999999999,000.0")->year, -kBeyondEveryYear);
+  EXPECT_GE(ReadStarDateText("18446744073709551617,000.00")->year, BeyondEveryYear);
+  EXPECT_LE(ReadStarDateText("-99999999999999999999,000.0")->year, -BeyondEveryYear);
 }
 
 TEST(ReadStarDate, NumbersAndThePrintedForm) {
-  const Reading kCases[] = {
+  const Reading Cases[] = {
       {"41153.7", YearAndPart{2364, 41153.7 - 41000}},
       {"  0", YearAndPart{2323, 0}},
       {"-0.5", YearAndPart{2322, 999.5}},
@@ -112,7 +112,7 @@ TEST(ReadStarDate, NumbersAndThePrintedForm) {
       {"$10", std::nullopt},
       {"-327277.44", YearAndPart{1995, -327277.44 + 328000}},  // a number, not the printed form
   };
-  ExpectReadings(ReadStarDate, kCases);
+  ExpectReadings(ReadStarDate, Cases);
 }
 
 // Written and read back, every year part with two decimals, in years on

@@ -10,10 +10,10 @@ namespace stardate::temvo {
 
 namespace {
 
-constexpr size_t kTextLimit = 255;
+constexpr size_t TextLimit = 255;
 
 void AppendLimited(std::string& text, std::string_view piece) {
-  const size_t room = kTextLimit - text.size();
+  const size_t room = TextLimit - text.size();
   text.append(piece.substr(0, room));
 }
 
@@ -33,9 +33,9 @@ bool InRange(const NumberReading<int32_t>& reading, const ValueRange& range) {
 
 std::string JoinArguments(std::span<const char* const> arguments) {
   std::string text;
-  text.reserve(kTextLimit);
+  text.reserve(TextLimit);
   for (const char* argument : arguments) {
-    if (text.size() == kTextLimit) break;  // nothing more fits
+    if (text.size() == TextLimit) break;  // nothing more fits
     AppendLimited(text, " ");
     AppendLimited(text, argument);
   }
@@ -61,31 +61,31 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
   std::string_view runs[4];
   for (auto& run : runs) {
     const auto next = NextDigitRun(text, position);
-    if (!next) return Failure(DateSourceError::kTooFewNumbers);
+    if (!next) return Failure(DateSourceError::TooFewNumbers);
     run = *next;
   }
   const auto month = ReadWholeNumber(runs[0]);
-  if (!InRange(month, kMonthRange)) return Failure(DateSourceError::kBadMonth);
+  if (!InRange(month, MonthRange)) return Failure(DateSourceError::BadMonth);
   const auto day = ReadWholeNumber(runs[1]);
-  if (!InRange(day, kDayRange)) return Failure(DateSourceError::kBadDay);
+  if (!InRange(day, DayRange)) return Failure(DateSourceError::BadDay);
   const auto year = ReadWholeNumber(runs[2]);
-  if (!year.ok()) return Failure(DateSourceError::kBadYear);
+  if (!year.ok()) return Failure(DateSourceError::BadYear);
   int32_t fullYear = year.value;
   if (fullYear >= 0 && fullYear <= 79) {
     fullYear += 2000;
   } else if (fullYear >= 80 && fullYear <= 99) {
     fullYear += 1900;
-  } else if (fullYear < kYearRange.low || fullYear > kYearRange.high) {
-    return Failure(DateSourceError::kBadYear);
+  } else if (fullYear < YearRange.low || fullYear > YearRange.high) {
+    return Failure(DateSourceError::BadYear);
   }
   // Read as a real number, so that a run of any length reads (and is out
   // of range) rather than failing as too large for 32 bits.
   const auto hour = ReadRealNumber(runs[3]);
-  if (!hour.ok() || hour.value < kHourRange.low || hour.value > kHourRange.high) {
-    return Failure(DateSourceError::kBadHour);
+  if (!hour.ok() || hour.value < HourRange.low || hour.value > HourRange.high) {
+    return Failure(DateSourceError::BadHour);
   }
   return {Date(day.value, month.value, fullYear), static_cast<HourOfDay>(hour.value),
-          DateSourceError::kNone};
+          DateSourceError::None};
 }
 
 std::optional<int32_t> AskNumber(Console& console, std::string_view noun, uint16_t low,
@@ -100,7 +100,7 @@ std::optional<int32_t> AskNumber(Console& console, std::string_view noun, uint16
     Write(console, ": ");
     Flush(console);
     if (console.writeError != 0) return std::nullopt;
-    const auto line = ReadLine(console, kTextLimit);
+    const auto line = ReadLine(console, TextLimit);
     if (!line) return std::nullopt;
     const auto answer = ReadWholeNumber(*line);
     if (InRange(answer, {noun, low, high})) return answer.value;
@@ -109,29 +109,29 @@ std::optional<int32_t> AskNumber(Console& console, std::string_view noun, uint16
 
 DateSourceResult ReadPromptedDate(Console& console) {
   WriteLine(console);
-  const ValueRange* const kQuestions[] = {&kMonthRange, &kDayRange, &kYearRange, &kHourRange};
+  const ValueRange* const Questions[] = {&MonthRange, &DayRange, &YearRange, &HourRange};
   int32_t answers[4];
   for (int i = 0; i < 4; ++i) {
-    const ValueRange& question = *kQuestions[i];
+    const ValueRange& question = *Questions[i];
     const auto answer = AskNumber(console, question.noun, question.low, question.high);
-    if (!answer && console.writeError != 0) return Failure(DateSourceError::kOutputFailed);
+    if (!answer && console.writeError != 0) return Failure(DateSourceError::OutputFailed);
     if (!answer) {
       WriteLine(console);  // ends the pending prompt line
-      return Failure(DateSourceError::kInputEnded);
+      return Failure(DateSourceError::InputEnded);
     }
     answers[i] = *answer;
   }
   return {Date(answers[1], answers[0], answers[2]), static_cast<HourOfDay>(answers[3]),
-          DateSourceError::kNone};
+          DateSourceError::None};
 }
 
 DateSourceResult ReadClockDate(int64_t now) {
   struct tm local {};
-  if (!LocalTime(now, local)) return Failure(DateSourceError::kClockUnusable);
+  if (!LocalTime(now, local)) return Failure(DateSourceError::ClockUnusable);
   const int64_t year = int64_t{local.tm_year} + 1900;
-  if (!InYearRange(year)) return Failure(DateSourceError::kClockUnusable);
+  if (!InYearRange(year)) return Failure(DateSourceError::ClockUnusable);
   return {Date(local.tm_mday, local.tm_mon + 1, year), static_cast<HourOfDay>(local.tm_hour),
-          DateSourceError::kNone};
+          DateSourceError::None};
 }
 
 }  // namespace stardate::temvo

@@ -17,23 +17,23 @@
 namespace stardate::temvo {
 
 // Why a date source gave no date. Each input error's number is also the
-// exit status that ends the run. kOutputFailed is no input error: the
+// exit status that ends the run. OutputFailed is no input error: the
 // prompts could not be written, so the run ends at once, without the usage,
 // and FinishRun reports the write error.
 enum class DateSourceError : uint8_t {
-  kNone = 0,
-  kOutputFailed = 1,
-  kTooFewNumbers = 2,
-  kBadMonth = 3,
-  kBadDay = 4,
-  kBadYear = 5,
-  kBadHour = 6,
-  kInputEnded = 7,
-  kClockUnusable = 8,
+  None = 0,
+  OutputFailed = 1,
+  TooFewNumbers = 2,
+  BadMonth = 3,
+  BadDay = 4,
+  BadYear = 5,
+  BadHour = 6,
+  InputEnded = 7,
+  ClockUnusable = 8,
 };
 
 // What a date source gives: a date and an hour, or, when `error` is not
-// kNone, why not. The month typed as 1..12 is already a MonthOfYear.
+// None, why not. The month typed as 1..12 is already a MonthOfYear.
 struct DateSourceResult {
   DateRecord date;
   HourOfDay hour;
@@ -47,12 +47,12 @@ struct ValueRange {
   uint16_t low;
   uint16_t high;
 };
-inline constexpr ValueRange kMonthRange{"a month", 1, 12};
-inline constexpr ValueRange kDayRange{"a date", 1, 31};
+inline constexpr ValueRange MonthRange{"a month", 1, 12};
+inline constexpr ValueRange DayRange{"a date", 1, 31};
 // A prompt takes no two-digit year; the command line reads 0..99 as
 // 2000..2079 and 1980..1999 before it holds a year to this range.
-inline constexpr ValueRange kYearRange{"a year", 1583, 9999};
-inline constexpr ValueRange kHourRange{"an hour", 0, 23};
+inline constexpr ValueRange YearRange{"a year", 1583, 9999};
+inline constexpr ValueRange HourRange{"an hour", 0, 23};
 
 // A blank, then each argument followed by a blank: {"4-11-1996", "13"} gives
 // " 4-11-1996 13 ". Surprise: the text stops at 255 characters, so a long
@@ -67,9 +67,9 @@ std::string JoinArguments(std::span<const char* const> arguments);
 std::optional<std::string_view> NextDigitRun(std::string_view text, size_t& position);
 
 // Four digit runs of the joined arguments, judged in order as month
-// (kMonthRange), day (kDayRange, not checked against the month), year and
-// hour (kHourRange). A year of 0..79 means 2000..2079, 80..99 means
-// 1980..1999, and any other must lie in kYearRange, 1583..9999:
+// (MonthRange), day (DayRange, not checked against the month), year and
+// hour (HourRange). A year of 0..79 means 2000..2079, 80..99 means
+// 1980..1999, and any other must lie in YearRange, 1583..9999:
 // "1-1-0079 5" is 2079, "1-1-100 5" is error 5.
 // All four runs are found before any is judged: "13-1-1996" is error 2.
 DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments);
@@ -89,7 +89,7 @@ std::optional<int32_t> AskNumber(Console& console, std::string_view noun, uint16
 // A blank line, then the month, day, year and hour prompts, each held to
 // its range (no two-digit years here). When the input ends before all four are answered,
 // the pending prompt line is ended and the result is error 7; when a prompt
-// cannot be written, the result is kOutputFailed.
+// cannot be written, the result is OutputFailed.
 DateSourceResult ReadPromptedDate(Console& console);
 
 // The local date and hour of the time `now`, as TZ sets the time zone;

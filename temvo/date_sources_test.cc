@@ -24,13 +24,13 @@ TEST(JoinArguments, BlankBeforeEachAndOneAtTheEnd) {
 TEST(NextDigitRun, WalksTheRuns) {
   const std::string text = " 4-11-1996 13 ";
   size_t position = 0;
-  const char* kRuns[] = {"4", "11", "1996", "13"};
-  const size_t kPositions[] = {3, 6, 11, 14};
+  const char* Runs[] = {"4", "11", "1996", "13"};
+  const size_t Positions[] = {3, 6, 11, 14};
   for (int i = 0; i < 4; ++i) {
     const auto run = NextDigitRun(text, position);
     ASSERT_TRUE(run.has_value());
-    EXPECT_EQ(*run, kRuns[i]);
-    EXPECT_EQ(position, kPositions[i]);
+    EXPECT_EQ(*run, Runs[i]);
+    EXPECT_EQ(position, Positions[i]);
   }
   EXPECT_FALSE(NextDigitRun(text, position).has_value());
   position = 0;
@@ -45,16 +45,16 @@ TEST(ReadCommandLineDate, YearExpansion) {
   const struct {
     const char* year;
     int expected;  // 0 for error 5
-  } kCases[] = {{"0", 2000},    {"79", 2079}, {"0079", 2079},   {"80", 1980},
-                {"99", 1999},   {"100", 0},   {"1582", 0},      {"1583", 1583},
-                {"9999", 9999}, {"10000", 0}, {"2147483648", 0}};
-  for (const auto& c : kCases) {
+  } Cases[] = {{"0", 2000},    {"79", 2079}, {"0079", 2079},   {"80", 1980},
+               {"99", 1999},   {"100", 0},   {"1582", 0},      {"1583", 1583},
+               {"9999", 9999}, {"10000", 0}, {"2147483648", 0}};
+  for (const auto& c : Cases) {
     const std::string date = std::string("1-1-") + c.year;
     const auto result = ReadCommandLineDate(ArgumentPointers({date, "5"}));
     if (c.expected == 0) {
-      EXPECT_EQ(result.error, DateSourceError::kBadYear) << c.year;
+      EXPECT_EQ(result.error, DateSourceError::BadYear) << c.year;
     } else {
-      EXPECT_EQ(result.error, DateSourceError::kNone) << c.year;
+      EXPECT_EQ(result.error, DateSourceError::None) << c.year;
       EXPECT_EQ(result.date.year, c.expected) << c.year;
     }
   }
@@ -76,7 +76,7 @@ TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
     std::string input;
     int value;    // -1 when the input ends first
     int prompts;  // how often the prompt was written
-  } kCases[] = {
+  } Cases[] = {
       {"12\n", 12, 1},
       {"   12\n", 12, 1},
       {"+7\n", 7, 1},
@@ -99,7 +99,7 @@ TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
       // A CR among the 255 characters kept of a longer line is no line end.
       {std::string(252, ' ') + "12\r9\n4\n", 4, 2},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : Cases) {
     const FlowOutcome outcome = RunFlow(AskMonth, {}, c.input);
     std::string expected;
     for (int i = 0; i < c.prompts; ++i) expected += prompt;
@@ -131,35 +131,35 @@ TEST(ReadClockDate, TakesEverySixteenBitYear) {
     struct {
       int day, month, year, hour;
     } expected;  // year 0: error 8
-    Where where = Where::kEverywhere;
-  } kCases[] = {
+    Where where = Where::Everywhere;
+  } Cases[] = {
       {0, 0, {1, 1, 1970, 0}},
       {at(chr::year{2026} / 12 / 21, 10), 14, {22, 12, 2026, 0}},
       {at(chr::year{2026} / 12 / 22, 4), -11, {21, 12, 2026, 17}},
       {at(chr::year{3000} / 12 / 31, 23), 0, {31, 12, 3000, 23}},
-      {at(chr::year{1} / 1 / 1, 5), 0, {1, 1, 1, 5}, Where::kPosix},
-      {at(chr::year{32767} / 12 / 31, 23), 0, {31, 12, 32767, 23}, Where::kPosix},
-      {at(chr::year{32767} / 12 / 31, 9), 14, {31, 12, 32767, 23}, Where::kPosix},
+      {at(chr::year{1} / 1 / 1, 5), 0, {1, 1, 1, 5}, Where::Posix},
+      {at(chr::year{32767} / 12 / 31, 23), 0, {31, 12, 32767, 23}, Where::Posix},
+      {at(chr::year{32767} / 12 / 31, 9), 14, {31, 12, 32767, 23}, Where::Posix},
       {at(chr::year{32767} / 12 / 31, 10), 14, {0, 0, 0, 0}},
       {at(chr::year{32768 - 1} / 12 / 31, 24), 0, {0, 0, 0, 0}},
-      {at(firstOfMinus32768, 0), 0, {1, 1, -32768, 0}, Where::kPosix},
+      {at(firstOfMinus32768, 0), 0, {1, 1, -32768, 0}, Where::Posix},
       {at(firstOfMinus32768, -1), 0, {0, 0, 0, 0}},
       {int64_t{1} << 62, 0, {0, 0, 0, 0}},
       {-(int64_t{1} << 62), 0, {0, 0, 0, 0}},
       // 13:00 UTC on 1 January of year 2^32 + 2000: glibc's localtime_r fails
       // (EOVERFLOW) yet leaves year 2000, month 0 and day 0 in the result.
       {135536077748235600, 0, {0, 0, 0, 0}},
-      {-1, 0, {0, 0, 0, 0}, Where::kWindows},
+      {-1, 0, {0, 0, 0, 0}, Where::Windows},
   };
-  for (const auto& c : kCases) {
+  for (const auto& c : Cases) {
     if (!RunsHere(c.where)) continue;
     const ScopedTimeZone zone(FixedOffsetZone(c.hoursEast).c_str());
     const DateSourceResult result = ReadClockDate(c.now);
     if (c.expected.year == 0) {
-      EXPECT_EQ(result.error, DateSourceError::kClockUnusable) << c.now;
+      EXPECT_EQ(result.error, DateSourceError::ClockUnusable) << c.now;
       continue;
     }
-    EXPECT_EQ(result.error, DateSourceError::kNone) << c.now;
+    EXPECT_EQ(result.error, DateSourceError::None) << c.now;
     EXPECT_EQ(result.date.year, c.expected.year) << c.now;
     EXPECT_EQ(MonthNumber(result.date.month), c.expected.month) << c.now;
     EXPECT_EQ(result.date.day, c.expected.day) << c.now;

@@ -16,22 +16,22 @@ int64_t SystemClock() { return static_cast<int64_t>(std::time(nullptr)); }
 
 std::string_view ErrorMessage(DateSourceError error) {
   switch (error) {
-    case DateSourceError::kTooFewNumbers:
+    case DateSourceError::TooFewNumbers:
       return "Couldn't find sufficient numbers on the command line.";
-    case DateSourceError::kBadMonth:
+    case DateSourceError::BadMonth:
       return "First number out of range for a MONTH value.";
-    case DateSourceError::kBadDay:
+    case DateSourceError::BadDay:
       return "Second number out of range for a DAY value.";
-    case DateSourceError::kBadYear:
+    case DateSourceError::BadYear:
       return "Third number out of range for a YEAR value.";
-    case DateSourceError::kBadHour:
+    case DateSourceError::BadHour:
       return "Fourth number out of range for a HOUR value.";
-    case DateSourceError::kInputEnded:
+    case DateSourceError::InputEnded:
       return "Input ended before a valid answer was given.";
-    case DateSourceError::kClockUnusable:
+    case DateSourceError::ClockUnusable:
       return "The system clock does not give a usable date.";
     default:
-      return kUnanticipatedError;
+      return UnanticipatedError;
   }
 }
 
@@ -64,8 +64,8 @@ int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock
   const DateSourceResult source = mode == "p"   ? ReadPromptedDate(console)
                                   : mode == "c" ? ReadClockDate(readClock())
                                                 : ReadCommandLineDate(arguments);
-  if (source.error == DateSourceError::kOutputFailed) return 1;
-  if (source.error != DateSourceError::kNone) return ErrorExit(console, source.error);
+  if (source.error == DateSourceError::OutputFailed) return 1;
+  if (source.error != DateSourceError::None) return ErrorExit(console, source.error);
 
   const DateRecord& date = source.date;
   const double yearPart = YearPart(date, source.hour);

@@ -17,7 +17,7 @@ void WriteUsage(Console& console);
 // Ends a run with an input error: the usage, a blank line and
 // "ERROR: (#<number>) - <message>". Returns the exit status, which is the
 // error's number.
-//   ErrorExit(console, DateSourceError::kTooFewNumbers) returns 2 after
+//   ErrorExit(console, DateSourceError::TooFewNumbers) returns 2 after
 //   "ERROR: (#2) - Couldn't find sufficient numbers on the command line."
 // A number with no message of its own reports an unanticipated error.
 int ErrorExit(Console& console, DateSourceError error);

@@ -20,10 +20,10 @@ namespace {
 namespace chr = std::chrono;
 
 TEST(Temvo, ClockDateIsTheLocalDateOfTheClock) {
-  ASSERT_EQ(chr::sys_seconds{chr::seconds{kReadmeTime}},
+  ASSERT_EQ(chr::sys_seconds{chr::seconds{ReadmeTime}},
             chr::sys_days{chr::year{2026} / chr::December / 22} + chr::hours{4} + chr::minutes{58});
   const auto readmeClock = [](std::span<const char* const> arguments, Console& console) {
-    return RunTemvo(arguments, console, [] { return kReadmeTime; });
+    return RunTemvo(arguments, console, [] { return ReadmeTime; });
   };
   {
     const ScopedTimeZone zone(FixedOffsetZone(14).c_str());

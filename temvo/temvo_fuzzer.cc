@@ -22,17 +22,17 @@ namespace {
 
 namespace chr = std::chrono;
 
-const std::string& kBanner = expected::kTemvoBanner;
-const std::string& kUsage = expected::kTemvoUsage;
-const auto& kMessages = expected::kTemvoMessages;
-const auto& kPrompts = expected::kTemvoPrompts;
+const std::string& Banner = expected::TemvoBanner;
+const std::string& Usage = expected::TemvoUsage;
+const auto& Messages = expected::TemvoMessages;
+const auto& Prompts = expected::TemvoPrompts;
 
 // Skips the prompts at the start of `rest`: each of the four in turn, each
 // written at least once. Returns how many different prompts were seen.
 int SkipPrompts(std::string_view& rest) {
   int seen = 0;
-  while (seen < 4 && rest.starts_with(kPrompts[seen])) {
-    while (rest.starts_with(kPrompts[seen])) rest.remove_prefix(kPrompts[seen].size());
+  while (seen < 4 && rest.starts_with(Prompts[seen])) {
+    while (rest.starts_with(Prompts[seen])) rest.remove_prefix(Prompts[seen].size());
     ++seen;
   }
   return seen;
@@ -92,9 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   const FlowOutcome run = RunFlow(RunTemvo, arguments, input);
   const std::string& out = run.output;
-  CheckInvariant(out.starts_with(kBanner), "the banner comes first", out);
+  CheckInvariant(out.starts_with(Banner), "the banner comes first", out);
   std::string_view rest(out);
-  rest.remove_prefix(kBanner.size());
+  rest.remove_prefix(Banner.size());
 
   const bool prompted = !arguments.empty() && arguments[0] == "p";
   int prompts = 0;
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckInvariant(prompts >= 1, "the prompts in order", out);
   }
   if (arguments.empty()) {
-    CheckInvariant(run.status == 0 && rest == kUsage, "no arguments: the usage and status 0", out);
+    CheckInvariant(run.status == 0 && rest == Usage, "no arguments: the usage and status 0", out);
   } else if (run.status == 0) {
     CheckInvariant(!prompted || prompts == 4, "all four prompts before a report", out);
     CheckReport(rest, out);
@@ -113,8 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckInvariant(run.status >= 2 && run.status <= 7, "a documented status", out);
     CheckInvariant((run.status == 7) == prompted, "status 7 exactly when the prompts' input ended",
                    out);
-    std::string expected = (prompted ? "\n" : "") + kUsage + "\nERROR: (#" +
-                           std::to_string(run.status) + ") - " + kMessages[run.status] + "\n";
+    std::string expected = (prompted ? "\n" : "") + Usage + "\nERROR: (#" +
+                           std::to_string(run.status) + ") - " + Messages[run.status] + "\n";
     CheckInvariant(rest == expected, "the usage and the error line", out);
   }
   return 0;

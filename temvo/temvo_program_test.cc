@@ -23,22 +23,22 @@ namespace chr = std::chrono;
 
 // The built program, as a user runs it.
 TEST(TemvoProgram, RunsAsAUserWould) {
-  const ProgramCase kCases[] = {
+  const ProgramCase Cases[] = {
       {"a report",
        {.arguments = {"4-11-1996", "13"}},
        Report("4-11-1996 13:00", "-327,277.44"),
        "",
        0},
-      {"the usage", {}, kBanner + kUsage, "", 0},
-      {"an input error", {.arguments = {"1-1-1996", "24"}}, Error(6, kHour), "", 6},
+      {"the usage", {}, Banner + Usage, "", 0},
+      {"an input error", {.arguments = {"1-1-1996", "24"}}, Error(6, BadHourMessage), "", 6},
       {"input ending at the prompts",
        {.arguments = {"p"}, .input = "4\r\n11\r\n"},
-       kBanner + "\n" + kMonthPrompt + kDatePrompt + kYearPrompt + "\n" + kUsage +
+       Banner + "\n" + MonthPrompt + DatePrompt + YearPrompt + "\n" + Usage +
            "\nERROR: (#7) - Input ended before a valid answer was given.\n",
        "",
        7},
   };
-  ExpectProgramRuns(TEMVO_PATH, kCases);
+  ExpectProgramRuns(TEMVO_PATH, Cases);
 }
 
 // Zones 25 hours apart in all, where the date differs for most of the day:
@@ -48,13 +48,13 @@ TEST(TemvoProgram, ClockUnderTimeZones) {
   const struct {
     std::string zone;
     int offset;
-    Where where = Where::kEverywhere;
-  } kZones[] = {{"Pacific/Kiritimati", 14, Where::kPosix},
-                {"Pacific/Pago_Pago", -11, Where::kPosix},
-                {FixedOffsetZone(14), 14},
-                {FixedOffsetZone(-11), -11},
-                {FixedOffsetZone(0), 0}};
-  for (const auto& z : kZones) {
+    Where where = Where::Everywhere;
+  } Zones[] = {{"Pacific/Kiritimati", 14, Where::Posix},
+               {"Pacific/Pago_Pago", -11, Where::Posix},
+               {FixedOffsetZone(14), 14},
+               {FixedOffsetZone(-11), -11},
+               {FixedOffsetZone(0), 0}};
+  for (const auto& z : Zones) {
     if (!RunsHere(z.where)) continue;
     const auto before = chr::floor<chr::seconds>(chr::system_clock::now());
     const ProgramOutcome outcome =
@@ -76,20 +76,20 @@ TEST(TemvoProgram, HostileArgumentsAndInput) {
   std::vector<std::string> many{"4-11-1996", "13"};
   many.resize(50000, "x");
   const std::string megabyteLine(1 << 20, '7');
-  const ProgramCase kCases[] = {
+  const ProgramCase Cases[] = {
       {"longest argument",
        {.arguments = {std::string(longest, '7')}},
-       Error(2, kTooFew),
+       Error(2, TooFew),
        "",
        2,
-       kArgumentLimitKnown},
+       ArgumentLimitKnown},
       {"longest argument after a date",
        {.arguments = {"4-11-1996", "13", std::string(longestAfterADate, '7')}},
        report,
        "",
        0,
-       kArgumentLimitKnown},
-      {"50,000 arguments", {.arguments = many}, report, "", 0, Where::kLinux},
+       ArgumentLimitKnown},
+      {"50,000 arguments", {.arguments = many}, report, "", 0, Where::Linux},
       {"bytes that are not UTF-8",
        {.arguments = {"\xff"
                       "4\xfe"
@@ -102,32 +102,32 @@ TEST(TemvoProgram, HostileArgumentsAndInput) {
       {"NUL, high bytes and a 1 MiB line at the prompts",
        {.arguments = {"p"},
         .input = std::string("\0\n\xff\xfe\x80\n", 6) + megabyteLine + "\n4\n11\n1996\n13\n"},
-       kBanner + "\n" + kMonthPrompt + kMonthPrompt + kMonthPrompt + kMonthPrompt + kDatePrompt +
-           kYearPrompt + kHourPrompt + report.substr(kBanner.size()),
+       Banner + "\n" + MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt + DatePrompt +
+           YearPrompt + HourPrompt + report.substr(Banner.size()),
        "",
        0},
       {"CR LF lines",
        {.arguments = {"p"}, .input = "4\r\n11\r\n1996\r\n13\r\n"},
-       kBanner + "\n" + kMonthPrompt + kDatePrompt + kYearPrompt + kHourPrompt +
-           report.substr(kBanner.size()),
+       Banner + "\n" + MonthPrompt + DatePrompt + YearPrompt + HourPrompt +
+           report.substr(Banner.size()),
        "",
        0},
       {"Ctrl-Z, the console's end of input on Windows",
        {.arguments = {"p"},
         .input = "4\r\n\x1a"
                  "11\r\n1996\r\n13\r\n"},
-       kBanner + "\n" + kMonthPrompt + kDatePrompt + "\n" + kUsage +
+       Banner + "\n" + MonthPrompt + DatePrompt + "\n" + Usage +
            "\nERROR: (#7) - Input ended before a valid answer was given.\n",
        "",
        7,
-       Where::kWindows},
+       Where::Windows},
       {"Ctrl-Z elsewhere: an answer like any other",
        {.arguments = {"p"}, .input = "4\n\x1a\n11\n1996\n13\n"},
-       kBanner + "\n" + kMonthPrompt + kDatePrompt + kDatePrompt + kYearPrompt + kHourPrompt +
-           report.substr(kBanner.size()),
+       Banner + "\n" + MonthPrompt + DatePrompt + DatePrompt + YearPrompt + HourPrompt +
+           report.substr(Banner.size()),
        "",
        0,
-       Where::kPosix},
+       Where::Posix},
       {"end of input at the month", {.arguments = {"p"}}, std::nullopt, "", 7},
       {"end of input at the day", {.arguments = {"p"}, .input = "4\n"}, std::nullopt, "", 7},
       {"end of input at the year", {.arguments = {"p"}, .input = "4\n11\n"}, std::nullopt, "", 7},
@@ -137,45 +137,45 @@ TEST(TemvoProgram, HostileArgumentsAndInput) {
        "",
        7},
   };
-  ExpectProgramRuns(TEMVO_PATH, kCases);
+  ExpectProgramRuns(TEMVO_PATH, Cases);
 }
 
 TEST(TemvoProgram, BrokenOutputIsReported) {
   const std::string full = "temvo: write error: No space left on device\n";
   std::string endless;  // as from `yes`: more refused answers than any test waits for
   for (int i = 0; i < 200000; ++i) endless += "y\n";
-  const ProgramCase kCases[] = {
+  const ProgramCase Cases[] = {
       {"full disk",
        {.arguments = {"4-11-1996", "13"}, .outputPath = "/dev/full"},
        "",
        full,
        1,
-       Where::kLinux},
-      {"full disk, usage", {.outputPath = "/dev/full"}, "", full, 1, Where::kLinux},
+       Where::Linux},
+      {"full disk, usage", {.outputPath = "/dev/full"}, "", full, 1, Where::Linux},
       {"full disk, input error keeps its status",
        {.arguments = {"1-1-1996", "24"}, .outputPath = "/dev/full"},
        "",
        full,
        6,
-       Where::kLinux},
+       Where::Linux},
       {"full disk at the prompts",
        {.arguments = {"p"}, .input = "4\n11\n1996\n13\n", .outputPath = "/dev/full"},
        "",
        full,
        1,
-       Where::kLinux},
+       Where::Linux},
       {"full disk at the prompts, no input: the prompt's write fails first",
        {.arguments = {"p"}, .outputPath = "/dev/full"},
        "",
        full,
        1,
-       Where::kLinux},
+       Where::Linux},
       {"full disk at the prompts with endless refused answers",
        {.arguments = {"p"}, .input = endless, .outputPath = "/dev/full"},
        "",
        full,
        1,
-       Where::kLinux},
+       Where::Linux},
       {"closed output at the prompts",
        {.arguments = {"p"}, .input = endless, .closeOutput = true},
        std::nullopt,
@@ -191,33 +191,33 @@ TEST(TemvoProgram, BrokenOutputIsReported) {
        std::nullopt,
        "temvo: write error: Broken pipe\n",
        1,
-       Where::kPosix},
+       Where::Posix},
       {"a pipe nobody reads, SIGPIPE ignored",
        {.arguments = {"4-11-1996", "13"}, .brokenPipe = true, .ignoreSigpipe = true},
        std::nullopt,
        "temvo: write error: Broken pipe\n",
        1,
-       Where::kPosix},
+       Where::Posix},
       {"closed pipe: the ordinary SIGPIPE",
        {.arguments = {"4-11-1996", "13"}, .brokenPipe = true},
        std::nullopt,
        "",
        128 + 13,
-       Where::kPosix},
+       Where::Posix},
       {"a pipe nobody reads: no SIGPIPE on Windows",
        {.arguments = {"4-11-1996", "13"}, .brokenPipe = true},
        std::nullopt,
        "temvo: write error: Broken pipe\n",
        1,
-       Where::kWindows},
+       Where::Windows},
       {"a pipe nobody reads at the prompts, on Windows",
        {.arguments = {"p"}, .input = endless, .brokenPipe = true},
        std::nullopt,
        "temvo: write error: Broken pipe\n",
        1,
-       Where::kWindows},
+       Where::Windows},
   };
-  ExpectProgramRuns(TEMVO_PATH, kCases);
+  ExpectProgramRuns(TEMVO_PATH, Cases);
 }
 
 // The prompts reach a reader through a pipe before the program waits for
@@ -227,16 +227,16 @@ TEST(TemvoProgram, EachPromptIsShownBeforeItsAnswerIsRead) {
   GTEST_SKIP() << "the live pipes of this test are POSIX processes";
 #else
   LiveProgram temvo = StartProgram(TEMVO_PATH, {"p"});
-  EXPECT_EQ(ReadUntil(temvo, kMonthPrompt, 20), kBanner + "\n" + kMonthPrompt);
+  EXPECT_EQ(ReadUntil(temvo, MonthPrompt, 20), Banner + "\n" + MonthPrompt);
   SendInput(temvo, "4\n");
-  EXPECT_EQ(ReadUntil(temvo, kDatePrompt, 20), kDatePrompt);
+  EXPECT_EQ(ReadUntil(temvo, DatePrompt, 20), DatePrompt);
   SendInput(temvo, "11\n");
-  EXPECT_EQ(ReadUntil(temvo, kYearPrompt, 20), kYearPrompt);
+  EXPECT_EQ(ReadUntil(temvo, YearPrompt, 20), YearPrompt);
   SendInput(temvo, "1996\n");
-  EXPECT_EQ(ReadUntil(temvo, kHourPrompt, 20), kHourPrompt);
+  EXPECT_EQ(ReadUntil(temvo, HourPrompt, 20), HourPrompt);
   SendInput(temvo, "13\n");
   const ProgramOutcome outcome = FinishProgram(temvo);
-  EXPECT_EQ(outcome.output, Report("4-11-1996 13:00", "-327,277.44").substr(kBanner.size()));
+  EXPECT_EQ(outcome.output, Report("4-11-1996 13:00", "-327,277.44").substr(Banner.size()));
   EXPECT_EQ(outcome.status, 0);
 #endif
 }

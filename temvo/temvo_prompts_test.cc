@@ -16,8 +16,7 @@ namespace {
 
 TEST(Temvo, PromptedDate) {
   const FlowOutcome outcome = RunFlow(RunTemvo, {"p"}, "4\n11\n1996\n13\n");
-  EXPECT_EQ(outcome.output, kBanner + "\n" + kMonthPrompt + kDatePrompt + kYearPrompt +
-                                kHourPrompt +
+  EXPECT_EQ(outcome.output, Banner + "\n" + MonthPrompt + DatePrompt + YearPrompt + HourPrompt +
                                 "\nReal date = 4-11-1996 13:00\n\n"
                                 "Star date = -327,277.44\n\n");
   EXPECT_EQ(outcome.status, 0);
@@ -27,9 +26,9 @@ TEST(Temvo, PromptedAnswersRefusedAndAccepted) {
   // Each refused answer draws the same prompt again, with no message.
   const FlowOutcome outcome =
       RunFlow(RunTemvo, {"p", "ignored"}, "0\n13\n12 \n\nx\n$C\r\n+7\n96\n1996\n  0\n");
-  const std::string expected = kBanner + "\n" + kMonthPrompt + kMonthPrompt + kMonthPrompt +
-                               kMonthPrompt + kMonthPrompt + kMonthPrompt + kDatePrompt +
-                               kYearPrompt + kYearPrompt + kHourPrompt +
+  const std::string expected = Banner + "\n" + MonthPrompt + MonthPrompt + MonthPrompt +
+                               MonthPrompt + MonthPrompt + MonthPrompt + DatePrompt + YearPrompt +
+                               YearPrompt + HourPrompt +
                                "\nReal date = 12-7-1996 0:00\n\nStar date = -327,931.69\n\n";
   EXPECT_EQ(outcome.output, expected);
   EXPECT_EQ(outcome.status, 0);
@@ -40,21 +39,21 @@ TEST(Temvo, PromptedAnswersRefusedAndAccepted) {
 TEST(Temvo, PromptedNumbersBeyondTheRangeAreRefused) {
   const FlowOutcome outcome =
       RunFlow(RunTemvo, {"p"}, "18446744073709551617\n4\n18446744073709551627\n11\n1996\n13\n");
-  EXPECT_EQ(outcome.output, kBanner + "\n" + kMonthPrompt + kMonthPrompt + kDatePrompt +
-                                kDatePrompt + kYearPrompt + kHourPrompt +
+  EXPECT_EQ(outcome.output, Banner + "\n" + MonthPrompt + MonthPrompt + DatePrompt + DatePrompt +
+                                YearPrompt + HourPrompt +
                                 "\nReal date = 4-11-1996 13:00\n\nStar date = -327,277.44\n\n");
   EXPECT_EQ(outcome.status, 0);
 }
 
 TEST(Temvo, InputEndingAtEachPromptIsError7) {
-  const std::string prompts[] = {kMonthPrompt, kDatePrompt, kYearPrompt, kHourPrompt};
+  const std::string prompts[] = {MonthPrompt, DatePrompt, YearPrompt, HourPrompt};
   const std::string answers[] = {"4\n", "11\n", "1996\n", "13"};
   std::string input;
-  std::string shown = kBanner + "\n";
+  std::string shown = Banner + "\n";
   for (int i = 0; i < 4; ++i) {
     const FlowOutcome outcome = RunFlow(RunTemvo, {"p"}, input + "99\n");
     std::string expected = shown;
-    expected += prompts[i] + prompts[i] + "\n" + kUsage;
+    expected += prompts[i] + prompts[i] + "\n" + Usage;
     expected += "\nERROR: (#7) - Input ended before a valid answer was given.\n";
     EXPECT_EQ(outcome.output, expected) << i;
     EXPECT_EQ(outcome.status, 7);
@@ -64,8 +63,8 @@ TEST(Temvo, InputEndingAtEachPromptIsError7) {
   // The last answer needs no line end, and a lone CR ends it as CR LF does.
   EXPECT_EQ(RunFlow(RunTemvo, {"p"}, input).status, 0);
   const FlowOutcome bareCR = RunFlow(RunTemvo, {"p"}, input + "\r");
-  EXPECT_EQ(bareCR.output, kBanner + "\n" + kMonthPrompt + kDatePrompt + kYearPrompt + kHourPrompt +
-                               Report("4-11-1996 13:00", "-327,277.44").substr(kBanner.size()));
+  EXPECT_EQ(bareCR.output, Banner + "\n" + MonthPrompt + DatePrompt + YearPrompt + HourPrompt +
+                               Report("4-11-1996 13:00", "-327,277.44").substr(Banner.size()));
   EXPECT_EQ(bareCR.status, 0);
 }
 
@@ -76,7 +75,7 @@ TEST(Temvo, AFailedWriteEndsThePrompts) {
   Console console{nullptr, nullptr, EIO, &output, "4\n11\n1996\n13\n"};
   const char* const arguments[] = {"p"};
   EXPECT_EQ(RunTemvo(arguments, console), 1);
-  EXPECT_EQ(output, kBanner + "\n" + kMonthPrompt);
+  EXPECT_EQ(output, Banner + "\n" + MonthPrompt);
   EXPECT_EQ(console.memoryInput, "4\n11\n1996\n13\n");
 }
 

@@ -74,30 +74,30 @@ TEST(Temvo, ADayPastTheMonthsEndCountsOn) {
 
 TEST(Temvo, UsageAndInputErrors) {
   ExpectRuns({
-      {{}, kBanner + kUsage, 0},
-      {{"4", "11"}, Error(2, kTooFew), 2},
-      {{"4-11-1996"}, Error(2, kTooFew), 2},
-      {{"13-1-1996"}, Error(2, kTooFew), 2},  // all four runs come before any check
-      {{""}, Error(2, kTooFew), 2},
-      {{"C"}, Error(2, kTooFew), 2},
-      {{"13-1-1996", "5"}, Error(3, kMonth), 3},
-      {{"0-1-1996", "5"}, Error(3, kMonth), 3},
-      {{"100-1-1996", "5"}, Error(3, kMonth), 3},
-      {{"99999999999999999999-1-1996", "5"}, Error(3, kMonth), 3},
+      {{}, Banner + Usage, 0},
+      {{"4", "11"}, Error(2, TooFew), 2},
+      {{"4-11-1996"}, Error(2, TooFew), 2},
+      {{"13-1-1996"}, Error(2, TooFew), 2},  // all four runs come before any check
+      {{""}, Error(2, TooFew), 2},
+      {{"C"}, Error(2, TooFew), 2},
+      {{"13-1-1996", "5"}, Error(3, BadMonthMessage), 3},
+      {{"0-1-1996", "5"}, Error(3, BadMonthMessage), 3},
+      {{"100-1-1996", "5"}, Error(3, BadMonthMessage), 3},
+      {{"99999999999999999999-1-1996", "5"}, Error(3, BadMonthMessage), 3},
       // 2^64 and a little: the scan stops at the 32-bit range rather than
       // wrapping 64 bits round to 4, 11 and 1996.
-      {{"18446744073709551620-11-1996", "13"}, Error(3, kMonth), 3},
-      {{"4-18446744073709551627-1996", "13"}, Error(4, kDay), 4},
-      {{"4-11-18446744073709553612", "13"}, Error(5, kYear), 5},
-      {{"13-32-1996", "24"}, Error(3, kMonth), 3},  // the first failing check decides
-      {{"1-0-1996", "5"}, Error(4, kDay), 4},
-      {{"1-32-1996", "5"}, Error(4, kDay), 4},
-      {{"1-1-100", "5"}, Error(5, kYear), 5},
-      {{"1-1-1582", "5"}, Error(5, kYear), 5},
-      {{"1-1-10000", "5"}, Error(5, kYear), 5},
-      {{"1-1-99999999999", "5"}, Error(5, kYear), 5},
-      {{"1-1-1996", "24"}, Error(6, kHour), 6},
-      {{"1-1-1996", "1" + std::string(200, '0')}, Error(6, kHour), 6},
+      {{"18446744073709551620-11-1996", "13"}, Error(3, BadMonthMessage), 3},
+      {{"4-18446744073709551627-1996", "13"}, Error(4, BadDayMessage), 4},
+      {{"4-11-18446744073709553612", "13"}, Error(5, BadYearMessage), 5},
+      {{"13-32-1996", "24"}, Error(3, BadMonthMessage), 3},  // the first failing check decides
+      {{"1-0-1996", "5"}, Error(4, BadDayMessage), 4},
+      {{"1-32-1996", "5"}, Error(4, BadDayMessage), 4},
+      {{"1-1-100", "5"}, Error(5, BadYearMessage), 5},
+      {{"1-1-1582", "5"}, Error(5, BadYearMessage), 5},
+      {{"1-1-10000", "5"}, Error(5, BadYearMessage), 5},
+      {{"1-1-99999999999", "5"}, Error(5, BadYearMessage), 5},
+      {{"1-1-1996", "24"}, Error(6, BadHourMessage), 6},
+      {{"1-1-1996", "1" + std::string(200, '0')}, Error(6, BadHourMessage), 6},
   });
 }
 
@@ -106,7 +106,7 @@ TEST(Temvo, UsageAndInputErrors) {
 TEST(Temvo, JoinedCommandLineStopsAt255Characters) {
   const std::string pad(241, 'x');  // one character too many for the last blank
   ExpectRuns({
-      {{pad, "4-11-1996", "13"}, Error(2, kTooFew), 2},
+      {{pad, "4-11-1996", "13"}, Error(2, TooFew), 2},
       {{std::string(240, 'x'), "4-11-1996", "13"}, Report("4-11-1996 13:00", "-327,277.44"), 0},
   });
 }

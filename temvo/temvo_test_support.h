@@ -15,27 +15,27 @@
 
 namespace stardate::temvo {
 
-inline const std::string& kBanner = expected::kTemvoBanner;
-inline const std::string& kUsage = expected::kTemvoUsage;
+inline const std::string& Banner = expected::TemvoBanner;
+inline const std::string& Usage = expected::TemvoUsage;
 
 inline std::string Report(const std::string& realDate, const std::string& starDate) {
-  return kBanner + "\nReal date = " + realDate + "\n\nStar date = " + starDate + "\n\n";
+  return Banner + "\nReal date = " + realDate + "\n\nStar date = " + starDate + "\n\n";
 }
 
 inline std::string Error(int number, const std::string& message) {
-  return kBanner + kUsage + "\nERROR: (#" + std::to_string(number) + ") - " + message + "\n";
+  return Banner + Usage + "\nERROR: (#" + std::to_string(number) + ") - " + message + "\n";
 }
 
-inline const std::string& kTooFew = expected::kTemvoMessages[2];
-inline const std::string& kMonth = expected::kTemvoMessages[3];
-inline const std::string& kDay = expected::kTemvoMessages[4];
-inline const std::string& kYear = expected::kTemvoMessages[5];
-inline const std::string& kHour = expected::kTemvoMessages[6];
+inline const std::string& TooFew = expected::TemvoMessages[2];
+inline const std::string& BadMonthMessage = expected::TemvoMessages[3];
+inline const std::string& BadDayMessage = expected::TemvoMessages[4];
+inline const std::string& BadYearMessage = expected::TemvoMessages[5];
+inline const std::string& BadHourMessage = expected::TemvoMessages[6];
 
-inline const std::string& kMonthPrompt = expected::kTemvoPrompts[0];
-inline const std::string& kDatePrompt = expected::kTemvoPrompts[1];
-inline const std::string& kYearPrompt = expected::kTemvoPrompts[2];
-inline const std::string& kHourPrompt = expected::kTemvoPrompts[3];
+inline const std::string& MonthPrompt = expected::TemvoPrompts[0];
+inline const std::string& DatePrompt = expected::TemvoPrompts[1];
+inline const std::string& YearPrompt = expected::TemvoPrompts[2];
+inline const std::string& HourPrompt = expected::TemvoPrompts[3];
 
 inline void ExpectRuns(const std::vector<FlowCase>& cases) { ExpectFlowRuns(RunTemvo, cases); }
 
@@ -60,7 +60,7 @@ inline std::string RealDateLineOf(const std::string& output) {
 }
 
 // 04:58 UTC on 22 December 2026, when the README's examples were run.
-inline constexpr int64_t kReadmeTime = 1797915480;
+inline constexpr int64_t ReadmeTime = 1797915480;
 
 }  // namespace stardate::temvo
 

@@ -19,7 +19,7 @@ struct ProgramCase {
   std::optional<std::string> output;  // standard output; nullopt: not compared
   std::string errors;                 // standard error, exactly
   int status;
-  Where where = Where::kEverywhere;  // where the case can run
+  Where where = Where::Everywhere;  // where the case can run
 };
 
 // `text` with the platform's line ends, as a built program writes it: "\n"

@@ -14,21 +14,21 @@ namespace expected {
 
 // The release line of both banners; the version and the date are the
 // build's (common/version.h), so that a release changes no test.
-inline const std::string kReleaseLine =
-    std::string("Released ") + kReleaseDate +
+inline const std::string ReleaseLine =
+    std::string("Released ") + ReleaseDate +
     " by the TEMVO and KALUP developers; free to use and share.\n";
 
-inline const std::string kTemvoBanner = std::string("TEMVO v") + kBannerVersion +
-                                        " - Free DOS tool: real date to star date convertor.\n" +
-                                        kReleaseLine;
-inline const std::string kTemvoUsage =
+inline const std::string TemvoBanner = std::string("TEMVO v") + BannerVersion +
+                                       " - Free DOS tool: real date to star date convertor.\n" +
+                                       ReleaseLine;
+inline const std::string TemvoUsage =
     "\n"
     "  Usage :  TEMVO mm-dd-yyyy hour\n"
     "   or   :  TEMVO c  <- Current date will be converted\n"
     "   or   :  TEMVO p  <- Prompt for a date to be converted\n"
     "\n";
 // temvo's error messages by number; 0 and 1 have none.
-inline const std::string kTemvoMessages[9] = {
+inline const std::string TemvoMessages[9] = {
     "",
     "",
     "Couldn't find sufficient numbers on the command line.",
@@ -39,23 +39,22 @@ inline const std::string kTemvoMessages[9] = {
     "Input ended before a valid answer was given.",
     "The system clock does not give a usable date."};
 // The month, day, year and hour prompts, in the order temvo asks.
-inline const std::string kTemvoPrompts[4] = {"Please specify a month, in the range 1 to 12: ",
-                                             "Please specify a date, in the range 1 to 31: ",
-                                             "Please specify a year, in the range 1583 to 9999: ",
-                                             "Please specify an hour, in the range 0 to 23: "};
+inline const std::string TemvoPrompts[4] = {"Please specify a month, in the range 1 to 12: ",
+                                            "Please specify a date, in the range 1 to 31: ",
+                                            "Please specify a year, in the range 1583 to 9999: ",
+                                            "Please specify an hour, in the range 0 to 23: "};
 
-inline const std::string kKalupBanner = std::string("KALUP v") + kBannerVersion +
-                                        " - Free DOS tool: star date to real date convertor.\n" +
-                                        kReleaseLine;
-inline const std::string kKalupUsage =
+inline const std::string KalupBanner = std::string("KALUP v") + BannerVersion +
+                                       " - Free DOS tool: star date to real date convertor.\n" +
+                                       ReleaseLine;
+inline const std::string KalupUsage =
     "\n"
     "  Usage :  KALUP star date\n"
     "\n"
     "Example :  KALUP 41153.7\n"
     "\n";
-inline const std::string kKalupNotANumberLine =
-    "\nERROR: (#2) - Star date is not a valid number.\n";
-inline const std::string kKalupOutOfRangeLine = "\nERROR: (#207) - Star date out of range.\n";
+inline const std::string KalupNotANumberLine = "\nERROR: (#2) - Star date is not a valid number.\n";
+inline const std::string KalupOutOfRangeLine = "\nERROR: (#207) - Star date out of range.\n";
 
 }  // namespace expected
 

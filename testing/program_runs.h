@@ -38,29 +38,29 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run);
 // SIGPIPE, Linux's 128 KiB argument, a terminal), some of Windows. In
 // WebAssembly none runs: it starts no processes (the built programs are
 // run under Node by the README's examples instead).
-enum class Where { kEverywhere, kPosix, kLinux, kWindows };
+enum class Where { Everywhere, Posix, Linux, Windows };
 constexpr bool RunsHere(Where where) {
 #if defined(__EMSCRIPTEN__)
   static_cast<void>(where);
   return false;
 #elif defined(_WIN32)
-  return where == Where::kEverywhere || where == Where::kWindows;
+  return where == Where::Everywhere || where == Where::Windows;
 #elif defined(__linux__)
-  return where != Where::kWindows;
+  return where != Where::Windows;
 #else
-  return where == Where::kEverywhere || where == Where::kPosix;
+  return where == Where::Everywhere || where == Where::Posix;
 #endif
 }
 
 // The longest single argument the system hands a program at `path`: Linux
 // takes 128 KiB with its NUL; Windows a whole command line of 32,767
 // characters with its NUL, the program's path and a blank included. 0 where
-// it is not known here; the cases that use it are marked kArgumentLimitKnown.
+// it is not known here; the cases that use it are marked ArgumentLimitKnown.
 size_t LongestArgument(const std::string& path);
 #if defined(_WIN32)
-inline constexpr Where kArgumentLimitKnown = Where::kWindows;
+inline constexpr Where ArgumentLimitKnown = Where::Windows;
 #else
-inline constexpr Where kArgumentLimitKnown = Where::kLinux;
+inline constexpr Where ArgumentLimitKnown = Where::Linux;
 #endif
 
 #ifndef _WIN32

@@ -43,7 +43,8 @@ struct Pipe {
   HANDLE write = nullptr;
 };
 
-// A pipe whose end `childEnd` (the read or the write end) the child inherits.
+// A pipe of which the child inherits one end: the read end when `childReads`,
+// else the write end.
 Pipe MakePipe(bool childReads) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   Pipe p;

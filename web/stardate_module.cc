@@ -57,8 +57,8 @@ int stardate_temvo_at(double secondsSinceEpoch) {
   // A time no time_t holds is no usable clock; the flow says so as error 8.
   const bool fits = std::fabs(secondsSinceEpoch) < 9.2e18;
   clockTime = fits ? static_cast<int64_t>(std::floor(secondsSinceEpoch)) : int64_t{1} << 62;
-  static const char kClockMode[] = "c";
-  return Run(RunTemvoAtGivenClock, kClockMode, sizeof kClockMode, {});
+  static const char ClockMode[] = "c";
+  return Run(RunTemvoAtGivenClock, ClockMode, sizeof ClockMode, {});
 }
 
 const char* stardate_output() { return stardate::lastOutput.data(); }

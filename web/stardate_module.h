@@ -1,7 +1,7 @@
 // The engine for a web page or any JavaScript: whole runs of temvo and
 // kalup, and temvo's clock mode at a given time, through the same flows as
 // the console programs, with the console held in memory. The JavaScript
-// only moves text in and out (web/stardate_module.js); every rule runs
+// only moves text in and out (web/stardate_api.js); every rule runs
 // here.
 #ifndef WEB_STARDATE_MODULE_H_
 #define WEB_STARDATE_MODULE_H_
