@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/in_memory_run.h"
+
 namespace stardate {
 
 namespace {
@@ -20,7 +22,7 @@ namespace {
 // the built programs read the same bytes from their standard input.
 std::vector<std::optional<std::string>> Lines(const std::string& input, size_t keep) {
   std::string unused;
-  Console console{nullptr, nullptr, 0, &unused, input};
+  Console console = InMemoryConsole(unused, input);
   std::vector<std::optional<std::string>> lines;
   for (;;) {
     lines.push_back(ReadLine(console, keep));

@@ -72,7 +72,8 @@ TEST(Temvo, InputEndingAtEachPromptIsError7) {
 // run ends at the first prompt with status 1, without the usage.
 TEST(Temvo, AFailedWriteEndsThePrompts) {
   std::string output;
-  Console console{nullptr, nullptr, EIO, &output, "4\n11\n1996\n13\n"};
+  Console console = InMemoryConsole(output, "4\n11\n1996\n13\n");
+  console.writeError = EIO;
   const char* const arguments[] = {"p"};
   EXPECT_EQ(RunTemvo(arguments, console), 1);
   EXPECT_EQ(output, Banner + "\n" + MonthPrompt);
