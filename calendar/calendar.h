@@ -3,6 +3,7 @@
 #ifndef CALENDAR_CALENDAR_H_
 #define CALENDAR_CALENDAR_H_
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -86,6 +87,16 @@ inline constexpr const MonthTable& DaysBeforeMonth = CommonYearTables.daysBefore
 inline constexpr int DaysInCommonYear = DaysBeforeMonth[December] + DaysInMonth[December];
 inline constexpr int DaysInLeapYear = DaysInCommonYear + 1;
 inline constexpr int HoursPerDay = 24;
+
+// The values of a date and a time of day as people write them: months
+// 1..12, days 1..31 (the longest month's), hours 0..23.
+inline constexpr int FirstMonthNumber = MonthNumber(January);
+inline constexpr int LastMonthNumber = MonthNumber(December);
+inline constexpr int FirstDayOfMonth = 1;
+inline constexpr int LastDayOfMonth = *std::max_element(DaysInMonth.begin(), DaysInMonth.end());
+inline constexpr int FirstHourOfDay = 0;
+inline constexpr int LastHourOfDay = HoursPerDay - 1;
+static_assert(LastDayOfMonth == 31);
 
 // Gregorian leap year: divisible by 4 and not by 100, or divisible by 400.
 //   IsLeapYear(1996) == true, IsLeapYear(1900) == false,

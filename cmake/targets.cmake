@@ -10,6 +10,14 @@ function(stardate_library name)
   target_link_libraries(${name} PRIVATE stardate_options PUBLIC stardate_exact_arithmetic)
 endfunction()
 
+# The objects of one room of the engine, gathered into the library
+# stardate (CMakeLists.txt); built as a library of the project is.
+function(stardate_objects name)
+  add_library(${name} OBJECT ${ARGN})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE stardate_options stardate_exact_arithmetic)
+endfunction()
+
 # WebAssembly (the web preset, Emscripten): the programs and the test
 # programs run under Node as the native ones do, with their arguments,
 # standard input and output through Node's own files, the exit status of

@@ -2,6 +2,7 @@
 #ifndef COMMON_NUMBER_TEXT_H_
 #define COMMON_NUMBER_TEXT_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,12 @@ namespace stardate {
 // The decimal digits of n, with a leading "-" when negative; no fill and no
 // grouping.  WholeNumberText(-327) == "-327", WholeNumberText(0) == "0".
 std::string WholeNumberText(int64_t n);
+
+// The same texts written at `at`, for a caller building a longer text in
+// place; each returns the end of what it wrote, which is at most 20
+// characters (WholeNumberText) or 5 (TwoDigitText).
+char* WriteWholeNumberText(char* at, int64_t n);
+char* WriteTwoDigitText(char* at, uint16_t n);
 
 // WholeNumberText of n with a "0" in front when that is one digit, as the
 // minutes of a clock time are written; n is unsigned.
@@ -26,6 +33,11 @@ std::string TwoDigitText(uint16_t n);
 // prints as "0.00"; and 2.675 gives "2.67", because the double nearest to
 // 2.675 lies just below it. `places` is at most 20.
 std::string FixedPointText(double x, int places);
+
+// The same text written at `at` when it fits in `room` characters, which 24
+// always is for |x| < 2^53 and places <= 3. Returns its length, written or
+// not.
+size_t WriteFixedPointText(char* at, size_t room, double x, int places);
 
 }  // namespace stardate
 

@@ -2,9 +2,10 @@
 
 #include "common/banner.h"
 #include "common/number_text.h"
-#include "kalup/real_date.h"
+#include "stardate/real_date.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
+#include "stardate/stardate.h"
 
 namespace stardate::kalup {
 
@@ -13,9 +14,9 @@ namespace {
 std::string_view ErrorMessage(KalupError error) {
   switch (error) {
     case KalupError::NotAStarDate:
-      return "Star date is not a valid number.";
+      return StatusMessage(Status::NotAStarDate);
     case KalupError::StarDateOutOfRange:
-      return "Star date out of range.";
+      return StatusMessage(Status::OutOfRange);
     default:
       return UnanticipatedError;
   }
@@ -60,16 +61,7 @@ int RunKalup(std::span<const char* const> arguments, Console& console) {
   // written, what was asked about is still on the screen, and a terminal
   // shows the start of the sentence at once.
   Flush(console);
-  Write(console, MonthName(date.month));
-  Write(console, " ");
-  Write(console, WholeNumberText(date.day));
-  Write(console, ", ");
-  Write(console, WholeNumberText(date.year));
-  Write(console, ", at ");
-  Write(console, WholeNumberText(date.hour));
-  Write(console, ":");
-  Write(console, TwoDigitText(static_cast<uint16_t>(date.minutes)));
-  WriteLine(console, " o'clock.");
+  WriteLine(console, RealDateSentence(date));
   return 0;
 }
 

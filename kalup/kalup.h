@@ -7,13 +7,14 @@
 #include <span>
 
 #include "common/console.h"
+#include "stardate/stardate.h"
 
 namespace stardate::kalup {
 
 // Why a run printed no sentence; each number is also the exit status.
 enum class KalupError : uint8_t {
-  NotAStarDate = 2,
-  StarDateOutOfRange = 207,
+  NotAStarDate = static_cast<uint8_t>(Status::NotAStarDate),
+  StarDateOutOfRange = static_cast<uint8_t>(Status::OutOfRange),
 };
 
 // Writes kalup's usage block, framed by blank lines.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "kalup/kalup.h"
-#include "kalup/real_date.h"
+#include "stardate/real_date.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
 #include "temvo/temvo.h"
@@ -17,9 +17,7 @@ namespace stardate {
 
 namespace {
 
-using kalup::RealDate;
 using kalup::RunKalup;
-using kalup::ToRealDate;
 using temvo::RunTemvo;
 
 namespace chr = std::chrono;

@@ -1,6 +1,6 @@
 // Included by every unit whose printed digits rest on the last bit of its
 // double arithmetic: temvo's year part (stardate/star_date.cc), and kalup's
-// month split and minute (kalup/month_split.cc, kalup/real_date.cc). Those
+// month split and minute (stardate/month_split.cc, stardate/real_date.cc). Those
 // units do their operations in a fixed order, each rounded to a double
 // (see the comments at each), and nothing else gives the same digits on
 // every processor.

@@ -1,14 +1,40 @@
 #include "stardate/star_date_text.h"
 
+#include <algorithm>
+
 #include "common/number_reading.h"
 #include "common/number_text.h"
 
 namespace stardate {
 
+size_t WriteStarDateText(char* at, size_t room, Year year, double yearPart) {
+  char years[20];
+  const char* const yearsEnd = WriteWholeNumberText(years, year - StarEpochYear);
+  const auto yearsSize = static_cast<size_t>(yearsEnd - years);
+  char part[24];
+  const size_t partSize = WriteFixedPointText(part, sizeof part, yearPart, 2);
+  const size_t fill = partSize < 6 ? 6 - partSize : 0;
+  const size_t size = yearsSize + 1 + fill + partSize;
+  if (size > room) return size;
+  at = std::copy(static_cast<const char*>(years), yearsEnd, at);
+  *at++ = ',';
+  at = std::fill_n(at, fill, '0');
+  if (partSize <= sizeof part) {
+    std::copy(part, part + partSize, at);
+  } else {
+    WriteFixedPointText(at, partSize, yearPart, 2);  // a part far outside a year's
+  }
+  return size;
+}
+
 std::string StarDateText(Year year, double yearPart) {
-  std::string yearPartText = FixedPointText(yearPart, 2);
-  if (yearPartText.size() < 6) yearPartText.insert(0, 6 - yearPartText.size(), '0');
-  return WholeNumberText(year - StarEpochYear) + "," + yearPartText;
+  char text[LongestStarDateText];
+  const size_t size = WriteStarDateText(text, sizeof text, year, yearPart);
+  if (size <= sizeof text) return {text, size};
+  // A part far outside a year's, which no date gives.
+  std::string longer(size, '0');
+  WriteStarDateText(longer.data(), size, year, yearPart);
+  return longer;
 }
 
 std::optional<YearAndPart> ReadStarDateText(std::string_view text) {

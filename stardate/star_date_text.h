@@ -4,6 +4,7 @@
 #ifndef STARDATE_STAR_DATE_TEXT_H_
 #define STARDATE_STAR_DATE_TEXT_H_
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,12 @@ namespace stardate {
 //   StarDateText(1996, 277.436) == "-327,277.44"
 //   StarDateText(2323, 0) == "0,000.00"   StarDateText(2364, 153.7) == "41,153.70"
 std::string StarDateText(Year year, double yearPart);
+
+// The same text written at `at` when it fits in `room` characters, which
+// LongestStarDateText always is for a year part 0 <= part < 1000 (as
+// YearPart gives it). Returns its length, written or not.
+inline constexpr size_t LongestStarDateText = 16;
+size_t WriteStarDateText(char* at, size_t room, Year year, double yearPart);
 
 // Reads that text back: leading blanks, an optional sign, the years since
 // 2323, a comma, exactly three digits, a point and one or more digits.

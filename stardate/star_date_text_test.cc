@@ -46,6 +46,7 @@ TEST(StarDateText, YearsCommaAndZeroFilledYearPart) {
       {9999, 8783 * 1000.0 / 8784, "7676,999.89"},
       {-32768, 0, "-35091,000.00"},
       {32767, 999.99, "30444,999.99"},
+      {2323, 1e20, "0,100000000000000000000.00"},  // longer than any year part
   };
   for (const auto& c : Cases) {
     EXPECT_EQ(StarDateText(c.year, c.yearPart), c.text) << c.year << " " << c.yearPart;

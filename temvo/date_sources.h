@@ -13,6 +13,7 @@
 
 #include "calendar/calendar.h"
 #include "common/console.h"
+#include "stardate/stardate.h"
 
 namespace stardate::temvo {
 
@@ -24,10 +25,11 @@ enum class DateSourceError : uint8_t {
   None = 0,
   OutputFailed = 1,
   TooFewNumbers = 2,
-  BadMonth = 3,
-  BadDay = 4,
-  BadYear = 5,
-  BadHour = 6,
+  // The values the library refuses too, with its numbers.
+  BadMonth = static_cast<uint8_t>(Status::BadMonth),
+  BadDay = static_cast<uint8_t>(Status::BadDay),
+  BadYear = static_cast<uint8_t>(Status::BadYear),
+  BadHour = static_cast<uint8_t>(Status::BadHour),
   InputEnded = 7,
   ClockUnusable = 8,
 };
@@ -47,12 +49,12 @@ struct ValueRange {
   uint16_t low;
   uint16_t high;
 };
-inline constexpr ValueRange MonthRange{"a month", 1, 12};
-inline constexpr ValueRange DayRange{"a date", 1, 31};
+inline constexpr ValueRange MonthRange{"a month", FirstMonthNumber, LastMonthNumber};
+inline constexpr ValueRange DayRange{"a date", FirstDayOfMonth, LastDayOfMonth};
 // A prompt takes no two-digit year; the command line reads 0..99 as
 // 2000..2079 and 1980..1999 before it holds a year to this range.
 inline constexpr ValueRange YearRange{"a year", 1583, 9999};
-inline constexpr ValueRange HourRange{"an hour", 0, 23};
+inline constexpr ValueRange HourRange{"an hour", FirstHourOfDay, LastHourOfDay};
 
 // A blank, then each argument followed by a blank: {"4-11-1996", "13"} gives
 // " 4-11-1996 13 ". Surprise: the text stops at 255 characters, so a long

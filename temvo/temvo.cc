@@ -7,6 +7,7 @@
 #include "common/number_text.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
+#include "stardate/stardate.h"
 
 namespace stardate::temvo {
 
@@ -18,14 +19,15 @@ std::string_view ErrorMessage(DateSourceError error) {
   switch (error) {
     case DateSourceError::TooFewNumbers:
       return "Couldn't find sufficient numbers on the command line.";
+    // The library refuses the same values with the same words.
     case DateSourceError::BadMonth:
-      return "First number out of range for a MONTH value.";
+      return StatusMessage(Status::BadMonth);
     case DateSourceError::BadDay:
-      return "Second number out of range for a DAY value.";
+      return StatusMessage(Status::BadDay);
     case DateSourceError::BadYear:
-      return "Third number out of range for a YEAR value.";
+      return StatusMessage(Status::BadYear);
     case DateSourceError::BadHour:
-      return "Fourth number out of range for a HOUR value.";
+      return StatusMessage(Status::BadHour);
     case DateSourceError::InputEnded:
       return "Input ended before a valid answer was given.";
     case DateSourceError::ClockUnusable:

@@ -1,6 +1,9 @@
 #include "web/stardate_module.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <span>
 #include <string>
@@ -10,6 +13,9 @@
 #include "common/console.h"
 #include "common/in_memory_run.h"
 #include "kalup/kalup.h"
+#include "stardate/star_date_text.h"
+#include "stardate/stardate.h"
+#include "stardate/values.h"
 #include "temvo/temvo.h"
 
 namespace stardate {
@@ -30,6 +36,53 @@ int Run(Flow flow, const char* arguments, size_t size, std::string_view input) {
   RunOutcome outcome = RunInMemory(flow, ArgumentPointers(Arguments(arguments, size)), input);
   lastOutput = std::move(outcome.output);
   return outcome.status;
+}
+
+// The numbers of the last conversion of the library, and where its text is.
+double lastFields[7];
+
+// A whole JavaScript number as an int: one beyond an int's range becomes
+// the int nearest it, which every range refuses too.
+int Whole(double value) {
+  if (!(value > INT_MIN)) return INT_MIN;
+  if (!(value < INT_MAX)) return INT_MAX;
+  return static_cast<int>(value);
+}
+
+// The text of the last conversion of the library, written here rather than
+// allocated: a call from JavaScript costs less the less it does.
+char lastText[std::max(LongestStarDateText, LongestRealDateSentence)];
+
+// Sets the fields and the text of a conversion: its `size` characters at
+// lastText, or the status's message when it is no Ok.
+int Converted(Status status, const double (&fields)[5], size_t size) {
+  std::copy(std::begin(fields), std::end(fields), lastFields);
+  const std::string_view text =
+      status == Status::Ok ? std::string_view(lastText, size) : StatusMessage(status);
+  lastFields[5] = static_cast<double>(reinterpret_cast<uintptr_t>(text.data()));
+  lastFields[6] = static_cast<double>(text.size());
+  return static_cast<int>(status);
+}
+
+int Converted(const StarDateValues& values) {
+  const size_t size = values.status == Status::Ok
+                          ? WriteStarDateText(lastText, sizeof lastText, values.year, values.part)
+                          : 0;
+  return Converted(values.status,
+                   {static_cast<double>(values.year), values.part, values.value, 0, 0},
+                   std::min(size, sizeof lastText));
+}
+
+int Converted(const DateTimeValues& values) {
+  const RealDate& date = values.date;
+  const size_t size = values.status == Status::Ok
+                          ? static_cast<size_t>(WriteRealDateSentence(lastText, date) - lastText)
+                          : 0;
+  return Converted(values.status,
+                   {static_cast<double>(date.year), static_cast<double>(MonthNumber(date.month)),
+                    static_cast<double>(date.day), static_cast<double>(date.hour),
+                    static_cast<double>(date.minutes)},
+                   size);
 }
 
 int64_t clockTime = 0;
@@ -60,6 +113,21 @@ int stardate_temvo_at(double secondsSinceEpoch) {
   static const char ClockMode[] = "c";
   return Run(RunTemvoAtGivenClock, ClockMode, sizeof ClockMode, {});
 }
+
+int stardate_to_star_date(double year, double month, double day, double hour) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  return Converted(StarDateValuesOf(Whole(year), Whole(month), Whole(day), Whole(hour)));
+}
+
+int stardate_to_date_time(double starDate) {
+  return stardate::Converted(stardate::DateTimeValuesOf(starDate));
+}
+
+int stardate_to_date_time_text(const char* text, size_t size) {
+  return stardate::Converted(stardate::DateTimeValuesOf(std::string_view(text, size)));
+}
+
+const double* stardate_fields() { return stardate::lastFields; }
 
 const char* stardate_output() { return stardate::lastOutput.data(); }
 size_t stardate_output_size() { return stardate::lastOutput.size(); }

@@ -24,6 +24,22 @@ int stardate_kalup(const char* arguments, size_t size);
 // library gives it: error 8 for a year outside -32768..32767.
 int stardate_temvo_at(double secondsSinceEpoch);
 
+// The library's conversions (stardate/stardate.h), called directly: each
+// returns the status; then the output is the text (StarDate's text,
+// DateTime's sentence) or, on a refusal, the status's message, in ASCII,
+// and stardate_fields() points at seven numbers: the year, part and value of
+// a star date, or the year, month, day, hour and minute of a date and time;
+// then, at 5 and 6, the output's address and size, so that one call gives
+// all of a result.
+//   stardate_to_star_date(1996, 4, 11, 13) -> 0, output "-327,277.44",
+//   fields {1996, 277.436..., -326722.563..., 0, 0, address, 11}
+// The values are doubles, so that any JavaScript number reaches the C++
+// as it is: a whole number beyond an int is out of every range.
+int stardate_to_star_date(double year, double month, double day, double hour);
+int stardate_to_date_time(double starDate);
+int stardate_to_date_time_text(const char* text, size_t size);
+const double* stardate_fields();
+
 const char* stardate_output();
 size_t stardate_output_size();
 }

@@ -1,12 +1,14 @@
 // From a star date to the calendar year, month, day, hour and minute.
-#ifndef KALUP_REAL_DATE_H_
-#define KALUP_REAL_DATE_H_
+#ifndef STARDATE_REAL_DATE_H_
+#define STARDATE_REAL_DATE_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "calendar/calendar.h"
 
-namespace stardate::kalup {
+namespace stardate {
 
 struct RealDate {
   Year year;
@@ -24,6 +26,17 @@ struct RealDate {
 // month, one day past its end: 744 hours into a year is January 32, 0:00.
 RealDate ToRealDate(Year year, double yearPart);
 
-}  // namespace stardate::kalup
+// The words kalup writes for a real date after "Star date <argument> is ":
+//   "February 26, 2364, at 6:06 o'clock."
+// The minutes have two digits and the hour none to spare: "4:60", "23:05".
+std::string RealDateSentence(const RealDate& date);
 
-#endif  // KALUP_REAL_DATE_H_
+// The same words written at `at`, which has room for
+// LongestRealDateSentence characters (the longest, "September 32, -32768,
+// at 23:60 o'clock.", has 39); returns the end of what was written.
+inline constexpr size_t LongestRealDateSentence = 48;
+char* WriteRealDateSentence(char* at, const RealDate& date);
+
+}  // namespace stardate
+
+#endif  // STARDATE_REAL_DATE_H_

@@ -1,14 +1,14 @@
 // Locating an instant inside a year by hours: the hour at which each month
 // ends, the month that holds a number of hours, and the day and hour in it.
-#ifndef KALUP_MONTH_SPLIT_H_
-#define KALUP_MONTH_SPLIT_H_
+#ifndef STARDATE_MONTH_SPLIT_H_
+#define STARDATE_MONTH_SPLIT_H_
 
 #include <array>
 #include <cstdint>
 
 #include "calendar/calendar.h"
 
-namespace stardate::kalup {
+namespace stardate {
 
 // MonthEnds[m] is the hour, counted from the start of the year, at which
 // month m ends: 744 at MonthEnds[January], ..., the year's hours, 8760 or
@@ -52,6 +52,6 @@ struct MonthSplit {
 // January at exactly 744 hours is day 32.
 MonthSplit SplitMonth(MonthStart month, double hoursIntoYear);
 
-}  // namespace stardate::kalup
+}  // namespace stardate
 
-#endif  // KALUP_MONTH_SPLIT_H_
+#endif  // STARDATE_MONTH_SPLIT_H_

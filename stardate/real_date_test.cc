@@ -1,10 +1,10 @@
-#include "kalup/real_date.h"
+#include "stardate/real_date.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-namespace stardate::kalup {
+namespace stardate {
 
 namespace {
 
@@ -48,4 +48,4 @@ TEST(ToRealDate, NeverANegativeHourOrMinuteNextToADaysEnd) {
 
 }  // namespace
 
-}  // namespace stardate::kalup
+}  // namespace stardate

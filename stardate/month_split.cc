@@ -1,11 +1,11 @@
-#include "kalup/month_split.h"
+#include "stardate/month_split.h"
 
 #include <cmath>
 
 #include "stardate/exact_arithmetic.h"
 #include "stardate/star_date.h"
 
-namespace stardate::kalup {
+namespace stardate {
 
 namespace {
 
@@ -58,4 +58,4 @@ MonthSplit SplitMonth(MonthStart month, double hoursIntoYear) {
   return {static_cast<DayOfMonth>(day), hourOfDay};
 }
 
-}  // namespace stardate::kalup
+}  // namespace stardate

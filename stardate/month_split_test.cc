@@ -1,10 +1,10 @@
-#include "kalup/month_split.h"
+#include "stardate/month_split.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 
-namespace stardate::kalup {
+namespace stardate {
 
 namespace {
 
@@ -81,4 +81,4 @@ TEST(SplitMonth, EveryHourOfTheYearAgreesWithChrono) {
 
 }  // namespace
 
-}  // namespace stardate::kalup
+}  // namespace stardate

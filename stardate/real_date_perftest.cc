@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "kalup/real_date.h"
+#include "stardate/real_date.h"
 
-namespace stardate::kalup {
+namespace stardate {
 
 namespace {
 
@@ -23,6 +23,6 @@ BENCHMARK(BM_ToRealDate);
 
 }  // namespace
 
-}  // namespace stardate::kalup
+}  // namespace stardate
 
 BENCHMARK_MAIN();

@@ -1,0 +1,229 @@
+#include "stardate/stardate.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kalup/kalup.h"
+#include "temvo/temvo.h"
+#include "testing/in_process_runs.h"
+
+namespace stardate {
+
+namespace {
+
+namespace chr = std::chrono;
+
+TEST(ToStarDate, ValuesAndRefusals) {
+  const struct {
+    int year, month, day, hour;
+    Status status;
+    const char* text;
+  } Cases[] = {
+      {1996, 4, 11, 13, Status::Ok, "-327,277.44"},
+      {2323, 1, 1, 0, Status::Ok, "0,000.00"},
+      {1996, 12, 31, 23, Status::Ok, "-327,999.89"},
+      {2000, 1, 1, 0, Status::Ok, "-323,000.00"},
+      {1900, 2, 31, 0, Status::Ok, "-423,167.12"},  // counts on into March
+      {96, 1, 1, 0, Status::Ok, "-2227,000.00"},    // no two-digit years
+      {-32768, 1, 1, 0, Status::Ok, "-35091,000.00"},
+      {32767, 12, 31, 23, Status::Ok, "30444,999.89"},
+      {1996, 0, 1, 0, Status::BadMonth, ""},
+      {1996, 13, 1, 0, Status::BadMonth, ""},
+      {1996, 1, 0, 0, Status::BadDay, ""},
+      {1996, 1, 32, 0, Status::BadDay, ""},
+      {-32769, 1, 1, 0, Status::BadYear, ""},
+      {32768, 1, 1, 0, Status::BadYear, ""},
+      {1996, 1, 1, -1, Status::BadHour, ""},
+      {1996, 1, 1, 24, Status::BadHour, ""},
+      // The first value at fault decides, in temvo's order.
+      {99999, 13, 32, 24, Status::BadMonth, ""},
+      {99999, 12, 32, 24, Status::BadDay, ""},
+      {99999, 12, 31, 24, Status::BadYear, ""},
+  };
+  for (const auto& c : Cases) {
+    const StarDate s = ToStarDate(c.year, c.month, c.day, c.hour);
+    const std::string what = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                             std::to_string(c.day) + " " + std::to_string(c.hour);
+    EXPECT_EQ(s.status, c.status) << what;
+    EXPECT_EQ(s.text, c.text) << what;
+    if (c.status == Status::Ok) {
+      EXPECT_EQ(s.year, c.year) << what;
+      EXPECT_EQ(s.value, (c.year - 2323) * 1000.0 + s.part) << what;
+    } else {
+      EXPECT_EQ(s.year, 0) << what;
+      EXPECT_EQ(s.part, 0) << what;
+      EXPECT_EQ(s.value, 0) << what;
+    }
+  }
+  const StarDate april = ToStarDate(1996, 4, 11, 13);
+  EXPECT_EQ(april.part, (101 * 24 + 13) * (1000.0 / 8784));
+  EXPECT_NEAR(april.value, -326722.563, 0.001);
+  EXPECT_EQ(ToStarDate(1900, 2, 31, 0).part, ToStarDate(1900, 3, 3, 0).part);
+}
+
+TEST(ToDateTime, ValuesAndRefusals) {
+  const struct {
+    const char* text;
+    Status status;
+    int year, month, day, hour, minute;
+    const char* sentence;
+  } Cases[] = {
+      {"41153.7", Status::Ok, 2364, 2, 26, 6, 6, "February 26, 2364, at 6:06 o'clock."},
+      {"-327,277.44", Status::Ok, 1996, 4, 11, 13, 2, "April 11, 1996, at 13:02 o'clock."},
+      {"-0.5", Status::Ok, 2322, 12, 31, 19, 37, "December 31, 2322, at 19:37 o'clock."},
+      {"0.57", Status::Ok, 2323, 1, 1, 4, 60, "January 1, 2323, at 4:60 o'clock."},
+      {"3.125", Status::Ok, 2323, 1, 2, 3, 22, "January 2, 2323, at 3:22 o'clock."},
+      {"84.93150684931507", Status::Ok, 2323, 1, 32, 0, 0, "January 32, 2323, at 0:00 o'clock."},
+      {"13.6986301369863", Status::Ok, 2323, 1, 6, 0, 0, "January 6, 2323, at 0:00 o'clock."},
+      {"  4.11537e4", Status::Ok, 2364, 2, 26, 6, 6, "February 26, 2364, at 6:06 o'clock."},
+      {"-35091000", Status::Ok, -32768, 1, 1, 0, 0, "January 1, -32768, at 0:00 o'clock."},
+      {"41153,7", Status::NotAStarDate, 0, 0, 0, 0, 0, ""},
+      {"abc", Status::NotAStarDate, 0, 0, 0, 0, 0, ""},
+      {"", Status::NotAStarDate, 0, 0, 0, 0, 0, ""},
+      {"41153.7 ", Status::NotAStarDate, 0, 0, 0, 0, 0, ""},
+      {"1e64", Status::NotAStarDate, 0, 0, 0, 0, 0, ""},
+      {"30445000", Status::OutOfRange, 0, 0, 0, 0, 0, ""},
+      {"-35091000.001", Status::OutOfRange, 0, 0, 0, 0, 0, ""},
+      {"1e63", Status::OutOfRange, 0, 0, 0, 0, 0, ""},
+  };
+  for (const auto& c : Cases) {
+    const DateTime d = ToDateTime(c.text);
+    EXPECT_EQ(d.status, c.status) << c.text;
+    EXPECT_EQ(d.year, c.year) << c.text;
+    EXPECT_EQ(d.month, c.month) << c.text;
+    EXPECT_EQ(d.day, c.day) << c.text;
+    EXPECT_EQ(d.hour, c.hour) << c.text;
+    EXPECT_EQ(d.minute, c.minute) << c.text;
+    EXPECT_EQ(d.sentence, c.sentence) << c.text;
+  }
+  EXPECT_EQ(ToDateTime(41153.7).sentence, "February 26, 2364, at 6:06 o'clock.");
+  EXPECT_EQ(ToDateTime(std::numeric_limits<double>::quiet_NaN()).status, Status::OutOfRange);
+  EXPECT_EQ(ToDateTime(std::numeric_limits<double>::infinity()).status, Status::OutOfRange);
+  EXPECT_EQ(ToDateTime(-std::numeric_limits<double>::infinity()).status, Status::OutOfRange);
+}
+
+TEST(StatusMessage, TheProgramsWords) {
+  EXPECT_EQ(StatusMessage(Status::Ok), "");
+  EXPECT_EQ(StatusMessage(Status::NotAStarDate), "Star date is not a valid number.");
+  EXPECT_EQ(StatusMessage(Status::BadMonth), "First number out of range for a MONTH value.");
+  EXPECT_EQ(StatusMessage(Status::BadDay), "Second number out of range for a DAY value.");
+  EXPECT_EQ(StatusMessage(Status::BadYear), "Third number out of range for a YEAR value.");
+  EXPECT_EQ(StatusMessage(Status::BadHour), "Fourth number out of range for a HOUR value.");
+  EXPECT_EQ(StatusMessage(Status::OutOfRange), "Star date out of range.");
+  EXPECT_EQ(StatusMessage(static_cast<Status>(1)), "Unanticipated error of unknown type.");
+}
+
+// The text after `prefix` on the line of `output` that starts with it.
+std::string LineAfter(const std::string& output, const std::string& prefix) {
+  const size_t at = output.find("\n" + prefix);
+  if (at == std::string::npos) return "(no such line)";
+  const size_t from = at + 1 + prefix.size();
+  return output.substr(from, output.find('\n', from) - from);
+}
+
+// Minutes since 1970 of the minute `minutes` into the day `day` of a month,
+// counting on past the month's end as the programs do.
+chr::minutes Instant(int year, int month, int day, int minutes) {
+  const chr::sys_days first = chr::year{year} / month / 1;
+  return (first + chr::days{day - 1} + chr::minutes{minutes}).time_since_epoch();
+}
+
+// Dates spread over temvo's years, values out of range among them: the
+// library's text and status are the program's, and its value reads back
+// as the same instant.
+TEST(ToStarDate, AgreesWithTemvo) {
+  int compared = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const int year = 1583 + i * 2819 % 8417;
+    const int month = i * 7 % 14;  // 0..13
+    const int day = i * 11 % 33;   // 0..32
+    const int hour = i * 5 % 25;   // 0..24
+    const std::string date =
+        std::to_string(month) + "-" + std::to_string(day) + "-" + std::to_string(year);
+    const FlowOutcome run = RunFlow(temvo::RunTemvo, {date, std::to_string(hour)});
+    const StarDate s = ToStarDate(year, month, day, hour);
+    ASSERT_EQ(static_cast<int>(s.status), run.status) << date << " " << hour;
+    ++compared;
+    if (s.status != Status::Ok) continue;
+    ASSERT_EQ(s.text, LineAfter(run.output, "Star date = ")) << date << " " << hour;
+    // The value is the instant, read back to the minute (which may show
+    // as minute 60 of the hour before).
+    const DateTime back = ToDateTime(s.value);
+    ASSERT_EQ(back.status, Status::Ok) << s.value;
+    ASSERT_EQ(Instant(back.year, back.month, back.day, back.hour * 60 + back.minute),
+              Instant(year, month, day, hour * 60))
+        << s.value;
+  }
+  EXPECT_EQ(compared, 3000);
+}
+
+// Star dates as text over kalup's whole range and past it: the library's
+// sentence and status are the program's; read as a double, the same.
+TEST(ToDateTime, AgreesWithKalup) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < 3000; ++i) {
+    const double value = (i - 1500) * 23456.789 + i * 0.0137;
+    char digits[64];
+    const int length = std::snprintf(digits, sizeof digits, "%.17g", value);
+    texts.emplace_back(digits, static_cast<size_t>(length));
+  }
+  for (int i = 0; i < 500; ++i) {
+    texts.push_back(std::to_string(i * 61 % 9000 - 4500) + "," +
+                    std::to_string(100 + i * 37 % 900) + "." + std::to_string(i % 100));
+  }
+  for (const char* text : {"abc", "", "1 ", "41153,7", "3.1e7", "-3.6e7", "1e63", "$10"}) {
+    texts.emplace_back(text);
+  }
+  for (const auto& text : texts) {
+    const FlowOutcome run = RunFlow(kalup::RunKalup, {text});
+    const DateTime d = ToDateTime(text);
+    ASSERT_EQ(static_cast<int>(d.status), run.status) << text;
+    if (d.status != Status::Ok) continue;
+    ASSERT_EQ(d.sentence, LineAfter(run.output, "Star date " + text + " is ")) << text;
+    // A number read by the C library is the double that reaches the other
+    // ToDateTime.
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() + text.size() && text.find(',') == std::string::npos) {
+      ASSERT_EQ(ToDateTime(value).sentence, d.sentence) << text;
+    }
+  }
+}
+
+// Any number of threads at once: each gets what one thread alone gets.
+TEST(Library, ConvertsInManyThreadsAtOnce) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "this WebAssembly build has no threads";
+#else
+  const auto convert = [](int seed) {
+    std::string all;
+    for (int i = 0; i < 2000; ++i) {
+      const int n = seed * 7919 + i;
+      all += ToStarDate(1583 + n % 8417, 1 + n % 12, 1 + n % 31, n % 24).text;
+      all += ToDateTime(std::to_string(n * 13.37 - 5e5)).sentence;
+    }
+    return all;
+  };
+  std::vector<std::string> alone;
+  for (int seed = 0; seed < 8; ++seed) alone.push_back(convert(seed));
+  std::vector<std::string> together(8);
+  std::vector<std::thread> threads;
+  for (int seed = 0; seed < 8; ++seed) {
+    threads.emplace_back([&, seed] { together[static_cast<size_t>(seed)] = convert(seed); });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(together, alone);
+#endif
+}
+
+}  // namespace
+
+}  // namespace stardate
