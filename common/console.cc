@@ -79,8 +79,13 @@ std::optional<std::string> ReadLine(Console& console, size_t keep) {
   }
   if (!any) return std::nullopt;
   // A CR right before the LF, or right before the end of the input, belongs
-  // to the line end. A line cut at `keep` loses it with the cut anyway.
-  if (length == line.size() && !line.empty() && line.back() == '\r') line.pop_back();
+  // to the line end, unless the C runtime has already taken the CR of this
+  // line's CR LF (Windows' text mode): then the CR left is the line's own,
+  // and "4\r\r\n" is "4\r" on every system. A line cut at `keep` loses it
+  // with the cut anyway.
+  const bool crTaken =
+      c == '\n' && console.memoryOutput == nullptr && LineEndsTranslated(console.input);
+  if (length == line.size() && !line.empty() && line.back() == '\r' && !crTaken) line.pop_back();
   return line;
 }
 

@@ -51,7 +51,8 @@ void Flush(Console& console);
 // without a line end still counts as a line, and a CR just before the end of
 // the input ends it as CR LF would.
 //   input "12\r\n" -> "12";  input "12\r" -> "12";  input "" -> nullopt
-// Surprise: only one CR belongs to a line end: "12\r\r\n" is "12\r".
+// Surprise: only one CR belongs to a line end: "12\r\r\n" is "12\r", on
+// every system, Windows' text-mode streams too (LineEndsTranslated).
 // Returns nullopt at the end of input (or when reading fails).
 std::optional<std::string> ReadLine(Console& console, size_t keep);
 

@@ -39,7 +39,9 @@ char* WriteWholeNumberText(char* at, int64_t n) {
     at[3] = digit(u % 10);
     return at + 4;
   }
-  return std::to_chars(at, at + 20, n).ptr;
+  char digits[20];
+  const char* const end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  return std::copy(static_cast<const char*>(digits), end, at);
 }
 
 char* WriteTwoDigitText(char* at, uint16_t n) {

@@ -4,6 +4,8 @@
 #include <limits>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -50,6 +52,21 @@ bool LocalTime(int64_t now, struct tm& local) {
 #else
   return localtime_r(&time, &local) != nullptr;
 #endif
+#endif
+}
+
+bool LineEndsTranslated(FILE* file) {
+#ifdef _WIN32
+  // The C runtime tells a stream's mode only by setting it: set, and put back.
+  const int descriptor = _fileno(file);
+  if (descriptor < 0) return false;
+  const int mode = _setmode(descriptor, _O_TEXT);
+  if (mode == -1) return false;
+  static_cast<void>(_setmode(descriptor, mode));
+  return (mode & _O_TEXT) != 0;
+#else
+  static_cast<void>(file);
+  return false;
 #endif
 }
 

@@ -22,6 +22,12 @@ int ReadByte(FILE* file);
 // name and the hours west of UTC), not a zone name; unset, the system's zone.
 bool LocalTime(int64_t now, struct tm& local);
 
+// True when the C runtime reads `file` in text mode and so has already
+// turned each CR LF into LF: Windows' streams, as the programs leave them.
+// A CR still before a LF is then the line's own, as it is where the reader
+// sees every byte, so that a line end is taken once everywhere.
+bool LineEndsTranslated(FILE* file);
+
 // The reason to report for a write that just failed with `error` (errno):
 // EIO when the C library gave none, and on Windows a pipe closed by its
 // reader as EPIPE, "Broken pipe", whatever the C runtime made of it.

@@ -112,6 +112,27 @@ TEST(TemvoProgram, HostileArgumentsAndInput) {
            report.substr(Banner.size()),
        "",
        0},
+      // A line end is taken once: a CR before a CR LF is the answer's own,
+      // and no number, on Windows too, where the C runtime takes the CR of
+      // a CR LF itself.
+      {"CR CR LF: the month asked again",
+       {.arguments = {"p"}, .input = "4\r\r\n11\n1996\n13\n"},
+       Banner + "\n" + MonthPrompt + MonthPrompt + DatePrompt + DatePrompt + YearPrompt + "\n" +
+           Usage + "\nERROR: (#7) - Input ended before a valid answer was given.\n",
+       "",
+       7},
+      {"CR CR LF after every answer",
+       {.arguments = {"p"}, .input = "  3\r\r\n9\r\r\n6022\r\r\n  19\r\r\n"},
+       Banner + "\n" + MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt + "\n" +
+           Usage + "\nERROR: (#7) - Input ended before a valid answer was given.\n",
+       "",
+       7},
+      {"CR CR LF, then CR LF answers",
+       {.arguments = {"p"}, .input = "7\r\r\n4\r\n11\r\n1996\r\n13\r\n"},
+       Banner + "\n" + MonthPrompt + MonthPrompt + DatePrompt + YearPrompt + HourPrompt +
+           report.substr(Banner.size()),
+       "",
+       0},
       {"Ctrl-Z, the console's end of input on Windows",
        {.arguments = {"p"},
         .input = "4\r\n\x1a"

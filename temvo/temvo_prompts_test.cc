@@ -34,6 +34,16 @@ TEST(Temvo, PromptedAnswersRefusedAndAccepted) {
   EXPECT_EQ(outcome.status, 0);
 }
 
+// A line end is taken once: after CR CR LF the answer keeps a CR, and is no
+// number (the built programs check it through each system's C runtime).
+TEST(Temvo, PromptedAnswersEndingInCRCRLFAreRefused) {
+  const FlowOutcome outcome = RunFlow(RunTemvo, {"p"}, "7\r\r\n24\r\r\n6687\r\r\n0");
+  EXPECT_EQ(outcome.output, Banner + "\n" + MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt +
+                                MonthPrompt + "\n" + Usage +
+                                "\nERROR: (#7) - Input ended before a valid answer was given.\n");
+  EXPECT_EQ(outcome.status, 7);
+}
+
 // 2^64 + 1 is no month 1: the scan stops at the 32-bit range rather than
 // wrapping 64 bits.
 TEST(Temvo, PromptedNumbersBeyondTheRangeAreRefused) {
