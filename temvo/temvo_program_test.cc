@@ -117,14 +117,12 @@ TEST(TemvoProgram, HostileArgumentsAndInput) {
       // a CR LF itself.
       {"CR CR LF: the month asked again",
        {.arguments = {"p"}, .input = "4\r\r\n11\n1996\n13\n"},
-       Banner + "\n" + MonthPrompt + MonthPrompt + DatePrompt + DatePrompt + YearPrompt + "\n" +
-           Usage + "\nERROR: (#7) - Input ended before a valid answer was given.\n",
+       InputEndedAfter(MonthPrompt + MonthPrompt + DatePrompt + DatePrompt + YearPrompt),
        "",
        7},
       {"CR CR LF after every answer",
        {.arguments = {"p"}, .input = "  3\r\r\n9\r\r\n6022\r\r\n  19\r\r\n"},
-       Banner + "\n" + MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt + "\n" +
-           Usage + "\nERROR: (#7) - Input ended before a valid answer was given.\n",
+       InputEndedAfter(MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt),
        "",
        7},
       {"CR CR LF, then CR LF answers",

@@ -38,9 +38,8 @@ TEST(Temvo, PromptedAnswersRefusedAndAccepted) {
 // number (the built programs check it through each system's C runtime).
 TEST(Temvo, PromptedAnswersEndingInCRCRLFAreRefused) {
   const FlowOutcome outcome = RunFlow(RunTemvo, {"p"}, "7\r\r\n24\r\r\n6687\r\r\n0");
-  EXPECT_EQ(outcome.output, Banner + "\n" + MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt +
-                                MonthPrompt + "\n" + Usage +
-                                "\nERROR: (#7) - Input ended before a valid answer was given.\n");
+  EXPECT_EQ(outcome.output,
+            InputEndedAfter(MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt + MonthPrompt));
   EXPECT_EQ(outcome.status, 7);
 }
 

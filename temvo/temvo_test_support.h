@@ -37,6 +37,12 @@ inline const std::string& DatePrompt = expected::TemvoPrompts[1];
 inline const std::string& YearPrompt = expected::TemvoPrompts[2];
 inline const std::string& HourPrompt = expected::TemvoPrompts[3];
 
+// The whole output of temvo p when the input ends after `prompts` were shown.
+inline std::string InputEndedAfter(const std::string& prompts) {
+  return Banner + "\n" + prompts + "\n" + Usage + "\nERROR: (#7) - " + expected::TemvoMessages[7] +
+         "\n";
+}
+
 inline void ExpectRuns(const std::vector<FlowCase>& cases) { ExpectFlowRuns(RunTemvo, cases); }
 
 // What a zone with a fixed offset shows at `now`, by UTC arithmetic apart
