@@ -212,11 +212,14 @@ TEST(Library, ConvertsInManyThreadsAtOnce) {
     }
     return all;
   };
+  constexpr int Threads = 8;
   std::vector<std::string> alone;
-  for (int seed = 0; seed < 8; ++seed) alone.push_back(convert(seed));
-  std::vector<std::string> together(8);
+  alone.reserve(Threads);
+  for (int seed = 0; seed < Threads; ++seed) alone.push_back(convert(seed));
+  std::vector<std::string> together(Threads);
   std::vector<std::thread> threads;
-  for (int seed = 0; seed < 8; ++seed) {
+  threads.reserve(Threads);
+  for (int seed = 0; seed < Threads; ++seed) {
     threads.emplace_back([&, seed] { together[static_cast<size_t>(seed)] = convert(seed); });
   }
   for (auto& thread : threads) thread.join();

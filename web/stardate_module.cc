@@ -51,7 +51,9 @@ int Whole(double value) {
 
 // The text of the last conversion of the library, written here rather than
 // allocated: a call from JavaScript costs less the less it does.
-char lastText[std::max(LongestStarDateText, LongestRealDateSentence)];
+constexpr size_t LongestText =
+    LongestStarDateText > LongestRealDateSentence ? LongestStarDateText : LongestRealDateSentence;
+char lastText[LongestText];
 
 // Sets the fields and the text of a conversion: its `size` characters at
 // lastText, or the status's message when it is no Ok.
