@@ -34,6 +34,23 @@ project_version() {
   echo "$version"
 }
 
+# Installs the npm package `name` at `version` from the npm registry into a
+# folder of the build of its own (build/npm-tools/<name>, never globally),
+# unless it is there already, and prints the package's folder.
+#   axe=$(npm_tool axe-core 4.10.2)   # ... build/npm-tools/axe-core/node_modules/axe-core
+npm_tool() {  # name version
+  local prefix=build/npm-tools/$1 folder
+  folder=$PWD/$prefix/node_modules/$1
+  npm_tool_version() { node -p "require('$folder/package.json').version" 2>/dev/null; }
+  if [ "$(npm_tool_version)" != "$2" ]; then
+    command -v npm >/dev/null || bash .ci/install-deps npm >/dev/null
+    npm install --prefix "$prefix" --no-save --no-audit --no-fund --silent "$1@$2" >&2 ||
+      fail "cannot install $1@$2 from the npm registry"
+  fi
+  [ "$(npm_tool_version)" = "$2" ] || fail "no $1 $2 in $prefix"
+  echo "$folder"
+}
+
 # The production sources, one path a line: every C++ file the programs and
 # the page are built from, without the tests, fuzzers, benchmarks and their
 # support. The build names them in CMakeLists.txt; the checks that read

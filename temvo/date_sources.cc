@@ -1,5 +1,6 @@
 #include "temvo/date_sources.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "common/number_reading.h"
@@ -71,10 +72,11 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
   const auto year = ReadWholeNumber(runs[2]);
   if (!year.ok()) return Failure(DateSourceError::BadYear);
   int32_t fullYear = year.value;
-  if (fullYear >= 0 && fullYear <= 79) {
-    fullYear += 2000;
-  } else if (fullYear >= 80 && fullYear <= 99) {
-    fullYear += 1900;
+  const auto window = std::find_if(
+      std::begin(TwoDigitYearWindows), std::end(TwoDigitYearWindows),
+      [&](const TwoDigitYears& w) { return fullYear >= w.low && fullYear <= w.high; });
+  if (window != std::end(TwoDigitYearWindows)) {
+    fullYear += window->century;
   } else if (fullYear < YearRange.low || fullYear > YearRange.high) {
     return Failure(DateSourceError::BadYear);
   }

@@ -56,6 +56,15 @@ inline constexpr ValueRange DayRange{"a date", FirstDayOfMonth, LastDayOfMonth};
 inline constexpr ValueRange YearRange{"a year", 1583, 9999};
 inline constexpr ValueRange HourRange{"an hour", FirstHourOfDay, LastHourOfDay};
 
+// The command line's two-digit years: a year from `low` to `high` means
+// `century` more. 79 is 2079, 80 is 1980.
+struct TwoDigitYears {
+  uint16_t low;
+  uint16_t high;
+  uint16_t century;
+};
+inline constexpr TwoDigitYears TwoDigitYearWindows[] = {{0, 79, 2000}, {80, 99, 1900}};
+
 // A blank, then each argument followed by a blank: {"4-11-1996", "13"} gives
 // " 4-11-1996 13 ". Surprise: the text stops at 255 characters, so a long
 // command line can lose its final blank and its last digits.
@@ -71,7 +80,8 @@ std::optional<std::string_view> NextDigitRun(std::string_view text, size_t& posi
 // Four digit runs of the joined arguments, judged in order as month
 // (MonthRange), day (DayRange, not checked against the month), year and
 // hour (HourRange). A year of 0..79 means 2000..2079, 80..99 means
-// 1980..1999, and any other must lie in YearRange, 1583..9999:
+// 1980..1999 (TwoDigitYearWindows), and any other must lie in YearRange,
+// 1583..9999:
 // "1-1-0079 5" is 2079, "1-1-100 5" is error 5.
 // All four runs are found before any is judged: "13-1-1996" is error 2.
 DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments);

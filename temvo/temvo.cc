@@ -39,6 +39,12 @@ std::string_view ErrorMessage(DateSourceError error) {
 
 }  // namespace
 
+Mode ModeOf(std::string_view firstArgument) {
+  if (firstArgument == "p") return Mode::Prompts;
+  if (firstArgument == "c") return Mode::Clock;
+  return Mode::CommandLine;
+}
+
 void WriteUsage(Console& console) {
   WriteLine(console);
   WriteLine(console, "  Usage :  TEMVO mm-dd-yyyy hour");
@@ -62,10 +68,10 @@ int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock
     return 0;
   }
 
-  const std::string_view mode = arguments[0];
-  const DateSourceResult source = mode == "p"   ? ReadPromptedDate(console)
-                                  : mode == "c" ? ReadClockDate(readClock())
-                                                : ReadCommandLineDate(arguments);
+  const Mode mode = ModeOf(arguments[0]);
+  const DateSourceResult source = mode == Mode::Prompts ? ReadPromptedDate(console)
+                                  : mode == Mode::Clock ? ReadClockDate(readClock())
+                                                        : ReadCommandLineDate(arguments);
   if (source.error == DateSourceError::OutputFailed) return 1;
   if (source.error != DateSourceError::None) return ErrorExit(console, source.error);
 

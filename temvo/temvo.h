@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "common/console.h"
 #include "temvo/date_sources.h"
@@ -21,6 +22,12 @@ void WriteUsage(Console& console);
 //   "ERROR: (#2) - Couldn't find sufficient numbers on the command line."
 // A number with no message of its own reports an unanticipated error.
 int ErrorExit(Console& console, DateSourceError error);
+
+// What a first argument asks of temvo. Only an exact "p" or "c" picks a
+// mode; "P", "c " and "pc" are dates like any text (and fail as such).
+//   ModeOf("p") == Mode::Prompts, ModeOf("4-11-1996") == Mode::CommandLine
+enum class Mode : uint8_t { CommandLine, Prompts, Clock };
+Mode ModeOf(std::string_view firstArgument);
 
 // Runs temvo with the command-line arguments that follow the program name
 // and returns the exit status: 0 after a report or the bare usage, else the

@@ -111,6 +111,18 @@ TEST(Temvo, JoinedCommandLineStopsAt255Characters) {
   });
 }
 
+// The page asks the same question before it explains a mode word typed
+// as a date.
+TEST(ModeOf, OnlyAnExactWordIsAMode) {
+  const struct {
+    const char* first;
+    Mode mode;
+  } Cases[] = {{"p", Mode::Prompts},      {"c", Mode::Clock},        {"P", Mode::CommandLine},
+               {"C", Mode::CommandLine},  {"p ", Mode::CommandLine}, {" c", Mode::CommandLine},
+               {"pc", Mode::CommandLine}, {"", Mode::CommandLine},   {"4-11-1996", Mode::CommandLine}};
+  for (const auto& c : Cases) EXPECT_EQ(ModeOf(c.first), c.mode) << '"' << c.first << '"';
+}
+
 TEST(ErrorExit, UnknownNumbersAreUnanticipated) {
   const auto run = [](std::span<const char* const>, Console& console) {
     return ErrorExit(console, static_cast<DateSourceError>(9));

@@ -1,22 +1,31 @@
 #!/usr/bin/python3
-"""stardate.html in a real headless Chromium, as a user's browser runs it.
+"""stardate.html and the site in a real headless Chromium, as a visitor's browser runs them.
 
-Opens the page from disk, fills each part from the keyboard and compares
-every result and output block with the native programs for a table of
-cases; checks that no request left the page and that the "now" part shows
-the star date of the browser's clock (the zone set with TZ); takes
-screenshots at 360 and 1280 px, light and dark; and measures the page's
-size, the time from load to its first result and the time of one
-conversion through the module (measurements, not timed tests).
+Opens the page from disk and, by behaviour, in tables: fills each form from
+the keyboard and compares every output block with the native programs and
+every big result with the star date, the sentence or the plain words it
+should show (with the field it marks, focused); the date understood and the
+star date's form explained; links both ways and hostile ones; the copy
+buttons, read back from the clipboard; Convert back; the date picker; the
+now line against `temvo c` in the browser's zone (TZ), which changes the
+DOM only when its text does; the page without JavaScript; forced colours;
+axe-core in every state and theme; no request leaving the page; the layout
+at 360, 768 and 1280 px with screenshots; the site served on 127.0.0.1
+(service worker, manifest, offline reload); and the budgets, which fail
+when exceeded.
 
-    /usr/bin/python3 web/browser_test.py build/web/stardate.html build/programs OUT
+    /usr/bin/python3 web/browser_test.py build/web/stardate.html build/web/site \\
+        build/programs axe.min.js OUT
 
 Debian's chromium, chromium-driver and python3-selenium; CHROMIUM and
 CHROMEDRIVER choose others.
 """
+import gzip
 import json
 import os
 import shutil
+import socket
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -30,17 +39,63 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 ZONE = "Pacific/Kiritimati"  # 14 hours east of UTC: the date differs from UTC's most of the day
 
+BUDGET = {"raw bytes": 110_000, "gzipped bytes": 48_000, "throttled first result ms": 100,
+          "form conversion ms": 1.0}
+
+# What the page says for each refusal: the words a visitor reads, and the
+# field it marks. Written here, apart from the page's own table.
+DATE_WANTED = "Type the date as month-day-year, such as 4-11-1996."
+TEMVO_WORDS = {
+    3: ("date", "The month must be a number from 1 to 12."),
+    4: ("date", "The day must be a number from 1 to 31."),
+    5: ("date", "The year must be from 1583 to 9999, or two digits: 0 to 79 mean 2000 to 2079, "
+                "80 to 99 mean 1980 to 1999."),
+    6: ("hour", "The hour must be a whole number from 0 to 23."),
+}
+KALUP_WORDS = {
+    2: "Type a star date as a number, such as 41153.7 or -0.5, or as temvo prints it, "
+       "such as -327,277.44.",
+    207: "That star date lies outside the years -32768 to 32767, which kalup can name.",
+}
+PROMPTS_WORDS = ('"p" asks temvo to prompt for the date, which this form does itself: type the date '
+                 'as month-day-year, such as 4-11-1996.')
+CLOCK_WORDS = ('"c" asks temvo for the current date, shown at the top of the page: here, type a '
+               'date as month-day-year, such as 4-11-1996.')
+
+# (date, hour, what the page shows): for a good run, the understood line
+# and the explanation of the star date (None: not checked); for a refusal,
+# the field and the words; a status of TEMVO_WORDS stands for its row.
 TEMVO_CASES = [
-    ("4-11-1996", "13"), ("4/11/1996", "13"), ("12-31-9999", "23"), ("1-1-1583", "0"),
-    ("2-31-1900", "0"), ("1-1-0079", "5"), ("12-31-99", "23"), ("1-1-2323", "0"),
-    ("4", "11"), ("", ""), ("13-1-1996", "5"), ("1-32-1996", "5"), ("1-1-1582", "5"),
-    ("1-1-1996", "24"), ("18446744073709551620-11-1996", "13"), ("p", ""),
+    ("4-11-1996", "13", ("13:00 on April 11, 1996",
+                         "-327,277.44: 327 years before 2323, 277.44 thousandths into the year")),
+    ("11.04.1996", "13", ("13:00 on November 4, 1996", None)),
+    ("4/11/1996", "1 pm", ("1:00 on April 11, 1996", None)),
+    ("4-11-1996", "-1", ("1:00 on April 11, 1996", None)),
+    ("1-1-79", "5", ("5:00 on January 1, 2079", None)),
+    ("12-31-99", "23", ("23:00 on December 31, 1999", None)),
+    ("2-31-1900", "0", ("0:00 on February 31, 1900", None)),
+    ("1-1-2323", "0", ("0:00 on January 1, 2323",
+                       "0,000.00: the year 2323, 0.00 thousandths into the year")),
+    ("1-2-2324", "0", (None, "1,002.73: 1 year after 2323, 2.73 thousandths into the year")),
+    ("12-31-9999", "23", ("23:00 on December 31, 9999", None)),
+    ("1-1-1583", "0", ("0:00 on January 1, 1583", None)),
+    ("4", "11", ("date", DATE_WANTED)),
+    ("", "", ("date", DATE_WANTED)),
+    ("4-11-1996", "", ("hour", "Type the hour, a whole number from 0 to 23.")),
+    ("13-1-1996", "5", 3), ("1-32-1996", "5", 4), ("1-1-1582", "5", 5),
+    ("18446744073709551620-11-1996", "13", 3), ("1-1-1996", "24", 6),
+    ("p", "", ("date", PROMPTS_WORDS)),
+    ("c", "13", ("date", CLOCK_WORDS)),
 ]
+# Star dates as typed: the page gives kalup the text without its trailing
+# blanks, and shows kalup's sentence or the words for its status.
 KALUP_CASES = [
-    "41153.7", "0", "-0.5", "-1e-14", "-1000", "4.1153e4", "0.57", "-327,277.44", "41,153.70",
-    "13.6986301369863", "2.7397", "2.7397260273972597", "0.11415525114155249", "-1066.875",
-    "30444999.99", "30445000", "-35091000", "1e64", "41153,7", "abc", "", "1 ",
+    "41153.7", "41153.7 ", "41153.7\t ", " 41153.7", "0", "-0.5", "-1e-14", "-1000", "4.1153e4",
+    "-327,277.44", "41,153.70", "13.6986301369863", "2.7397260273972597", "-1066.875",
+    "30444999.99", "30445000", "-35091000", "1e63", "1e64", "41153,7", "abc", "", "1 x",
 ]
+HOSTILE = ["<img src=x onerror=window.hostile=1>", "</script><script>window.hostile=1</script>",
+           "\"'><svg onload=window.hostile=1>", "x" * 100_000]
 
 
 def fail(message):
@@ -64,14 +119,6 @@ def line_after(output, prefix):
     return None
 
 
-def expected_result(output, status, found):
-    """What the page shows large: the result of a good run, else the error line."""
-    if status == 0 and found is not None:
-        return found
-    error = line_after(output, "ERROR: ")
-    return "ERROR: " + error if error is not None else f"Status {status}"
-
-
 def sentence_of(output):
     sentence = line_after(output, "Star date ")
     if sentence is None or " is " not in sentence:
@@ -90,129 +137,495 @@ def start_browser(user_data):
         options.add_argument(flag)
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # Chromium will not start as root without it
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
+    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
     driver_path = os.environ.get("CHROMEDRIVER") or shutil.which("chromedriver")
     if not driver_path:
         fail("cannot check: no chromedriver on PATH (apt-get install chromium-driver)")
     return webdriver.Chrome(service=Service(driver_path), options=options)
 
 
-def text_of(driver, element_id):
-    return driver.execute_script(f"return document.getElementById('{element_id}').textContent")
+class Page:
+    """The page in the browser, and what the checks found wrong."""
+
+    def __init__(self, driver, url):
+        self.driver = driver
+        self.url = url
+        self.failures = []
+        self.wait = WebDriverWait(driver, 20)
+
+    def check(self, good, message):
+        if not good:
+            self.failures.append(message)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def text(self, element_id):
+        return self.js("return document.getElementById(arguments[0]).textContent", element_id)
+
+    def open(self, fragment=""):
+        self.driver.get("about:blank")
+        self.driver.get(self.url + fragment)
+        self.wait.until(lambda d: d.execute_script("return !!window.stardatePage"))
+
+    def fill(self, field, text, submit=False):
+        element = self.driver.find_element(By.ID, field)
+        element.send_keys(Keys.CONTROL, "a")
+        element.send_keys(Keys.DELETE)
+        if len(text) > 1000:  # typing 100 KB takes minutes
+            self.js("arguments[0].value = arguments[1]", element, text)
+            if submit:
+                self.js("arguments[0].form.requestSubmit()", element)
+            return
+        element.send_keys(text + (Keys.ENTER if submit else ""))
+
+    def fault(self):
+        """The field marked invalid, whether it is focused and describedby the result."""
+        return self.js("""
+            const marked = [...document.querySelectorAll('[aria-invalid="true"]')];
+            return marked.map((e) => [e.id, document.activeElement === e,
+                                      e.getAttribute('aria-describedby')]);""")
+
+
+def check_temvo(page, programs):
+    for date, hour, shows in TEMVO_CASES:
+        page.fill("date", date)
+        page.fill("hour", hour, submit=True)
+        name = f"temvo {date!r} {hour!r}"
+        want, status = native(programs, "temvo", [date, hour], zone=ZONE)
+        if date == "c" and page.text("temvo-output") != want:  # the hour may have turned
+            page.fill("hour", hour, submit=True)
+            want, status = native(programs, "temvo", [date, hour], zone=ZONE)
+        page.check(page.text("temvo-output") == want,
+                   f"{name}: printed {page.text('temvo-output')!r}, not {want!r}")
+        page.check(page.text("temvo-given") == f"temvo was given {date} and {hour}",
+                   f"{name}: the given line is {page.text('temvo-given')!r}")
+        if isinstance(shows, int):
+            page.check(status == shows, f"{name}: native status {status}, not {shows}")
+            shows = TEMVO_WORDS[shows]
+        result, understood = page.text("temvo-result"), page.text("temvo-understood")
+        if status == 0 and date != "c":
+            page.check(result == line_after(want, "Star date = "), f"{name}: shows {result!r}")
+            page.check(shows[0] is None or understood == shows[0],
+                       f"{name}: understood {understood!r}, not {shows[0]!r}")
+            explained = page.text("temvo-explained")
+            page.check(shows[1] is None or explained == shows[1],
+                       f"{name}: explained {explained!r}, not {shows[1]!r}")
+            page.check(page.fault() == [], f"{name}: a field is marked: {page.fault()}")
+            continue
+        field, words = shows
+        page.check(result == words, f"{name}: shows {result!r}, not {words!r}")
+        page.check(understood == "", f"{name}: an error understood {understood!r}")
+        page.check(page.fault() == [[field, True, f"temvo-result {field}-hint"]],
+                   f"{name}: marks {page.fault()}, not {field}, focused and described by the result")
+        page.check(page.js("return document.getElementById('temvo-details').open") is False,
+                   f"{name}: the output is not folded away on an error")
+
+
+def check_kalup(page, programs):
+    for text in KALUP_CASES:
+        page.fill("star-date", text, submit=True)
+        given = text.rstrip()
+        name = f"kalup {text!r}"
+        want, status = native(programs, "kalup", [given])
+        page.check(page.text("kalup-output") == want,
+                   f"{name}: printed {page.text('kalup-output')!r}, not {want!r}")
+        page.check(page.text("kalup-given") == f"kalup was given {given}",
+                   f"{name}: the given line is {page.text('kalup-given')!r}")
+        shown = page.text("kalup-result")
+        expected = sentence_of(want) if status == 0 else KALUP_WORDS.get(status)
+        page.check(shown == expected, f"{name}: shows {shown!r}, not {expected!r}")
+        marked = [] if status == 0 else [["star-date", True, "kalup-result star-date-hint"]]
+        own = [m for m in page.fault() if m[0] == "star-date"]
+        page.check(own == marked, f"{name}: marks {own}, not {marked}")
+
+
+def check_links(page, programs):
+    # Opened, a link fills the fields and converts them; a conversion puts
+    # its own link in the address bar without a new history entry.
+    page.open("#date=4-11-1996&hour=13")
+    page.check(page.text("temvo-result") == "-327,277.44", "#date=4-11-1996&hour=13 did not convert")
+    page.open("#star=41153.7")
+    page.check(page.text("kalup-result") == "February 26, 2364, at 6:06 o'clock.",
+               f"#star=41153.7 shows {page.text('kalup-result')!r}")
+    page.open("#date=11.4.96&hour=7")
+    page.check(page.text("temvo-understood") == "7:00 on November 4, 1996",
+               f"#date=11.4.96&hour=7 understood {page.text('temvo-understood')!r}")
+    page.open()
+    length = page.js("return history.length")
+    page.fill("date", "12-24-2026")
+    for field, text, link in [("hour", "10", "#date=12-24-2026&hour=10"),
+                              ("star-date", "-327,277.44 ", "#star=-327%2C277.44")]:
+        page.fill(field, text, submit=True)
+        try:
+            page.wait.until(lambda d: d.execute_script("return location.hash") == link)
+        except Exception:  # the check below says what it is
+            pass
+        page.check(page.js("return location.hash") == link,
+                   f"after converting {text!r} the link is {page.js('return location.hash')!r}, not {link!r}")
+    page.check(page.js("return history.length") == length, "a conversion added a history entry")
+    page.js("location.hash = 'star=0'")
+    page.wait.until(lambda d: page.text("kalup-result") == "January 1, 2323, at 0:00 o'clock.")
+    # A hostile link is only ever text in a field.
+    from urllib.parse import quote
+    for text in HOSTILE:
+        page.open(f"#date={quote(text)}&hour=1&star={quote(text)}")
+        name = f"link with {text[:40]!r} ({len(text)} characters)"
+        page.check(page.js("return document.getElementById('date').value") == text, f"{name}: date")
+        page.check(page.js("return document.getElementById('star-date').value") == text, f"{name}: star")
+        page.check(page.js("return window.hostile") is None, f"{name}: ran as script")
+        page.check(page.js("return document.querySelectorAll('img, svg, main script').length") == 0,
+                   f"{name}: became markup")
+        want, _ = native(programs, "kalup", [text])
+        page.check(page.text("kalup-output") == want, f"{name}: kalup printed otherwise")
+
+
+def check_copy_and_carry(page, programs):
+    page.open("#date=4-11-1996&hour=13")
+    page.driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    temvo_output, _ = native(programs, "temvo", ["4-11-1996", "13"])
+    kalup_output, _ = native(programs, "kalup", ["41153.7"])
+    link = page.url + "#date=4-11-1996&hour=13"
+    for button, want in [("temvo-copy", "-327,277.44"), ("temvo-link", link),
+                         ("kalup-copy", "February 26, 2364, at 6:06 o'clock."),
+                         ("kalup-link", page.url + "#star=41153.7"),
+                         ("temvo-output-copy", temvo_output), ("kalup-output-copy", kalup_output)]:
+        page.js("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
+        page.js("navigator.clipboard.writeText('')")
+        page.driver.find_element(By.ID, button).click()
+        got = page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "setTimeout(() => navigator.clipboard.readText().then(done, (e) => done('failed: ' + e)), 100)")
+        page.check(got == want, f"{button} copied {got[:200]!r}, not {want[:200]!r}")
+    page.driver.find_element(By.ID, "convert-back").click()
+    page.check(page.js("return document.getElementById('star-date').value") == "-327,277.44",
+               "Convert back did not carry the star date")
+    want, _ = native(programs, "kalup", ["-327,277.44"])
+    page.check(page.text("kalup-output") == want and page.text("kalup-result") == sentence_of(want),
+               f"Convert back shows {page.text('kalup-result')!r}")
+    # The picker fills the text in the month-day-year form and converts it;
+    # a converted date sets the picker.
+    page.js("""const picker = document.getElementById('date-picker');
+               picker.value = '1996-04-11'; picker.dispatchEvent(new Event('change'));""")
+    page.check(page.js("return document.getElementById('date').value") == "4-11-1996",
+               "the picker did not fill 4-11-1996")
+    page.check(page.text("temvo-result") == "-327,277.44", "the picker's date was not converted")
+    page.fill("date", "1-1-79", submit=True)
+    page.check(page.js("return document.getElementById('date-picker').value") == "2079-01-01",
+               "a converted 1-1-79 did not set the picker to 2079-01-01")
+    picker_range = page.js("const p = document.getElementById('date-picker'); return [p.min, p.max]")
+    page.check(picker_range == ["1583-01-01", "9999-12-31"], f"the picker spans {picker_range}")
+
+
+def check_now(page, programs):
+    # The now line is temvo c in the browser's zone; asked again should the
+    # hour turn between the two readings.
+    for _ in range(3):
+        page.open()
+        want, _ = native(programs, "temvo", ["c"], zone=ZONE)
+        if page.text("now-output") == want:
+            break
+    page.check(page.text("now-output") == want, f"now printed {page.text('now-output')!r}, not {want!r}")
+    page.check(page.text("now-result") == line_after(want, "Star date = "),
+               f"now's result is {page.text('now-result')!r}")
+    day, hour = line_after(want, "Real date = ").split(" ")
+    when = page.text("now-when")
+    page.check(when.endswith(f" local: {day}, hour {hour.split(':')[0]}"), f"now says {when!r}")
+    # Within a minute nothing changes; a new minute changes the time only,
+    # a new hour the star date too; a clock beyond the programs' years has
+    # words of its own.
+    changes = page.js("""
+        const now = document.getElementById('now');
+        let changes = 0;
+        const watch = new MutationObserver((list) => { changes += list.length; });
+        const at = (time) => { window.stardatePage.now(new Date(time)); const n = changes; return n; };
+        const hour = new Date(2026, 11, 24, 10, 23, 5).getTime();
+        window.stardatePage.now(new Date(hour));
+        watch.observe(now, { subtree: true, childList: true, characterData: true, attributes: true });
+        const counts = [];
+        window.stardatePage.now(new Date(hour + 40000)); counts.push(watch.takeRecords().length);
+        const sameMinute = document.getElementById('now-when').textContent;
+        window.stardatePage.now(new Date(hour + 60000)); counts.push(watch.takeRecords().length);
+        const nextMinute = document.getElementById('now-when').textContent;
+        window.stardatePage.now(new Date(8.64e15)); counts.push(watch.takeRecords().length);
+        return [counts, sameMinute, nextMinute, document.getElementById('now-result').textContent];""")
+    counts, same_minute, next_minute, far = changes
+    page.check(counts[0] == 0, f"the now line changed {counts[0]} times within one minute")
+    page.check(same_minute == "10:23 local: 12-24-2026, hour 10", f"now at 10:23 says {same_minute!r}")
+    page.check(counts[1] > 0 and next_minute == "10:24 local: 12-24-2026, hour 10",
+               f"a new minute gave {counts[1]} changes and {next_minute!r}")
+    page.check(far == "This browser's clock gives no date that temvo can convert.",
+               f"a clock in the year 275760 shows {far!r}")
+    live = page.js("return !!document.getElementById('now').closest('[aria-live]')")
+    page.check(not live, "the now line is in a live region, announced each minute")
+
+
+def check_without_script(page):
+    page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": True})
+    page.driver.get("about:blank")
+    page.driver.get(page.url)
+    message = page.driver.find_element(By.CLASS_NAME, "noscript")
+    page.check(message.is_displayed() and "needs JavaScript" in message.text,
+               "without JavaScript the page says nothing of it")
+    forms = [f.is_displayed() for f in page.driver.find_elements(By.CLASS_NAME, "fields")]
+    page.check(forms == [False, False], f"without JavaScript the forms show: {forms}")
+    page.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": False})
+
+
+def check_forced_colours(page):
+    page.open("#date=13-1-1996&hour=5")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                {"features": [{"name": "forced-colors", "value": "active"}]})
+    page.js("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
+    edgeless = page.js("""
+        return [...document.querySelectorAll('input, button')].filter((e) => {
+            const style = getComputedStyle(e);
+            return e.offsetParent !== null && (style.borderTopStyle === 'none' ||
+                parseFloat(style.borderTopWidth) < 1 || style.borderTopColor === style.backgroundColor);
+        }).map((e) => e.id || e.textContent);""")
+    page.check(edgeless == [], f"in forced colours these keep no edge: {edgeless}")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
+def set_theme(page, theme):
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+        "features": [{"name": "prefers-color-scheme", "value": theme}]})
+
+
+def set_viewport(page, width, height):
+    """A viewport of exactly this size, as a phone's or a desktop's."""
+    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 700})
+
+
+def show_state(page, state):
+    """The page as a visitor leaves it: fields emptied, filled and converted, or refused."""
+    if state == "empty":
+        page.open()
+        page.fill("date", "")
+        page.fill("hour", "")
+        page.fill("star-date", "")
+    elif state == "filled":
+        page.open("#date=4-11-1996&hour=13&star=41153.7")
+        page.js("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
+    else:
+        page.open("#date=13-1-1996&hour=5&star=41153%2C7")
+        page.driver.find_element(By.CSS_SELECTOR, "button[form=temvo-form]").click()
+        page.driver.find_element(By.CSS_SELECTOR, "#kalup-form button").click()
+
+
+def check_axe_and_layout(page, axe_source, shots):
+    results = {}
+    for state in ("empty", "filled", "error"):
+        for theme in ("light", "dark"):
+            set_theme(page, theme)
+            set_viewport(page, 1280, 1000)
+            show_state(page, state)
+            page.js(axe_source)
+            violations = page.driver.execute_async_script("""
+                const done = arguments[arguments.length - 1];
+                axe.run(document, { resultTypes: ['violations'] }).then(
+                    (r) => done(r.violations.map((v) => ({ id: v.id, impact: v.impact,
+                        nodes: v.nodes.map((n) => n.target.join(' ') + ': ' + n.failureSummary) }))),
+                    (e) => done([{ id: 'axe failed', impact: String(e), nodes: [] }]));""")
+            results[f"{state}, {theme}"] = len(violations)
+            for v in violations:
+                page.failures.append(f"axe ({state}, {theme}): {v['id']} ({v['impact']}): {v['nodes']}")
+            for width in (360, 768, 1280):
+                set_viewport(page, width, 900)
+                layout = page.js("""
+                    const box = (id) => document.getElementById(id).getBoundingClientRect();
+                    const sections = [...document.querySelectorAll('section')].map((s) => s.getBoundingClientRect());
+                    return { wide: document.documentElement.scrollWidth, inner: window.innerWidth,
+                             nowTop: box('now').top, columns: new Set(sections.map((s) => s.top)).size === 1 ? 2 : 1,
+                             pre: getComputedStyle(document.getElementById('temvo-output')).whiteSpace,
+                             height: document.documentElement.scrollHeight };""")
+                where = f"{state}, {theme}, {width} px"
+                page.check(layout["wide"] <= layout["inner"],
+                           f"{where}: the page is {layout['wide']} px wide in a {layout['inner']} px window")
+                page.check(layout["nowTop"] < 150, f"{where}: the now line is {layout['nowTop']} px down")
+                page.check(layout["pre"] == "pre", f"{where}: the output blocks wrap ({layout['pre']})")
+                page.check(layout["columns"] == (1 if width < 700 else 2),
+                           f"{where}: {layout['columns']} columns")
+                set_viewport(page, width, max(layout["height"], 600))
+                page.driver.save_screenshot(os.path.join(shots, f"stardate-{width}-{theme}-{state}.png"))
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    set_theme(page, "light")
+    # A focusable block only where it holds text, and no two buttons with one name.
+    page.open()
+    empty_stops = page.js("return [...document.querySelectorAll('pre[tabindex]')]"
+                          ".filter((p) => p.textContent === '').length")
+    page.check(empty_stops == 0, f"{empty_stops} empty output blocks are tab stops")
+    names = page.js("return [...document.querySelectorAll('button')].map((b) => b.textContent.trim())")
+    page.check(len(names) == len(set(names)), f"buttons share a name: {names}")
+    return results
+
+
+def median_first_result(page, loads):
+    """The median time from navigation to the first result, and from the page's first script."""
+    times, own = [], []
+    for _ in range(loads):
+        page.open()
+        stamps = page.js("const d = document.documentElement.dataset; return [d.startMs, d.firstResultMs]")
+        start, first = (float(t) for t in stamps)
+        times.append(first)
+        own.append(first - start)
+    return statistics.median(times), statistics.median(own)
+
+
+def median_blank_start(page, loads):
+    """The browser's own start of a document: the median time a page of one script takes to run it."""
+    times = []
+    for _ in range(loads):
+        page.driver.get("about:blank")
+        page.driver.get("data:text/html,<script>document.title = performance.now()</script>")
+        times.append(float(page.driver.title))
+    return statistics.median(times)
+
+
+def form_conversion_ms(page):
+    return page.js("""
+        const form = document.getElementById('temvo-form');
+        const date = document.getElementById('date');
+        const start = performance.now();
+        for (let i = 0; i < 200; i++) { date.value = `4-${1 + i % 28}-1996`; form.requestSubmit(); }
+        return (performance.now() - start) / 200;""")
+
+
+def requests_of(page, url):
+    """Every request the page at `url` made, from the browser's log since the last call."""
+    requests = []
+    for entry in page.driver.get_log("performance"):
+        message = json.loads(entry["message"])["message"]
+        if message.get("method") == "Network.requestWillBeSent" and \
+                message["params"].get("documentURL", "").startswith(url):
+            requests.append(message["params"]["request"]["url"])
+    return requests
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def check_site(page, site):
+    """The site served on 127.0.0.1: it installs, and reloads with the server gone."""
+    port = free_port()
+    server = subprocess.Popen(["timeout", "300", sys.executable, "-m", "http.server", "--bind",
+                               "127.0.0.1", str(port)], cwd=site, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    url = f"http://127.0.0.1:{port}/"
+    try:
+        for _ in range(100):
+            try:
+                socket.create_connection(("127.0.0.1", port), timeout=1).close()
+                break
+            except OSError:
+                time.sleep(0.1)
+        page.driver.get(url)
+        page.wait.until(lambda d: d.execute_script("return !!window.stardatePage"))
+        page.check(page.text("temvo-result") == "-327,277.44", "the site's page converts nothing")
+        scope = page.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready.then((r) => done(r.scope), (e) => done('failed: ' + e));""")
+        page.check(scope == url, f"the service worker's scope is {scope!r}")
+        manifest = page.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.json())
+              .then(done, (e) => done({ error: String(e) }));""")
+        page.check(bool(manifest.get("name")) and manifest.get("display") == "standalone" and
+                   bool(manifest.get("icons")), f"the manifest is {manifest}")
+        icon = page.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            fetch(arguments[0]).then((r) => done(r.ok && r.headers.get('content-type')), () => done(null));""",
+            url + manifest.get("icons", [{}])[0].get("src", ""))
+        page.check(icon == "image/svg+xml", f"the manifest's icon is served as {icon}")
+        policy = page.js("return document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        page.check(policy.startswith("default-src 'self'; script-src 'self' 'wasm-unsafe-eval';")
+                   and "unsafe-inline" not in policy, f"the site's policy is {policy!r}")
+        refused = [e["message"] for e in page.driver.get_log("browser")
+                   if "Content Security Policy" in e["message"]]
+        page.check(refused == [], f"the site's policy refused: {refused}")
+        page.driver.get(url)  # now under the worker
+        page.wait.until(lambda d: d.execute_script("return !!window.stardatePage"))
+    finally:
+        server.terminate()
+        server.wait()
+    page.driver.execute_cdp_cmd("Network.enable", {})
+    page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    page.driver.get(url + "#star=41153.7")
+    page.wait.until(lambda d: d.execute_script("return !!window.stardatePage"))
+    page.check(page.text("kalup-result") == "February 26, 2364, at 6:06 o'clock.",
+               f"offline, the site shows {page.text('kalup-result')!r}")
+    page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
 
 
 def main():
-    if len(sys.argv) != 4:
-        fail("usage: browser_test.py stardate.html native-program-folder screenshot-folder")
-    page, programs, shots = (os.path.abspath(a) for a in sys.argv[1:])
+    if len(sys.argv) != 6:
+        fail("usage: browser_test.py stardate.html site-folder native-program-folder axe.min.js "
+             "screenshot-folder")
+    page_file, site, programs, axe_file, shots = (os.path.abspath(a) for a in sys.argv[1:])
     os.makedirs(shots, exist_ok=True)
+    with open(axe_file, encoding="utf-8") as f:
+        axe_source = f.read()
+    with open(page_file, "rb") as f:
+        page_bytes = f.read()
+    sizes = {"raw bytes": len(page_bytes), "gzipped bytes": len(gzip.compress(page_bytes, 9))}
     # The browser takes the zone of its clock from TZ, as temvo c does.
     os.environ["TZ"] = ZONE
-    failures = []
     user_data = tempfile.mkdtemp(prefix="stardate-chromium-")
     driver = start_browser(user_data)
+    url = "file://" + page_file
+    page = Page(driver, url)
     try:
-        url = "file://" + page
-        driver.get(url)
-        wait = WebDriverWait(driver, 20)
-        wait.until(lambda d: text_of(d, "now-result") != "")
-        first_result_ms = float(driver.execute_script(
-            "return document.documentElement.dataset.firstResultMs"))
-
-        def fill(field, text, submit=False):
-            element = driver.find_element(By.ID, field)
-            element.send_keys(Keys.CONTROL, "a")
-            element.send_keys(Keys.DELETE)
-            element.send_keys(text + (Keys.ENTER if submit else ""))
-
-        for date, hour in TEMVO_CASES:
-            fill("date", date)
-            fill("hour", hour, submit=True)
-            want, status = native(programs, "temvo", [date, hour])
-            try:
-                wait.until(lambda d: text_of(d, "temvo-output") == want)
-            except Exception:  # the comparison below says what differs
-                pass
-            if text_of(driver, "temvo-output") != want:
-                failures.append(f"temvo {date!r} {hour!r}: printed {text_of(driver, 'temvo-output')!r}, "
-                                f"not {want!r}")
-            shown = text_of(driver, "temvo-result")
-            expected = expected_result(want, status, line_after(want, "Star date = "))
-            if shown != expected:
-                failures.append(f"temvo {date!r} {hour!r}: shows {shown!r}, not {expected!r}")
-        for text in KALUP_CASES:
-            fill("star-date", text, submit=True)
-            want, status = native(programs, "kalup", [text])
-            try:
-                wait.until(lambda d: text_of(d, "kalup-output") == want)
-            except Exception:  # the comparison below says what differs
-                pass
-            if text_of(driver, "kalup-output") != want:
-                failures.append(f"kalup {text!r}: printed {text_of(driver, 'kalup-output')!r}, not {want!r}")
-            shown = text_of(driver, "kalup-result")
-            expected = expected_result(want, status, sentence_of(want))
-            if shown != expected:
-                failures.append(f"kalup {text!r}: shows {shown!r}, not {expected!r}")
-
-        # "Now" is temvo c in the browser's zone; asked again should the hour
-        # turn between the two readings.
-        for _ in range(3):
-            driver.execute_script("location.reload()")
-            wait.until(lambda d: text_of(d, "now-result") != "")
-            want, status = native(programs, "temvo", ["c"], zone=ZONE)
-            if text_of(driver, "now-output") == want:
-                break
-        else:
-            failures.append(f"now shows {text_of(driver, 'now-output')!r}, temvo c in {ZONE} {want!r}")
-        if text_of(driver, "now-result") != line_after(want, "Star date = "):
-            failures.append(f"now's result is {text_of(driver, 'now-result')!r}")
-
-        # One conversion through the module, averaged over many.
-        per_conversion_us = driver.execute_script("""
-            const start = performance.now();
-            for (let i = 0; i < 2000; i++) window.stardate.kalup(String(i * 17.3));
-            return (performance.now() - start) * 1000 / 2000;""")
-
-        # Nothing but the page itself was asked for by the page (the
-        # browser's own new-tab page, before it, is not the page's).
-        requests = []
-        for entry in driver.get_log("performance"):
-            message = json.loads(entry["message"])["message"]
-            if message.get("method") == "Network.requestWillBeSent" and \
-                    message["params"].get("documentURL") == url:
-                requests.append(message["params"]["request"]["url"])
-        others = [r for r in requests if r != url]
-        if not requests:
-            failures.append("cannot check the requests: the browser logged none, not even the page")
-        if others:
-            failures.append(f"requests left the page: {others}")
-
-        # The screenshots show each part with a result.
-        fill("date", "4-11-1996")
-        fill("hour", "13", submit=True)
-        fill("star-date", "41153.7", submit=True)
-        for width in (360, 1280):
-            driver.set_window_size(width, 1000)
-            height = driver.execute_script("return document.documentElement.scrollHeight")
-            driver.set_window_size(width, max(height, 600))
-            driver.save_screenshot(os.path.join(shots, f"stardate-{width}.png"))
-        driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
-                               {"features": [{"name": "prefers-color-scheme", "value": "dark"}]})
-        driver.save_screenshot(os.path.join(shots, "stardate-1280-dark.png"))
+        page.open()
+        plain, plain_own = median_first_result(page, 10)
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+        throttled, throttled_own = median_first_result(page, 10)
+        blank = median_blank_start(page, 10)
+        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+        page.open()
+        form_ms = form_conversion_ms(page)
+        check_temvo(page, programs)
+        check_kalup(page, programs)
+        requests = requests_of(page, url)
+        # data: addresses are the browser's own, of the date picker's icon.
+        others = [r for r in requests if not r.startswith(url) and not r.startswith("data:")]
+        page.check(requests != [], "cannot check the requests: the browser logged none, not even the page")
+        page.check(others == [], f"requests left the page: {others}")
+        check_links(page, programs)
+        check_copy_and_carry(page, programs)
+        check_now(page, programs)
+        check_without_script(page)
+        check_forced_colours(page)
+        axe = check_axe_and_layout(page, axe_source, shots)
+        check_site(page, site)
     finally:
         driver.quit()
         shutil.rmtree(user_data, ignore_errors=True)
 
-    size = os.path.getsize(page)
-    print(f"page size: {size} bytes ({size / 1024:.1f} KiB; aim 200 KB)")
-    print(f"load to first result: {first_result_ms:.1f} ms (aim 100 ms)")
-    print(f"one conversion through the module: {per_conversion_us:.2f} us")
-    print(f"requests by the page: {len(requests)}, each of them the page itself, loaded")
-    print(f"screenshots: {shots}/stardate-360.png, stardate-1280.png, stardate-1280-dark.png")
-    if failures:
-        fail("\n".join(failures))
-    print(f"browser test: {len(TEMVO_CASES)} temvo and {len(KALUP_CASES)} kalup cases as the native "
-          "programs print them, and the current star date")
+    # The page answers for the time from its first script: what comes
+    # before it is the browser's own start of a document (blank), which on
+    # a slow machine alone can pass the budget.
+    measured = dict(sizes, **{"throttled first result ms": throttled_own, "form conversion ms": form_ms})
+    for name, value in measured.items():
+        page.check(value <= BUDGET[name], f"budget: {name} {value:.2f}, over {BUDGET[name]}")
+    print(f"page size: {sizes['raw bytes']} bytes, {sizes['gzipped bytes']} gzipped "
+          f"(budgets {BUDGET['raw bytes']} and {BUDGET['gzipped bytes']})")
+    print(f"first result, median of 10 loads: {plain:.1f} ms from navigation, {plain_own:.1f} ms from the "
+          f"page's first script; with the CPU 4x slower: {throttled:.1f} ms and {throttled_own:.1f} ms "
+          f"(budget {BUDGET['throttled first result ms']}; a page of one script reaches it at {blank:.1f} ms)")
+    print(f"one conversion through the form: {form_ms * 1000:.0f} us (budget {BUDGET['form conversion ms']} ms)")
+    print("axe-core violations: " + ", ".join(f"{state} {count}" for state, count in axe.items()))
+    print(f"screenshots: {shots}")
+    if page.failures:
+        fail("\n".join(page.failures))
+    print(f"browser test: {len(TEMVO_CASES)} temvo and {len(KALUP_CASES)} kalup cases, links, copying, "
+          "the picker, now, no script, forced colours, axe, layout and the site")
 
 
 if __name__ == "__main__":

@@ -90,6 +90,17 @@ function StardateApi(engine) {
       hour: heap[fieldsAt + 3], minute: heap[fieldsAt + 4], sentence };
   };
   return {
+    // For a page's own words (not exported by stardate.mjs): the ranges and
+    // names the flows hold to (web/stardate_module.h, stardate_facts) ...
+    facts() {
+      engine._stardate_facts();
+      return JSON.parse(output());
+    },
+    // ... and what temvo makes of a first argument: "date", "prompts" or "clock".
+    temvoMode(text) {
+      const modes = ["date", "prompts", "clock"];
+      return modes[withBytes(encoder.encode(String(text)), (at, size) => engine._stardate_temvo_mode(at, size))];
+    },
     // temvo with these arguments, `input` its standard input (for "p").
     temvo(args = [], input = "") {
       return outcome(withBytes(commandLine(args), (argv, size) =>

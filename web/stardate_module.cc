@@ -13,6 +13,8 @@
 #include "common/console.h"
 #include "common/in_memory_run.h"
 #include "kalup/kalup.h"
+#include "calendar/calendar.h"
+#include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
 #include "stardate/stardate.h"
 #include "stardate/values.h"
@@ -93,11 +95,51 @@ int RunTemvoAtGivenClock(std::span<const char* const> arguments, Console& consol
   return temvo::RunTemvo(arguments, console, GivenClock);
 }
 
+void AppendRange(std::string& json, std::string_view name, int low, int high) {
+  json.append("\"").append(name).append("\":[").append(std::to_string(low)).append(",");
+  json.append(std::to_string(high)).append("],");
+}
+
+// The ranges and names a page puts into its own words, as the flows hold
+// them; see stardate_facts.
+std::string Facts() {
+  using temvo::TwoDigitYearWindows;
+  std::string json = "{";
+  AppendRange(json, "month", temvo::MonthRange.low, temvo::MonthRange.high);
+  AppendRange(json, "day", temvo::DayRange.low, temvo::DayRange.high);
+  AppendRange(json, "year", temvo::YearRange.low, temvo::YearRange.high);
+  AppendRange(json, "hour", temvo::HourRange.low, temvo::HourRange.high);
+  AppendRange(json, "starYears", FirstYear, LastYear);
+  json.append("\"twoDigitYears\":[");
+  for (const auto& w : TwoDigitYearWindows) {
+    if (&w != std::begin(TwoDigitYearWindows)) json.append(",");
+    json.append("[").append(std::to_string(w.low)).append(",").append(std::to_string(w.high));
+    json.append(",").append(std::to_string(w.century)).append("]");
+  }
+  json.append("],\"epochYear\":").append(std::to_string(StarEpochYear)).append(",\"months\":[");
+  for (int m = January; m <= December; ++m) {
+    json.append(m == January ? "\"" : ",\"")
+        .append(MonthName(static_cast<MonthOfYear>(m)))
+        .append("\"");
+  }
+  json.append("]}");
+  return json;
+}
+
 }  // namespace
 
 }  // namespace stardate
 
 extern "C" {
+
+size_t stardate_facts() {
+  stardate::lastOutput = stardate::Facts();
+  return stardate::lastOutput.size();
+}
+
+int stardate_temvo_mode(const char* text, size_t size) {
+  return static_cast<int>(stardate::temvo::ModeOf(std::string_view(text, size)));
+}
 
 int stardate_temvo(const char* arguments, size_t size, const char* input, size_t inputSize) {
   return stardate::Run(stardate::temvo::RunTemvo, arguments, size, {input, inputSize});

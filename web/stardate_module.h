@@ -42,6 +42,18 @@ const double* stardate_fields();
 
 const char* stardate_output();
 size_t stardate_output_size();
+
+// For a page's own words: the ranges temvo holds its values to, the
+// two-digit years' windows, kalup's years, the epoch year and the month
+// names, as JSON in the output; returns its size.
+//   {"month":[1,12],"day":[1,31],"year":[1583,9999],"hour":[0,23],
+//    "starYears":[-32768,32767],"twoDigitYears":[[0,79,2000],[80,99,1900]],
+//    "epochYear":2323,"months":["January",...,"December"]}
+size_t stardate_facts();
+
+// What temvo makes of this first argument (`size` bytes): 0 a date on the
+// command line, 1 the prompts ("p"), 2 the clock ("c"); temvo::ModeOf.
+int stardate_temvo_mode(const char* text, size_t size);
 }
 
 #endif  // WEB_STARDATE_MODULE_H_
