@@ -19,7 +19,7 @@ TEST(Banner, ShowsTheProjectVersion) {
   ASSERT_EQ(std::sscanf(STARDATE_TEST_PROJECT_VERSION, "%d.%d.%d", &major, &minor, &patch), 3);
   const std::string shown =
       " v" + std::to_string(major) + "." + std::to_string(minor) + std::to_string(patch) + " ";
-  const auto run = [](std::span<const char* const>, Console& console) {
+  const auto run = [](Arguments, Console& console) {
     WriteBanner(console, "KALUP", "star date to real date");
     return 0;
   };

@@ -13,7 +13,7 @@ Console InMemoryConsole(std::string& output, std::string_view input) {
   return {nullptr, nullptr, 0, &output, input};
 }
 
-RunOutcome RunInMemory(Flow flow, std::span<const char* const> arguments, std::string_view input) {
+RunOutcome RunInMemory(Flow flow, Arguments arguments, std::string_view input) {
   RunOutcome outcome{{}, 0};
   Console console = InMemoryConsole(outcome.output, input);
   outcome.status = flow(arguments, console);

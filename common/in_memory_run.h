@@ -10,16 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "common/arguments.h"
 #include "common/console.h"
 
 namespace stardate {
 
 // A program's flow: the arguments after the program's name and the console
 // of the run in, the exit status out (RunTemvo, RunKalup).
-using Flow = int (*)(std::span<const char* const> arguments, Console& console);
+using Flow = int (*)(Arguments arguments, Console& console);
 
-// Pointers to the texts, as a command line hands them over; they point
-// into `texts`, which must stay in place while they are used.
+// Pointers to the texts, as a command line hands them over to a process
+// (execv); they point into `texts`, which must stay in place while they
+// are used.
 //   ArgumentPointers({"4-11-1996", "13"}) -> {"4-11-1996", "13"}
 std::vector<const char*> ArgumentPointers(const std::vector<std::string>& texts);
 
@@ -33,8 +35,7 @@ struct RunOutcome {
 
 // Runs `flow` with `arguments`, `input` as its standard input, in memory.
 //   RunInMemory(kalup::RunKalup, {"41153.7"}) -> {"KALUP v1.00 ...", 0}
-RunOutcome RunInMemory(Flow flow, std::span<const char* const> arguments,
-                       std::string_view input = {});
+RunOutcome RunInMemory(Flow flow, Arguments arguments, std::string_view input = {});
 
 }  // namespace stardate
 

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stardate {
 
 namespace {
 
-int EchoArgumentsAndOneLine(std::span<const char* const> arguments, Console& console) {
-  for (const char* argument : arguments) WriteLine(console, argument);
+int EchoArgumentsAndOneLine(Arguments arguments, Console& console) {
+  for (const std::string_view argument : arguments) WriteLine(console, argument);
   Write(console, ReadLine(console, 255).value_or("(no line)"));
   return static_cast<int>(arguments.size());
 }
@@ -19,7 +19,7 @@ int EchoArgumentsAndOneLine(std::span<const char* const> arguments, Console& con
 TEST(RunInMemory, GivesTheFlowItsArgumentsAndInputAndKeepsItsOutput) {
   const std::vector<std::string> texts{"4-11-1996", "", "13"};
   const RunOutcome outcome =
-      RunInMemory(EchoArgumentsAndOneLine, ArgumentPointers(texts), "answer\r\nrest");
+      RunInMemory(EchoArgumentsAndOneLine, ArgumentViews(texts), "answer\r\nrest");
   EXPECT_EQ(outcome.output, "4-11-1996\n\n13\nanswer");
   EXPECT_EQ(outcome.status, 3);
   const RunOutcome bare = RunInMemory(EchoArgumentsAndOneLine, {});

@@ -36,7 +36,7 @@ int UsageExit(Console& console, KalupError error) {
   return UsageAndErrorLine(console, WriteUsage, static_cast<uint8_t>(error), ErrorMessage(error));
 }
 
-int RunKalup(std::span<const char* const> arguments, Console& console) {
+int RunKalup(Arguments arguments, Console& console) {
   WriteBanner(console, "KALUP", "star date to real date");
   if (arguments.empty()) {
     WriteUsage(console);

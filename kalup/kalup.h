@@ -4,8 +4,8 @@
 #define KALUP_KALUP_H_
 
 #include <cstdint>
-#include <span>
 
+#include "common/arguments.h"
 #include "common/console.h"
 #include "stardate/stardate.h"
 
@@ -33,7 +33,7 @@ int UsageExit(Console& console, KalupError error);
 // outside -32768..32767.
 //   {"41153.7"} -> "Star date 41153.7 is February 26, 2364, at 6:06 o'clock."
 // The argument is echoed exactly as typed, however long.
-int RunKalup(std::span<const char* const> arguments, Console& console);
+int RunKalup(Arguments arguments, Console& console);
 
 }  // namespace stardate::kalup
 

@@ -140,7 +140,7 @@ TEST(Kalup, EchoesALongArgumentWhole) {
 }
 
 TEST(UsageExit, AnyOtherNumberEndsWithAnUnanticipatedError) {
-  const auto run = [](std::span<const char* const>, Console& console) {
+  const auto run = [](Arguments, Console& console) {
     return UsageExit(console, static_cast<KalupError>(1));
   };
   const FlowOutcome outcome = RunFlow(run, {});

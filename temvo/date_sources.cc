@@ -32,10 +32,10 @@ bool InRange(const NumberReading<int32_t>& reading, const ValueRange& range) {
 
 }  // namespace
 
-std::string JoinArguments(std::span<const char* const> arguments) {
+std::string JoinArguments(Arguments arguments) {
   std::string text;
   text.reserve(TextLimit);
-  for (const char* argument : arguments) {
+  for (const std::string_view argument : arguments) {
     if (text.size() == TextLimit) break;  // nothing more fits
     AppendLimited(text, " ");
     AppendLimited(text, argument);
@@ -56,7 +56,7 @@ std::optional<std::string_view> NextDigitRun(std::string_view text, size_t& posi
   return text.substr(first - 1, position - first);
 }
 
-DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
+DateSourceResult ReadCommandLineDate(Arguments arguments) {
   const std::string text = JoinArguments(arguments);
   size_t position = 0;
   std::string_view runs[4];
@@ -72,9 +72,9 @@ DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments) {
   const auto year = ReadWholeNumber(runs[2]);
   if (!year.ok()) return Failure(DateSourceError::BadYear);
   int32_t fullYear = year.value;
-  const auto window = std::find_if(
-      std::begin(TwoDigitYearWindows), std::end(TwoDigitYearWindows),
-      [&](const TwoDigitYears& w) { return fullYear >= w.low && fullYear <= w.high; });
+  const auto window =
+      std::find_if(std::begin(TwoDigitYearWindows), std::end(TwoDigitYearWindows),
+                   [&](const TwoDigitYears& w) { return fullYear >= w.low && fullYear <= w.high; });
   if (window != std::end(TwoDigitYearWindows)) {
     fullYear += window->century;
   } else if (fullYear < YearRange.low || fullYear > YearRange.high) {

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "calendar/calendar.h"
+#include "common/arguments.h"
 #include "common/console.h"
 #include "stardate/stardate.h"
 
@@ -68,7 +68,7 @@ inline constexpr TwoDigitYears TwoDigitYearWindows[] = {{0, 79, 2000}, {80, 99, 
 // A blank, then each argument followed by a blank: {"4-11-1996", "13"} gives
 // " 4-11-1996 13 ". Surprise: the text stops at 255 characters, so a long
 // command line can lose its final blank and its last digits.
-std::string JoinArguments(std::span<const char* const> arguments);
+std::string JoinArguments(Arguments arguments);
 
 // The next run of decimal digits in text after the 1-based `position`, which
 // is left on the character after the run. Any other character separates
@@ -84,7 +84,7 @@ std::optional<std::string_view> NextDigitRun(std::string_view text, size_t& posi
 // 1583..9999:
 // "1-1-0079 5" is 2079, "1-1-100 5" is error 5.
 // All four runs are found before any is judged: "13-1-1996" is error 2.
-DateSourceResult ReadCommandLineDate(std::span<const char* const> arguments);
+DateSourceResult ReadCommandLineDate(Arguments arguments);
 
 // Writes "Please specify <noun>, in the range <low> to <high>: " and reads
 // a line, of which 255 characters count, until it holds a whole number

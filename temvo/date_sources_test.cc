@@ -15,9 +15,9 @@ namespace stardate::temvo {
 namespace {
 
 TEST(JoinArguments, BlankBeforeEachAndOneAtTheEnd) {
-  EXPECT_EQ(JoinArguments(ArgumentPointers({"4-11-1996", "13"})), " 4-11-1996 13 ");
-  EXPECT_EQ(JoinArguments(ArgumentPointers({})), " ");
-  const std::string joined = JoinArguments(ArgumentPointers({std::string(300, '7'), "1"}));
+  EXPECT_EQ(JoinArguments(ArgumentViews({"4-11-1996", "13"})), " 4-11-1996 13 ");
+  EXPECT_EQ(JoinArguments(ArgumentViews({})), " ");
+  const std::string joined = JoinArguments(ArgumentViews({std::string(300, '7'), "1"}));
   EXPECT_EQ(joined, " " + std::string(254, '7'));
 }
 
@@ -50,7 +50,7 @@ TEST(ReadCommandLineDate, YearExpansion) {
                {"9999", 9999}, {"10000", 0}, {"2147483648", 0}};
   for (const auto& c : Cases) {
     const std::string date = std::string("1-1-") + c.year;
-    const auto result = ReadCommandLineDate(ArgumentPointers({date, "5"}));
+    const auto result = ReadCommandLineDate(ArgumentViews({date, "5"}));
     if (c.expected == 0) {
       EXPECT_EQ(result.error, DateSourceError::BadYear) << c.year;
     } else {
@@ -60,12 +60,12 @@ TEST(ReadCommandLineDate, YearExpansion) {
   }
 }
 
-int AskMonth(std::span<const char* const>, Console& console) {
+int AskMonth(Arguments, Console& console) {
   const auto answer = AskNumber(console, "a month", 1, 12);
   return answer ? *answer : -1;
 }
 
-int AskHour(std::span<const char* const>, Console& console) {
+int AskHour(Arguments, Console& console) {
   const auto answer = AskNumber(console, "an hour", 0, 23);
   return answer ? *answer : -1;
 }

@@ -57,11 +57,11 @@ int ErrorExit(Console& console, DateSourceError error) {
   return UsageAndErrorLine(console, WriteUsage, static_cast<uint8_t>(error), ErrorMessage(error));
 }
 
-int RunTemvo(std::span<const char* const> arguments, Console& console) {
+int RunTemvo(Arguments arguments, Console& console) {
   return RunTemvo(arguments, console, SystemClock);
 }
 
-int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock readClock) {
+int RunTemvo(Arguments arguments, Console& console, ReadClock readClock) {
   WriteBanner(console, "TEMVO", "real date to star date");
   if (arguments.empty()) {
     WriteUsage(console);

@@ -4,7 +4,6 @@
 #define TEMVO_TEMVO_H_
 
 #include <cstdint>
-#include <span>
 #include <string_view>
 
 #include "common/console.h"
@@ -37,12 +36,12 @@ Mode ModeOf(std::string_view firstArgument);
 //   {"4-11-1996", "13"} -> report with "Star date = -327,277.44", status 0
 //   {"p"} -> four prompts on console.input;  {"c"} -> the local clock
 // Only an exact "p" or "c" picks a mode; "P" is read as a date like any text.
-int RunTemvo(std::span<const char* const> arguments, Console& console);
+int RunTemvo(Arguments arguments, Console& console);
 
 // The same run with the clock of "c" given: `readClock` is called once, and
 // only in that mode. RunTemvo passes the system clock.
 using ReadClock = int64_t (*)();  // seconds since 1970 UTC
-int RunTemvo(std::span<const char* const> arguments, Console& console, ReadClock readClock);
+int RunTemvo(Arguments arguments, Console& console, ReadClock readClock);
 
 }  // namespace stardate::temvo
 

@@ -22,7 +22,7 @@ namespace chr = std::chrono;
 TEST(Temvo, ClockDateIsTheLocalDateOfTheClock) {
   ASSERT_EQ(chr::sys_seconds{chr::seconds{ReadmeTime}},
             chr::sys_days{chr::year{2026} / chr::December / 22} + chr::hours{4} + chr::minutes{58});
-  const auto readmeClock = [](std::span<const char* const> arguments, Console& console) {
+  const auto readmeClock = [](Arguments arguments, Console& console) {
     return RunTemvo(arguments, console, [] { return ReadmeTime; });
   };
   {
@@ -48,7 +48,7 @@ TEST(Temvo, ClockDateIsTheLocalDateOfTheClock) {
 }
 
 TEST(Temvo, ClockWithoutAUsableDateIsError8) {
-  const auto farClock = [](std::span<const char* const> arguments, Console& console) {
+  const auto farClock = [](Arguments arguments, Console& console) {
     return RunTemvo(arguments, console, [] { return int64_t{1} << 62; });
   };
   const FlowOutcome outcome = RunFlow(farClock, {"c"});

@@ -83,7 +83,7 @@ TEST(Temvo, AFailedWriteEndsThePrompts) {
   std::string output;
   Console console = InMemoryConsole(output, "4\n11\n1996\n13\n");
   console.writeError = EIO;
-  const char* const arguments[] = {"p"};
+  const std::string_view arguments[] = {"p"};
   EXPECT_EQ(RunTemvo(arguments, console), 1);
   EXPECT_EQ(output, Banner + "\n" + MonthPrompt);
   EXPECT_EQ(console.memoryInput, "4\n11\n1996\n13\n");

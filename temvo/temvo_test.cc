@@ -117,14 +117,15 @@ TEST(ModeOf, OnlyAnExactWordIsAMode) {
   const struct {
     const char* first;
     Mode mode;
-  } Cases[] = {{"p", Mode::Prompts},      {"c", Mode::Clock},        {"P", Mode::CommandLine},
-               {"C", Mode::CommandLine},  {"p ", Mode::CommandLine}, {" c", Mode::CommandLine},
-               {"pc", Mode::CommandLine}, {"", Mode::CommandLine},   {"4-11-1996", Mode::CommandLine}};
+  } Cases[] = {
+      {"p", Mode::Prompts},      {"c", Mode::Clock},        {"P", Mode::CommandLine},
+      {"C", Mode::CommandLine},  {"p ", Mode::CommandLine}, {" c", Mode::CommandLine},
+      {"pc", Mode::CommandLine}, {"", Mode::CommandLine},   {"4-11-1996", Mode::CommandLine}};
   for (const auto& c : Cases) EXPECT_EQ(ModeOf(c.first), c.mode) << '"' << c.first << '"';
 }
 
 TEST(ErrorExit, UnknownNumbersAreUnanticipated) {
-  const auto run = [](std::span<const char* const>, Console& console) {
+  const auto run = [](Arguments, Console& console) {
     return ErrorExit(console, static_cast<DateSourceError>(9));
   };
   const FlowOutcome outcome = RunFlow(run, {});

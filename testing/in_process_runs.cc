@@ -3,7 +3,7 @@
 namespace stardate {
 
 FlowOutcome RunFlow(Flow flow, const std::vector<std::string>& arguments, std::string_view input) {
-  return RunInMemory(flow, ArgumentPointers(arguments), input);
+  return RunInMemory(flow, ArgumentViews(arguments), input);
 }
 
 }  // namespace stardate

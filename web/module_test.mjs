@@ -66,6 +66,31 @@ for (const text of kalupCases) {
   same(`kalup ${JSON.stringify(text)}`, kalup(text), native("kalup", text === undefined ? [] : [text]));
 }
 
+// A NUL in a JavaScript text is a character like any other, as a byte no
+// command line can hold would be: the text is judged whole.
+for (const [args, like] of [[["41153.7\u0000junk"], ["41153.7\u0001junk"]],
+                            [["4-11-1996\u000013"], ["4-11-1996\u000113"]],
+                            [["\u0000", "4-11-1996", "13"], ["\u0001", "4-11-1996", "13"]],
+                            [["4-11-1996", "", "13"], ["4-11-1996", "", "13"]]]) {
+  const program = args.length === 1 && args[0].startsWith("41153") ? kalup : temvo;
+  const name = program === kalup ? "kalup" : "temvo";
+  same(`${name} ${JSON.stringify(args)}`, program === kalup ? kalup(args[0]) : temvo(args), native(name, like));
+}
+// A call too large for the engine's memory is refused, and leaves the
+// engine as it was.
+{
+  compared++;
+  const huge = "\u20ac".repeat(3.6e8);  // 1.08 GB of UTF-8, twice
+  let thrown;
+  try {
+    temvo([huge], huge);
+  } catch (error) {
+    thrown = error;
+  }
+  if (!(thrown instanceof RangeError)) failures.push(`a call too large for the heap gave ${thrown}`);
+  same("kalup after a refused call", kalup("41153.7"), native("kalup", ["41153.7"]));
+}
+
 // temvoNow against temvo c, in two zones a day apart: the module's zone is
 // Node's TZ. Tried again should the hour turn between the two runs.
 for (const zone of ["Pacific/Kiritimati", "Pacific/Pago_Pago"]) {

@@ -17,8 +17,11 @@ class StarDateError extends Error {
 function StardateApi(engine) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
+  // The bytes in the engine's memory for the call `use`; a call too large
+  // for that memory is refused before anything is written.
   const withBytes = (bytes, use) => {
     const at = engine._malloc(bytes.length + 1);
+    if (at === 0) throw new RangeError(`no memory in the engine for ${bytes.length} bytes`);
     engine.HEAPU8.set(bytes, at);
     try {
       return use(at, bytes.length);
@@ -26,14 +29,17 @@ function StardateApi(engine) {
       engine._free(at);
     }
   };
-  // Each argument followed by a NUL, as a command line hands them over.
+  // Each argument as its length in four bytes and then its UTF-8, so that
+  // a NUL in a text reaches the program as a character (stardate_module.h).
   const commandLine = (args) => {
     const parts = args.map((arg) => encoder.encode(String(arg)));
-    const bytes = new Uint8Array(parts.reduce((n, part) => n + part.length + 1, 0));
+    const bytes = new Uint8Array(parts.reduce((n, part) => n + 4 + part.length, 0));
+    const lengths = new DataView(bytes.buffer);
     let at = 0;
     for (const part of parts) {
-      bytes.set(part, at);
-      at += part.length + 1;
+      lengths.setUint32(at, part.length, true);
+      bytes.set(part, at + 4);
+      at += 4 + part.length;
     }
     return bytes;
   };

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "calendar/calendar.h"
 #include "common/console.h"
 #include "common/in_memory_run.h"
 #include "kalup/kalup.h"
-#include "calendar/calendar.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
 #include "stardate/stardate.h"
@@ -27,15 +27,25 @@ namespace {
 // The output of the last run; the page reads it before the next one.
 std::string lastOutput;
 
-// The NUL-ended texts, `size` bytes in all, one by one.
-std::vector<std::string> Arguments(const char* texts, size_t size) {
-  std::vector<std::string> arguments;
-  for (size_t i = 0; i < size; i += arguments.back().size() + 1) arguments.emplace_back(texts + i);
+// The texts, `size` bytes in all, each as its length in four bytes (least
+// significant first) and then its bytes, any NUL among them kept. A length
+// beyond the bytes left is cut to them, so no text reaches past the end.
+std::vector<std::string_view> TextsWithLengths(const char* texts, size_t size) {
+  std::vector<std::string_view> arguments;
+  for (size_t i = 0; size - i >= 4;) {
+    const auto* length = reinterpret_cast<const unsigned char*>(texts + i);
+    const size_t given = size_t{length[0]} | size_t{length[1]} << 8 | size_t{length[2]} << 16 |
+                         size_t{length[3]} << 24;
+    i += 4;
+    const size_t taken = std::min(given, size - i);
+    arguments.emplace_back(texts + i, taken);
+    i += taken;
+  }
   return arguments;
 }
 
-int Run(Flow flow, const char* arguments, size_t size, std::string_view input) {
-  RunOutcome outcome = RunInMemory(flow, ArgumentPointers(Arguments(arguments, size)), input);
+int Run(Flow flow, Arguments arguments, std::string_view input) {
+  RunOutcome outcome = RunInMemory(flow, arguments, input);
   lastOutput = std::move(outcome.output);
   return outcome.status;
 }
@@ -91,7 +101,7 @@ int Converted(const DateTimeValues& values) {
 
 int64_t clockTime = 0;
 int64_t GivenClock() { return clockTime; }
-int RunTemvoAtGivenClock(std::span<const char* const> arguments, Console& console) {
+int RunTemvoAtGivenClock(Arguments arguments, Console& console) {
   return temvo::RunTemvo(arguments, console, GivenClock);
 }
 
@@ -142,11 +152,12 @@ int stardate_temvo_mode(const char* text, size_t size) {
 }
 
 int stardate_temvo(const char* arguments, size_t size, const char* input, size_t inputSize) {
-  return stardate::Run(stardate::temvo::RunTemvo, arguments, size, {input, inputSize});
+  return stardate::Run(stardate::temvo::RunTemvo, stardate::TextsWithLengths(arguments, size),
+                       {input, inputSize});
 }
 
 int stardate_kalup(const char* arguments, size_t size) {
-  return stardate::Run(stardate::kalup::RunKalup, arguments, size, {});
+  return stardate::Run(stardate::kalup::RunKalup, stardate::TextsWithLengths(arguments, size), {});
 }
 
 int stardate_temvo_at(double secondsSinceEpoch) {
@@ -154,8 +165,8 @@ int stardate_temvo_at(double secondsSinceEpoch) {
   // A time no time_t holds is no usable clock; the flow says so as error 8.
   const bool fits = std::fabs(secondsSinceEpoch) < 9.2e18;
   clockTime = fits ? static_cast<int64_t>(std::floor(secondsSinceEpoch)) : int64_t{1} << 62;
-  static const char ClockMode[] = "c";
-  return Run(RunTemvoAtGivenClock, ClockMode, sizeof ClockMode, {});
+  static constexpr std::string_view ClockMode[] = {"c"};
+  return Run(RunTemvoAtGivenClock, ClockMode, {});
 }
 
 int stardate_to_star_date(double year, double month, double day, double hour) {

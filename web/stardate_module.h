@@ -10,12 +10,14 @@
 
 extern "C" {
 
-// A run of temvo with the arguments `arguments` (each ended by a NUL, `size`
-// bytes in all) and `input` as its standard input; kalup likewise, with no
-// input. Each returns the exit status; the output is then at
-// stardate_output(), stardate_output_size() bytes, with LF line ends.
-//   stardate_temvo("4-11-1996\0" "13\0", 13, "", 0) -> 0, output ending in
-//   "Star date = -327,277.44\n\n"
+// A run of temvo with the arguments `arguments` (`size` bytes in all: each
+// its length in four bytes, least significant first, then its bytes, so
+// that a NUL in a text is a character like any other) and `input` as its
+// standard input; kalup likewise, with no input. Each returns the exit
+// status; the output is then at stardate_output(), stardate_output_size()
+// bytes, with LF line ends.
+//   stardate_temvo("\x09\0\0\0" "4-11-1996" "\x02\0\0\0" "13", 19, "", 0) -> 0,
+//   output ending in "Star date = -327,277.44\n\n"
 int stardate_temvo(const char* arguments, size_t size, const char* input, size_t inputSize);
 int stardate_kalup(const char* arguments, size_t size);
 
