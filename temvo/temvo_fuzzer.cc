@@ -1,20 +1,23 @@
-// Fuzzes a whole temvo run: NUL-separated arguments, then, after a double
-// NUL, the standard input for "p". Every run must end with a documented
-// status and output of the documented shape, and a report must hold the
-// star date of its own real date.
+// Fuzzes whole temvo runs against a model of its rules written here, apart
+// from temvo's code: the output and the status of every run are predicted
+// byte for byte. The input is a count of arguments (the first byte, 0..5),
+// that many arguments each ended by a NUL (empty ones too; missing ones are
+// empty), and then the standard input for "p". "c" reads a fixed clock,
+// 13:00 on 11 April 1996 in UTC.
 #include <chrono>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/in_memory_run.h"
 #include "temvo/temvo.h"
 #include "testing/expected_texts.h"
 #include "testing/fuzz_check.h"
-#include "testing/in_process_runs.h"
+#include "testing/number_grammar.h"
 
 namespace stardate::temvo {
 
@@ -22,100 +25,189 @@ namespace {
 
 namespace chr = std::chrono;
 
-const std::string& Banner = expected::TemvoBanner;
-const std::string& Usage = expected::TemvoUsage;
-const auto& Messages = expected::TemvoMessages;
-const auto& Prompts = expected::TemvoPrompts;
+constexpr int64_t FixedClock = 829227600;  // 1996-04-11 13:00:00 UTC
+int64_t ReadFixedClock() { return FixedClock; }
 
-// Skips the prompts at the start of `rest`: each of the four in turn, each
-// written at least once. Returns how many different prompts were seen.
-int SkipPrompts(std::string_view& rest) {
-  int seen = 0;
-  while (seen < 4 && rest.starts_with(Prompts[seen])) {
-    while (rest.starts_with(Prompts[seen])) rest.remove_prefix(Prompts[seen].size());
-    ++seen;
-  }
-  return seen;
+constexpr size_t Limit = 255;  // the joined text and a prompt's line
+
+// A date as temvo reports it, or the error that ends the run.
+struct ModelDate {
+  int month, day, year, hour;
+  int error;  // 0, or 2..7
+};
+
+// The joined arguments: a blank, then each argument and a blank, all of it
+// cut at 255 characters. Cutting the whole is cutting each append.
+std::string Joined(const std::vector<std::string>& arguments) {
+  std::string text = " ";
+  for (const auto& argument : arguments) text += argument + " ";
+  return text.substr(0, Limit);
 }
 
-void CheckReport(std::string_view rest, const std::string& output) {
-  int month = 0, day = 0, year = 0, hour = 0, years = 0, consumed = 0;
-  char part[16] = {};
-  const std::string report(rest);
-  const int fields =
-      std::sscanf(report.c_str(), "\nReal date = %d-%d-%d %d:00\n\nStar date = %d,%15[0-9.]\n\n%n",
-                  &month, &day, &year, &hour, &years, part, &consumed);
-  CheckInvariant(fields == 6 && static_cast<size_t>(consumed) == report.size(), "a report's shape",
-                 output);
-  CheckInvariant(month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0 && hour <= 23,
-                 "the real date's fields in range", output);
-  CheckInvariant(year >= 1583 && year <= 9999, "the year in range", output);
-  const std::string partText = part;
-  CheckInvariant(partText.size() == 6 && partText[3] == '.', "a year part of six characters",
-                 output);
-  CheckInvariant(years == year - 2323, "the years since 2323", output);
-  // Independently: the hours since 1 January, from std::chrono.
-  const chr::sys_days jan1 = chr::year{year} / chr::January / 1;
-  const chr::sys_days date = chr::year{year} / chr::month(static_cast<unsigned>(month)) /
-                             chr::day(static_cast<unsigned>(day));
-  const double hoursInYear = chr::year{year}.is_leap() ? 8784 : 8760;
-  const double exact =
-      (static_cast<double>((date - jan1).count()) * 24 + hour) * 1000 / hoursInYear;
-  CheckInvariant(std::fabs(std::strtod(part, nullptr) - exact) <= 0.005 + 1e-9,
-                 "the year part agrees with the hours since 1 January", output);
+// The value of a run of digits, leading zeros dropped; any value above
+// `high` is just "too large", however long the run.
+bool AtMost(const std::string& digits, int high, int& value) {
+  const size_t first = digits.find_first_not_of('0');
+  const std::string significant = first == std::string::npos ? "0" : digits.substr(first);
+  if (significant.size() > 5) return false;
+  value = std::atoi(significant.c_str());
+  return value <= high;
+}
+
+// Four runs of digits, each followed by at least one more character (a run
+// that reaches the end of the text is too few numbers), judged in order:
+// month 1..12, day 1..31, year (0..79 and 80..99 widened), hour 0..23.
+ModelDate CommandLine(const std::vector<std::string>& arguments) {
+  const std::string text = Joined(arguments);
+  const auto digit = [&](size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+  std::string runs[4];
+  size_t i = 0;
+  for (auto& run : runs) {
+    while (i < text.size() && !digit(i)) ++i;
+    const size_t first = i;
+    while (i < text.size() && digit(i)) ++i;
+    if (i == first || i == text.size()) return {0, 0, 0, 0, 2};
+    run = text.substr(first, i - first);
+  }
+  int month = 0, day = 0, year = 0, hour = 0;
+  if (!AtMost(runs[0], 12, month) || month < 1) return {0, 0, 0, 0, 3};
+  if (!AtMost(runs[1], 31, day) || day < 1) return {0, 0, 0, 0, 4};
+  if (!AtMost(runs[2], 99999, year)) return {0, 0, 0, 0, 5};
+  if (year <= 79) {
+    year += 2000;
+  } else if (year <= 99) {
+    year += 1900;
+  } else if (year < 1583 || year > 9999) {
+    return {0, 0, 0, 0, 5};
+  }
+  if (!AtMost(runs[3], 23, hour)) return {0, 0, 0, 0, 6};
+  return {month, day, year, hour, 0};
+}
+
+// The prompts, each written until its line reads as a whole number in its
+// range. A line ends at LF or at the end of the input; one CR just before
+// its end is no part of it; then only 255 characters count.
+ModelDate Prompted(std::string_view input, std::string& output) {
+  const auto& prompts = expected::TemvoPrompts;
+  const int low[4] = {1, 1, 1583, 0};
+  const int high[4] = {12, 31, 9999, 23};
+  int values[4] = {};
+  output += "\n";
+  for (int field = 0; field < 4; ++field) {
+    for (;;) {
+      output += prompts[field];
+      if (input.empty()) {
+        output += "\n";
+        return {0, 0, 0, 0, 7};
+      }
+      const size_t end = input.find('\n');
+      std::string line(input.substr(0, end));
+      input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      line.resize(std::min(line.size(), Limit));
+      int64_t value = 0;
+      if (model::WholeNumber(line, value).accepted && value >= low[field] && value <= high[field]) {
+        values[field] = static_cast<int>(value);
+        break;
+      }
+    }
+  }
+  return {values[0], values[1], values[2], values[3], 0};
+}
+
+// The star date of a date, in whole numbers: the hours since 1 January
+// (std::chrono counts the days, a day past the month's end counting on),
+// times 100,000 over the year's hours, rounded half away from zero to
+// hundredths. temvo computes hours * (1000 / yearHours) in doubles and
+// rounds that: the two agree because no quotient is near a half. A tie
+// would need 2 * hours * 100000 == (2k + 1) * yearHours, but the left side
+// holds 2^6 and the right only the 2^3 of 8760 or the 2^4 of 8784; so the
+// exact quotient lies at least 1 / (2 * 8784) hundredths, some 5.7e-7 of a
+// unit, from any half, far beyond the double's error below 1000 (about
+// 1e-13).
+std::string StarDate(const ModelDate& date) {
+  const chr::year year{date.year};
+  const chr::sys_days first = year / chr::January / 1;
+  const chr::sys_days day = chr::sys_days(year / chr::month(static_cast<unsigned>(date.month)) / 1) +
+                            chr::days(date.day - 1);
+  const int64_t hours = (day - first).count() * 24 + date.hour;
+  const int64_t yearHours = year.is_leap() ? 8784 : 8760;
+  int64_t hundredths = hours * 100000 / yearHours;
+  if (2 * (hours * 100000 % yearHours) >= yearHours) ++hundredths;
+  std::string part = std::to_string(hundredths / 100);
+  part.insert(0, 3 - std::min<size_t>(part.size(), 3), '0');
+  const int64_t cents = hundredths % 100;
+  part += (cents < 10 ? ".0" : ".") + std::to_string(cents);
+  return std::to_string(date.year - 2323) + "," + part;
+}
+
+struct Prediction {
+  std::string output;
+  int status;
+};
+
+Prediction Predict(const std::vector<std::string>& arguments, std::string_view input) {
+  Prediction p{expected::TemvoBanner, 0};
+  if (arguments.empty()) {
+    p.output += expected::TemvoUsage;
+    return p;
+  }
+  ModelDate date{};
+  if (arguments[0] == "p") {
+    date = Prompted(input, p.output);
+  } else if (arguments[0] == "c") {
+    date = {4, 11, 1996, 13, 0};  // FixedClock in UTC
+  } else {
+    date = CommandLine(arguments);
+  }
+  if (date.error != 0) {
+    p.output += expected::TemvoUsage + "\nERROR: (#" + std::to_string(date.error) + ") - " +
+                expected::TemvoMessages[date.error] + "\n";
+    p.status = date.error;
+    return p;
+  }
+  p.output += "\nReal date = " + std::to_string(date.month) + "-" + std::to_string(date.day) + "-" +
+              std::to_string(date.year) + " " + std::to_string(date.hour) + ":00\n\nStar date = " +
+              StarDate(date) + "\n\n";
+  return p;
+}
+
+int RunAtFixedClock(Arguments arguments, Console& console) {
+  return RunTemvo(arguments, console, ReadFixedClock);
 }
 
 }  // namespace
 
 }  // namespace stardate::temvo
 
-// libFuzzer calls it by this name, with C linkage, from its own main.
+// libFuzzer calls them by these names, with C linkage, from its own main.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("TZ", "UTC", 1);
+  tzset();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace stardate;         // NOLINT(google-build-using-namespace)
   using namespace stardate::temvo;  // NOLINT(google-build-using-namespace)
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const size_t split = bytes.find(std::string_view("\0\0", 2));
-  const std::string_view argumentBytes = bytes.substr(0, split);
-  const std::string_view input =
-      split == std::string_view::npos ? std::string_view() : bytes.substr(split + 2);
+  std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  if (bytes.empty()) return 0;
+  const size_t count = static_cast<unsigned char>(bytes[0]) % 6;
+  bytes.remove_prefix(1);
   std::vector<std::string> arguments;
-  if (!argumentBytes.empty()) {
-    size_t start = 0;
-    for (;;) {
-      const size_t nul = argumentBytes.find('\0', start);
-      arguments.emplace_back(argumentBytes.substr(start, nul - start));
-      if (nul == std::string_view::npos) break;
-      start = nul + 1;
-    }
+  for (size_t n = 0; n < count; ++n) {
+    const size_t nul = bytes.find('\0');
+    arguments.emplace_back(bytes.substr(0, nul));
+    bytes.remove_prefix(nul == std::string_view::npos ? bytes.size() : nul + 1);
   }
-  const FlowOutcome run = RunFlow(RunTemvo, arguments, input);
-  const std::string& out = run.output;
-  CheckInvariant(out.starts_with(Banner), "the banner comes first", out);
-  std::string_view rest(out);
-  rest.remove_prefix(Banner.size());
-
-  const bool prompted = !arguments.empty() && arguments[0] == "p";
-  int prompts = 0;
-  if (prompted) {
-    CheckInvariant(rest.starts_with("\n"), "a blank line before the prompts", out);
-    rest.remove_prefix(1);
-    prompts = SkipPrompts(rest);
-    CheckInvariant(prompts >= 1, "the prompts in order", out);
-  }
-  if (arguments.empty()) {
-    CheckInvariant(run.status == 0 && rest == Usage, "no arguments: the usage and status 0", out);
-  } else if (run.status == 0) {
-    CheckInvariant(!prompted || prompts == 4, "all four prompts before a report", out);
-    CheckReport(rest, out);
-  } else {
-    CheckInvariant(run.status >= 2 && run.status <= 7, "a documented status", out);
-    CheckInvariant((run.status == 7) == prompted, "status 7 exactly when the prompts' input ended",
-                   out);
-    std::string expected = (prompted ? "\n" : "") + Usage + "\nERROR: (#" +
-                           std::to_string(run.status) + ") - " + Messages[run.status] + "\n";
-    CheckInvariant(rest == expected, "the usage and the error line", out);
-  }
+  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+  const RunOutcome run = RunInMemory(RunAtFixedClock, views, bytes);
+  const Prediction want = Predict(arguments, bytes);
+  const std::string context = run.output + "\n--- the model:\n" + want.output;
+  CheckInvariant(run.output == want.output, "the output as the model predicts", context);
+  CheckInvariant(run.status == want.status, "the status as the model predicts", context);
   return 0;
 }
