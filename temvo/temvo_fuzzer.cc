@@ -18,6 +18,7 @@
 #include "testing/expected_texts.h"
 #include "testing/fuzz_check.h"
 #include "testing/number_grammar.h"
+#include "testing/star_date_model.h"
 
 namespace stardate::temvo {
 
@@ -115,30 +116,14 @@ ModelDate Prompted(std::string_view input, std::string& output) {
   return {values[0], values[1], values[2], values[3], 0};
 }
 
-// The star date of a date, in whole numbers: the hours since 1 January
-// (std::chrono counts the days, a day past the month's end counting on),
-// times 100,000 over the year's hours, rounded half away from zero to
-// hundredths. temvo computes hours * (1000 / yearHours) in doubles and
-// rounds that: the two agree because no quotient is near a half. A tie
-// would need 2 * hours * 100000 == (2k + 1) * yearHours, but the left side
-// holds 2^6 and the right only the 2^3 of 8760 or the 2^4 of 8784; so the
-// exact quotient lies at least 1 / (2 * 8784) hundredths, some 5.7e-7 of a
-// unit, from any half, far beyond the double's error below 1000 (about
-// 1e-13).
+// The star date of a date: std::chrono counts the hours since 1 January,
+// a day past the month's end counting on.
 std::string StarDate(const ModelDate& date) {
   const chr::year year{date.year};
   const chr::sys_days first = year / chr::January / 1;
   const chr::sys_days day = chr::sys_days(year / chr::month(static_cast<unsigned>(date.month)) / 1) +
                             chr::days(date.day - 1);
-  const int64_t hours = (day - first).count() * 24 + date.hour;
-  const int64_t yearHours = year.is_leap() ? 8784 : 8760;
-  int64_t hundredths = hours * 100000 / yearHours;
-  if (2 * (hours * 100000 % yearHours) >= yearHours) ++hundredths;
-  std::string part = std::to_string(hundredths / 100);
-  part.insert(0, 3 - std::min<size_t>(part.size(), 3), '0');
-  const int64_t cents = hundredths % 100;
-  part += (cents < 10 ? ".0" : ".") + std::to_string(cents);
-  return std::to_string(date.year - 2323) + "," + part;
+  return model::StarDateText(date.year, (day - first).count() * 24 + date.hour);
 }
 
 struct Prediction {
