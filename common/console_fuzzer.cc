@@ -128,10 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static_cast<void>(std::fclose(input));
   const bool failedAtClose = std::fclose(output) != 0;
 
-  const std::string context = sink.taken + "\n--- in memory:\n" + memory.output +
-                              "\n--- the error stream:\n" + report;
-  CheckInvariant(memory.output.starts_with(sink.taken), "the output is the memory run's, or its start",
-                 context);
+  const std::string context =
+      sink.taken + "\n--- in memory:\n" + memory.output + "\n--- the error stream:\n" + report;
+  CheckInvariant(memory.output.starts_with(sink.taken),
+                 "the output is the memory run's, or its start", context);
   CheckInvariant(!source.readAfterFailure, "nothing read once a write has failed", context);
   if (!sink.failed) {
     CheckInvariant(!failedAtClose, "everything written went out before the run ended", context);

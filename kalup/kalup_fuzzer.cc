@@ -140,15 +140,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckInvariant(named.has_value(), "a sentence of a date and a time", out);
   // The instant from the start of the model's year, in minutes; a named
   // date in the next year is the model's year's length on.
-  const long double yearLength = chr::year{static_cast<int>(star->year)}.is_leap() ? 527040 : 525600;
+  const long double yearLength =
+      chr::year{static_cast<int>(star->year)}.is_leap() ? 527040 : 525600;
   const long double exact = star->part * yearLength / 1000;
   long double fromYear = *named;
   if (year == static_cast<int>(star->year) + 1) fromYear += yearLength;
   if (year == static_cast<int>(star->year) - 1) {
     fromYear -= chr::year{year}.is_leap() ? 527040 : 525600;
   }
-  CheckInvariant(year >= static_cast<int>(star->year) - 1 && year <= static_cast<int>(star->year) + 1,
-                 "the year of the star date", out);
+  CheckInvariant(
+      year >= static_cast<int>(star->year) - 1 && year <= static_cast<int>(star->year) + 1,
+      "the year of the star date", out);
   CheckInvariant(std::fabs(fromYear - exact) <= 0.5L + 1e-6L,
                  "the sentence names the star date's instant, to the minute", out);
   return 0;

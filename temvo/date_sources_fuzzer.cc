@@ -22,14 +22,9 @@ namespace {
 
 // UTC, a day apart either way, a zone with summer time, half and
 // quarter hours, and a POSIX rule of the C library's own.
-constexpr const char* Zones[] = {"UTC",
-                                 "Pacific/Kiritimati",
-                                 "Etc/GMT+12",
-                                 "America/New_York",
-                                 "Asia/Kolkata",
-                                 "Asia/Kathmandu",
-                                 "Australia/Lord_Howe",
-                                 "XST-5:30XDT,M3.5.0,M10.5.0"};
+constexpr const char* Zones[] = {
+    "UTC",          "Pacific/Kiritimati", "Etc/GMT+12",          "America/New_York",
+    "Asia/Kolkata", "Asia/Kathmandu",     "Australia/Lord_Howe", "XST-5:30XDT,M3.5.0,M10.5.0"};
 
 int64_t clockSeconds = 0;
 int64_t ReadGivenClock() { return clockSeconds; }

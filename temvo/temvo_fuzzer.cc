@@ -121,8 +121,9 @@ ModelDate Prompted(std::string_view input, std::string& output) {
 std::string StarDate(const ModelDate& date) {
   const chr::year year{date.year};
   const chr::sys_days first = year / chr::January / 1;
-  const chr::sys_days day = chr::sys_days(year / chr::month(static_cast<unsigned>(date.month)) / 1) +
-                            chr::days(date.day - 1);
+  const chr::sys_days day =
+      chr::sys_days(year / chr::month(static_cast<unsigned>(date.month)) / 1) +
+      chr::days(date.day - 1);
   return model::StarDateText(date.year, (day - first).count() * 24 + date.hour);
 }
 
@@ -152,8 +153,8 @@ Prediction Predict(const std::vector<std::string>& arguments, std::string_view i
     return p;
   }
   p.output += "\nReal date = " + std::to_string(date.month) + "-" + std::to_string(date.day) + "-" +
-              std::to_string(date.year) + " " + std::to_string(date.hour) + ":00\n\nStar date = " +
-              StarDate(date) + "\n\n";
+              std::to_string(date.year) + " " + std::to_string(date.hour) +
+              ":00\n\nStar date = " + StarDate(date) + "\n\n";
   return p;
 }
 

@@ -70,7 +70,8 @@ int TemvoAtGivenClock(Arguments arguments, Console& console) {
 }
 
 void CheckRun(int status, const RunOutcome& want, std::string_view what) {
-  const std::string context = std::string(what) + ":\n" + Output() + "\n--- directly:\n" + want.output;
+  const std::string context =
+      std::string(what) + ":\n" + Output() + "\n--- directly:\n" + want.output;
   CheckInvariant(status == want.status && Output() == want.output, "the same run as directly",
                  context);
 }
@@ -106,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const std::string input = split == std::string::npos ? "" : copy.substr(split + 2);
       const std::vector<std::string_view> texts = Texts(arguments);
       if (!texts.empty() && texts[0] == "c") return 0;  // the system's clock: see case 2
-      const int status = stardate_temvo(arguments.data(), arguments.size(), input.data(), input.size());
+      const int status =
+          stardate_temvo(arguments.data(), arguments.size(), input.data(), input.size());
       CheckRun(status, RunInMemory(temvo::RunTemvo, texts, input), "temvo");
       break;
     }
@@ -129,7 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 3: {  // toStarDate with any four doubles
       double d[4];
-      for (int i = 0; i < 4; ++i) d[i] = DoubleOf(bytes.substr(std::min(bytes.size(), size_t(8 * i))));
+      for (int i = 0; i < 4; ++i)
+        d[i] = DoubleOf(bytes.substr(std::min(bytes.size(), size_t(8 * i))));
       const int status = stardate_to_star_date(d[0], d[1], d[2], d[3]);
       const StarDate want = ToStarDate(Whole(d[0]), Whole(d[1]), Whole(d[2]), Whole(d[3]));
       const double* f = stardate_fields();
@@ -142,7 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     case 4: {
       const double starDate = DoubleOf(bytes);
-      CheckDateTime(stardate_to_date_time(starDate), ToDateTime(starDate), std::to_string(starDate));
+      CheckDateTime(stardate_to_date_time(starDate), ToDateTime(starDate),
+                    std::to_string(starDate));
       break;
     }
     default:
