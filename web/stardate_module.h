@@ -32,7 +32,7 @@ int stardate_temvo_at(double secondsSinceEpoch);
 // and stardate_fields() points at seven numbers: the year, part and value of
 // a star date, or the year, month, day, hour and minute of a date and time;
 // then, at 5 and 6, the output's address and size, so that one call gives
-// all of a result.
+// all of a result. After a refusal only those two mean anything.
 //   stardate_to_star_date(1996, 4, 11, 13) -> 0, output "-327,277.44",
 //   fields {1996, 277.436..., -326722.563..., 0, 0, address, 11}
 // The values are doubles, so that any JavaScript number reaches the C++
