@@ -5,7 +5,8 @@
 // memory (the input cut where it fails): the output is what the memory run
 // wrote, or the start of it; a failed write gives exactly one
 // "<program>: write error: <reason>" line and status 1 or the input error's
-// own; and nothing is read once a write has failed.
+// own; each prompt is out before its answer is read, and nothing is read
+// once a write has failed.
 //
 // The input: a byte of choices (bit 0 kalup, else temvo; bits 1-2 the
 // output's buffering), two bytes of the output's room (least significant
@@ -50,6 +51,7 @@ struct Source {
   size_t room;
   const Sink* sink;
   bool readAfterFailure = false;
+  bool readBeforePrompt = false;
 };
 
 ssize_t SinkWrite(void* cookie, const char* data, size_t size) {
@@ -66,6 +68,8 @@ ssize_t SinkWrite(void* cookie, const char* data, size_t size) {
 ssize_t SourceRead(void* cookie, char* data, size_t size) {
   auto& source = *static_cast<Source*>(cookie);
   if (source.sink->failed) source.readAfterFailure = true;
+  // temvo reads only to answer a prompt, which must be out by then.
+  if (!source.sink->failed && !source.sink->taken.ends_with(": ")) source.readBeforePrompt = true;
   if (source.room == 0) {
     errno = EIO;
     return -1;
@@ -133,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckInvariant(memory.output.starts_with(sink.taken),
                  "the output is the memory run's, or its start", context);
   CheckInvariant(!source.readAfterFailure, "nothing read once a write has failed", context);
+  CheckInvariant(!source.readBeforePrompt, "a prompt is out before its answer is read", context);
   if (!sink.failed) {
     CheckInvariant(!failedAtClose, "everything written went out before the run ended", context);
     CheckInvariant(sink.taken == memory.output && report.empty() && status == memory.status,

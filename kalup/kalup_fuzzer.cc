@@ -91,6 +91,11 @@ std::optional<long double> NamedMinutes(std::string_view sentence, int& year) {
     return std::nullopt;
   }
   minute = std::atoi(minutes);
+  // scanf's blanks match any spacing: the sentence must be exactly these words.
+  if (text != std::string(month) + " " + std::to_string(day) + ", " + std::to_string(year) +
+                  ", at " + std::to_string(hour) + ":" + minutes + " o'clock.\n") {
+    return std::nullopt;
+  }
   unsigned m = 0;
   while (m < 12 && MonthName(static_cast<MonthOfYear>(m)) != month) ++m;
   if (m == 12 || minute > 60 || hour < 0 || hour > 23 || day < 1 || day > 32) return std::nullopt;
