@@ -33,7 +33,11 @@ const pieces = ["4", "11", "1996", "13", "-", "/", " ", ".", ",", "e", "E", "+",
 const text = () => {
   const kind = next() % 10;
   if (kind === 0) return "";
-  if (kind === 1) return pick(pieces).repeat(1 + (next() % 40000));  // very long
+  if (kind === 1) {
+    // Very long, but within the 128 KiB a Linux command line takes per argument.
+    const piece = pick(pieces);
+    return piece.repeat(1 + (next() % Math.floor(100000 / Buffer.byteLength(piece))));
+  }
   let t = "";
   for (let n = next() % 12; n > 0; n--) t += pick(pieces);
   return t;
@@ -65,5 +69,5 @@ if (failures.length) {
   console.error(`differential: ${failures.length} of ${runs} runs differ (seed ${seedText})`);
   process.exit(1);
 }
-console.log(`differential: ${runs} runs over generated texts (surrogates, NUL, non-ASCII, up to 40,000 ` +
-  `repeats), each the same as the native programs' (seed ${seedText})`);
+console.log(`differential: ${runs} runs over generated texts (surrogates, NUL, non-ASCII, up to ` +
+  `100,000 bytes), each the same as the native programs' (seed ${seedText})`);
