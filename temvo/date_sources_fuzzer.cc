@@ -32,17 +32,20 @@ int RunAtGivenClock(Arguments arguments, Console& console) {
   return RunTemvo(arguments, console, ReadGivenClock);
 }
 
+std::string ClockErrorRun() {
+  return expected::TemvoBanner + expected::TemvoUsage + "\nERROR: (#8) - " +
+         expected::TemvoMessages[8] + "\n";
+}
+
 std::string Predict(int64_t seconds) {
-  const std::string errorRun = expected::TemvoBanner + expected::TemvoUsage + "\nERROR: (#8) - " +
-                               expected::TemvoMessages[8] + "\n";
   // A time_t narrower than 64 bits cannot hold every clock: the C library
   // is then not asked at all.
   const auto time = static_cast<time_t>(seconds);
-  if (static_cast<int64_t>(time) != seconds) return errorRun;
+  if (static_cast<int64_t>(time) != seconds) return ClockErrorRun();
   struct tm local {};
-  if (localtime_r(&time, &local) == nullptr) return errorRun;
+  if (localtime_r(&time, &local) == nullptr) return ClockErrorRun();
   const int64_t year = int64_t{local.tm_year} + 1900;
-  if (year < -32768 || year > 32767) return errorRun;
+  if (year < -32768 || year > 32767) return ClockErrorRun();
   return expected::TemvoBanner + "\nReal date = " + std::to_string(local.tm_mon + 1) + "-" +
          std::to_string(local.tm_mday) + "-" + std::to_string(year) + " " +
          std::to_string(local.tm_hour) + ":00\n\nStar date = " +

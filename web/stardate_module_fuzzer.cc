@@ -59,7 +59,10 @@ int Whole(double value) {
 
 std::string LibraryText() {
   const double* fields = stardate_fields();
-  return {reinterpret_cast<const char*>(static_cast<uintptr_t>(fields[5])),
+  // The module hands JavaScript the text's address as a number; here it
+  // is turned back into the pointer it was made from.
+  return {reinterpret_cast<const char*>(  // NOLINT(performance-no-int-to-ptr)
+              static_cast<uintptr_t>(fields[5])),
           static_cast<size_t>(fields[6])};
 }
 
