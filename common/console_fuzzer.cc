@@ -100,15 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int error = Errors[data[3] % (sizeof Errors / sizeof Errors[0])];
   const size_t inputRoom = data[4] == 255 ? SIZE_MAX : data[4];
   std::string_view bytes(reinterpret_cast<const char*>(data) + 5, size - 5);
-  const size_t count = static_cast<unsigned char>(bytes[0]) % 6;
-  bytes.remove_prefix(1);
-  std::vector<std::string> texts;
-  for (size_t n = 0; n < count; ++n) {
-    const size_t nul = bytes.find('\0');
-    texts.emplace_back(bytes.substr(0, nul));
-    bytes.remove_prefix(nul == std::string_view::npos ? bytes.size() : nul + 1);
-  }
-  const std::vector<std::string_view> arguments(texts.begin(), texts.end());
+  const std::vector<std::string_view> arguments = TakeArguments(bytes);
   const Flow flow = kalup ? kalup::RunKalup : Temvo;
   const char* const program = kalup ? "kalup" : "temvo";
 

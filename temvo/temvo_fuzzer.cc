@@ -39,9 +39,9 @@ struct ModelDate {
 
 // The joined arguments: a blank, then each argument and a blank, all of it
 // cut at 255 characters. Cutting the whole is cutting each append.
-std::string Joined(const std::vector<std::string>& arguments) {
+std::string Joined(const std::vector<std::string_view>& arguments) {
   std::string text = " ";
-  for (const auto& argument : arguments) text += argument + " ";
+  for (const std::string_view argument : arguments) (text += argument) += ' ';
   return text.substr(0, Limit);
 }
 
@@ -58,7 +58,7 @@ bool AtMost(const std::string& digits, int high, int& value) {
 // Four runs of digits, each followed by at least one more character (a run
 // that reaches the end of the text is too few numbers), judged in order:
 // month 1..12, day 1..31, year (0..79 and 80..99 widened), hour 0..23.
-ModelDate CommandLine(const std::vector<std::string>& arguments) {
+ModelDate CommandLine(const std::vector<std::string_view>& arguments) {
   const std::string text = Joined(arguments);
   const auto digit = [&](size_t at) { return text[at] >= '0' && text[at] <= '9'; };
   std::string runs[4];
@@ -132,7 +132,7 @@ struct Prediction {
   int status;
 };
 
-Prediction Predict(const std::vector<std::string>& arguments, std::string_view input) {
+Prediction Predict(const std::vector<std::string_view>& arguments, std::string_view input) {
   Prediction p{expected::TemvoBanner, 0};
   if (arguments.empty()) {
     p.output += expected::TemvoUsage;
@@ -181,16 +181,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace stardate::temvo;  // NOLINT(google-build-using-namespace)
   std::string_view bytes(reinterpret_cast<const char*>(data), size);
   if (bytes.empty()) return 0;
-  const size_t count = static_cast<unsigned char>(bytes[0]) % 6;
-  bytes.remove_prefix(1);
-  std::vector<std::string> arguments;
-  for (size_t n = 0; n < count; ++n) {
-    const size_t nul = bytes.find('\0');
-    arguments.emplace_back(bytes.substr(0, nul));
-    bytes.remove_prefix(nul == std::string_view::npos ? bytes.size() : nul + 1);
-  }
-  const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-  const RunOutcome run = RunInMemory(RunAtFixedClock, views, bytes);
+  const std::vector<std::string_view> arguments = TakeArguments(bytes);
+  const RunOutcome run = RunInMemory(RunAtFixedClock, arguments, bytes);
   const Prediction want = Predict(arguments, bytes);
   const std::string context = run.output + "\n--- the model:\n" + want.output;
   CheckInvariant(run.output == want.output, "the output as the model predicts", context);
