@@ -2,13 +2,6 @@
 
 namespace stardate {
 
-std::vector<const char*> ArgumentPointers(const std::vector<std::string>& texts) {
-  std::vector<const char*> pointers;
-  pointers.reserve(texts.size());
-  for (const auto& text : texts) pointers.push_back(text.c_str());
-  return pointers;
-}
-
 Console InMemoryConsole(std::string& output, std::string_view input) {
   return {nullptr, nullptr, 0, &output, input};
 }

@@ -19,12 +19,6 @@ namespace stardate {
 // of the run in, the exit status out (RunTemvo, RunKalup).
 using Flow = int (*)(Arguments arguments, Console& console);
 
-// Pointers to the texts, as a command line hands them over to a process
-// (execv); they point into `texts`, which must stay in place while they
-// are used.
-//   ArgumentPointers({"4-11-1996", "13"}) -> {"4-11-1996", "13"}
-std::vector<const char*> ArgumentPointers(const std::vector<std::string>& texts);
-
 // A console that reads `input` and appends what is written to `output`.
 Console InMemoryConsole(std::string& output, std::string_view input = {});
 

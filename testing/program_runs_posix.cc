@@ -20,6 +20,16 @@ namespace stardate {
 
 namespace {
 
+// The texts as execv takes them, ended by a null pointer; they point into
+// `texts`, which must stay in place while they are used.
+std::vector<const char*> ExecArguments(const std::vector<std::string>& texts) {
+  std::vector<const char*> pointers;
+  pointers.reserve(texts.size() + 1);
+  for (const auto& text : texts) pointers.push_back(text.c_str());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
 FILE* TemporaryFileHolding(std::string_view text) {
   FILE* file = std::tmpfile();
   if (file == nullptr) throw std::runtime_error("tmpfile failed");
@@ -73,8 +83,7 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
   FILE* out = std::tmpfile();
   FILE* err = std::tmpfile();
   const std::vector<std::string> command = CommandFor(path, run.arguments);
-  auto argv = ArgumentPointers(command);
-  argv.push_back(nullptr);
+  const std::vector<const char*> argv = ExecArguments(command);
   int pipeEnds[2] = {-1, -1};
   if (run.brokenPipe) {
     if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
@@ -112,8 +121,7 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
 
 LiveProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
   const std::vector<std::string> command = CommandFor(path, arguments);
-  auto argv = ArgumentPointers(command);
-  argv.push_back(nullptr);
+  const std::vector<const char*> argv = ExecArguments(command);
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
   if (std::fflush(nullptr) != 0) throw std::runtime_error("cannot flush before fork");
