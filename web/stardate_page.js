@@ -184,11 +184,18 @@
       picker.max = pickerDay(facts.year[1], 12, 31);
     };
 
+    // What each program is given from its fields. A pasted star date often
+    // brings a blank at its end; kalup itself refuses one, so the page
+    // drops it (and shows what kalup was given).
+    const temvoArgs = () => [$("date").value, $("hour").value];
+    const kalupText = () => $("star-date").value.trimEnd();
+    const temvoLink = ([date, hour]) => ({ date, hour });
+
     const page = {};
     // Each conversion: `user` when asked for by the visitor, who then gets
     // the focus on a field at fault and the link in the address bar.
     page.temvo = (user) => {
-      const args = [$("date").value, $("hour").value];
+      const args = temvoArgs();
       const run = api.temvo(args);
       showGiven($("temvo-given"), "temvo", args);
       const mode = api.temvoMode(args[0]);
@@ -209,12 +216,10 @@
         if (picker.value !== day) picker.value = day;
         page.temvoStarDate = starDate;
       }
-      if (user) showLink({ date: args[0], hour: args[1] });
+      if (user) showLink(temvoLink(args));
     };
     page.kalup = (user) => {
-      // A pasted star date often brings a blank at its end; kalup itself
-      // refuses one, so the page drops it and shows what kalup was given.
-      const text = $("star-date").value.trimEnd();
+      const text = kalupText();
       const run = api.kalup(text);
       showGiven($("kalup-given"), "kalup", [text]);
       const sentence = lineAfter(run.output, "Star date ");
@@ -226,11 +231,12 @@
     page.now = (date = new Date()) => {
       const run = api.temvoNow(date);
       const realDate = lineAfter(run.output, "Real date = ");
-      const good = show("now", words, run, lineAfter(run.output, "Star date = "));
+      const starDate = lineAfter(run.output, "Star date = ");
+      const good = show("now", words, run, starDate);
       const minute = `${date.getHours()}:${String(date.getMinutes()).padStart(2, "0")}`;
       const [day, hour] = good ? realDate.split(" ") : [];
       setText($("now-when"), good ? `${minute} local: ${day}, hour ${hour.split(":")[0]}` : "Now");
-      nowText = good ? lineAfter(run.output, "Star date = ") : "";
+      nowText = good ? starDate : "";
       $("now-copy").hidden = !good;
     };
 
@@ -257,8 +263,8 @@
     copyButton("temvo-copy", "The star date", () => $("temvo-result").textContent);
     copyButton("kalup-copy", "The date and time", () => $("kalup-result").textContent);
     copyButton("now-copy", "The star date of now", () => nowText);
-    copyButton("temvo-link", "The link", () => linkTo({ date: $("date").value, hour: $("hour").value }));
-    copyButton("kalup-link", "The link", () => linkTo({ star: $("star-date").value.trimEnd() }));
+    copyButton("temvo-link", "The link", () => linkTo(temvoLink(temvoArgs())));
+    copyButton("kalup-link", "The link", () => linkTo({ star: kalupText() }));
     copyButton("temvo-output-copy", "What temvo printed", () => $("temvo-output").textContent);
     copyButton("kalup-output-copy", "What kalup printed", () => $("kalup-output").textContent);
     window.addEventListener("hashchange", () => {
