@@ -83,10 +83,12 @@ inline constexpr CalendarTables CommonYearTables = InitCalendarTables();
 inline constexpr const MonthTable& DaysInMonth = CommonYearTables.daysInMonth;
 inline constexpr const MonthTable& DaysBeforeMonth = CommonYearTables.daysBeforeMonth;
 
-// The lengths of a year, in days, and of a day in hours.
+// The lengths of a year, in days, of a day in hours and of an hour in
+// minutes.
 inline constexpr int DaysInCommonYear = DaysBeforeMonth[December] + DaysInMonth[December];
 inline constexpr int DaysInLeapYear = DaysInCommonYear + 1;
 inline constexpr int HoursPerDay = 24;
+inline constexpr int MinutesPerHour = 60;
 
 // The values of a date and a time of day as people write them: months
 // 1..12, days 1..31 (the longest month's), hours 0..23.

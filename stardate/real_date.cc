@@ -19,7 +19,7 @@ RealDate ToRealDate(Year year, double yearPart) {
   const double wholeHour = std::trunc(split.hourOfDay);
   const double minuteFraction = split.hourOfDay - wholeHour;
   return {year, month.month, split.day, static_cast<HourOfDay>(wholeHour),
-          static_cast<MinuteOfHour>(std::nearbyint(minuteFraction * 60))};
+          static_cast<MinuteOfHour>(std::nearbyint(minuteFraction * MinutesPerHour))};
 }
 
 std::string RealDateSentence(const RealDate& date) {
@@ -28,16 +28,21 @@ std::string RealDateSentence(const RealDate& date) {
 }
 
 char* WriteRealDateSentence(char* at, const RealDate& date) {
+  return WriteRealDateSentence(at, date.year, date.month, date.day, date.hour, date.minutes);
+}
+
+char* WriteRealDateSentence(char* at, int64_t year, MonthOfYear month, int day, int hour,
+                            int minutes) {
   const auto put = [&at](std::string_view text) { at = std::copy(text.begin(), text.end(), at); };
-  put(MonthName(date.month));
+  put(MonthName(month));
   put(" ");
-  at = WriteWholeNumberText(at, date.day);
+  at = WriteWholeNumberText(at, day);
   put(", ");
-  at = WriteWholeNumberText(at, date.year);
+  at = WriteWholeNumberText(at, year);
   put(", at ");
-  at = WriteWholeNumberText(at, date.hour);
+  at = WriteWholeNumberText(at, hour);
   put(":");
-  at = WriteTwoDigitText(at, static_cast<uint16_t>(date.minutes));
+  at = WriteTwoDigitText(at, static_cast<uint16_t>(minutes));
   put(" o'clock.");
   return at;
 }

@@ -37,6 +37,11 @@ std::string RealDateSentence(const RealDate& date);
 inline constexpr size_t LongestRealDateSentence = 48;
 char* WriteRealDateSentence(char* at, const RealDate& date);
 
+// The same words from the fields one by one, for a time that is not a
+// RealDate's, such as one carried into the year 32768.
+char* WriteRealDateSentence(char* at, int64_t year, MonthOfYear month, int day, int hour,
+                            int minutes);
+
 }  // namespace stardate
 
 #endif  // STARDATE_REAL_DATE_H_

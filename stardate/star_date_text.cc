@@ -1,6 +1,7 @@
 #include "stardate/star_date_text.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/number_reading.h"
 #include "common/number_text.h"
@@ -8,11 +9,18 @@
 namespace stardate {
 
 size_t WriteStarDateText(char* at, size_t room, Year year, double yearPart) {
-  char years[20];
-  const char* const yearsEnd = WriteWholeNumberText(years, year - StarEpochYear);
-  const auto yearsSize = static_cast<size_t>(yearsEnd - years);
   char part[24];
-  const size_t partSize = WriteFixedPointText(part, sizeof part, yearPart, 2);
+  size_t partSize = WriteFixedPointText(part, sizeof part, yearPart, 2);
+  int64_t yearsFromEpoch = int64_t{year} - StarEpochYear;
+  // Rounded up to a whole year: the first instant of the next one.
+  static constexpr std::string_view WholeYear = "1000.00";
+  if (std::string_view(part, std::min(partSize, sizeof part)) == WholeYear) {
+    ++yearsFromEpoch;
+    partSize = WriteFixedPointText(part, sizeof part, 0.0, 2);
+  }
+  char years[20];
+  const char* const yearsEnd = WriteWholeNumberText(years, yearsFromEpoch);
+  const auto yearsSize = static_cast<size_t>(yearsEnd - years);
   const size_t fill = partSize < 6 ? 6 - partSize : 0;
   const size_t size = yearsSize + 1 + fill + partSize;
   if (size > room) return size;

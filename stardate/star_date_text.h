@@ -19,6 +19,9 @@ namespace stardate {
 // to six characters.
 //   StarDateText(1996, 277.436) == "-327,277.44"
 //   StarDateText(2323, 0) == "0,000.00"   StarDateText(2364, 153.7) == "41,153.70"
+// Surprise: a part that rounds to 1000.00 (999.995 and up, which no whole
+// hour gives but an instant in a year's last 26 seconds does) is the next
+// year's 000.00: StarDateText(2323, 999.996) == "1,000.00".
 std::string StarDateText(Year year, double yearPart);
 
 // The same text written at `at` when it fits in `room` characters, which

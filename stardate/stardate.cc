@@ -1,11 +1,12 @@
 #include "stardate/stardate.h"
 
+#include <algorithm>
+
 #include "calendar/calendar.h"
 #include "common/console.h"
 #include "stardate/real_date.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
-#include "stardate/values.h"
 
 namespace stardate {
 
@@ -13,21 +14,41 @@ namespace {
 
 bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
-DateTimeValues ValuesOf(const YearAndPart& star) {
-  if (!InDateRange(star)) return {Status::OutOfRange, {}};
-  return {Status::Ok, ToRealDate(static_cast<Year>(star.year), star.yearPart)};
+class StatusErrorCategory final : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "stardate"; }
+  std::string message(int code) const override {
+    return std::string(StatusMessage(static_cast<Status>(code)));
+  }
+};
+
+CivilTime CivilTimeOf(const YearAndPart& star) {
+  if (!InDateRange(star)) return {Status::OutOfRange, 0, 0, 0, 0, 0};
+  const RealDate date = ToRealDate(static_cast<Year>(star.year), star.yearPart);
+  return {Status::Ok, date.year, MonthNumber(date.month), date.day, date.hour, date.minutes};
 }
 
-DateTime DateTimeOf(const DateTimeValues& values) {
-  if (values.status != Status::Ok) return {values.status, 0, 0, 0, 0, 0, {}};
-  const RealDate& date = values.date;
-  return {Status::Ok, date.year,    MonthNumber(date.month), date.day,
-          date.hour,  date.minutes, RealDateSentence(date)};
+// The days of month 1..12 of a year a date holds.
+int DaysOfMonth(int year, int month) {
+  const auto m = static_cast<size_t>(MonthFromNumber(month));
+  return DaysInMonth[m] + (m == February && IsLeapYear(static_cast<Year>(year)) ? 1 : 0);
 }
+
+// A time as CivilTimeOf gives it, or as Normalized makes it: the only ones
+// the sentence and Normalized take.
+bool IsCivilTime(const CivilTime& t) {
+  return t.status == Status::Ok && t.year >= FirstYear && t.year <= LastYear + 1 &&
+         Within(t.month, FirstMonthNumber, LastMonthNumber) &&
+         Within(t.day, FirstDayOfMonth, LastDayOfMonth + 1) &&
+         Within(t.hour, FirstHourOfDay, LastHourOfDay) && Within(t.minute, 0, MinutesPerHour);
+}
+
+std::to_chars_result TooShort(char* last) { return {last, std::errc::value_too_large}; }
+std::to_chars_result Refused(char* first) { return {first, std::errc::invalid_argument}; }
 
 }  // namespace
 
-std::string_view StatusMessage(Status status) {
+std::string_view StatusMessage(Status status) noexcept {
   switch (status) {
     case Status::Ok:
       return "";
@@ -47,8 +68,17 @@ std::string_view StatusMessage(Status status) {
   return UnanticipatedError;
 }
 
-StarDateValues StarDateValuesOf(int year, int month, int day, int hour) {
-  const auto refused = [](Status status) { return StarDateValues{status, 0, 0, 0}; };
+const std::error_category& StatusCategory() noexcept {
+  static const StatusErrorCategory category;
+  return category;
+}
+
+std::error_code make_error_code(Status status) noexcept {
+  return {static_cast<int>(status), StatusCategory()};
+}
+
+StarDateValue StarDateOf(int year, int month, int day, int hour) noexcept {
+  const auto refused = [](Status status) { return StarDateValue{status, 0, 0, 0}; };
   if (!Within(month, FirstMonthNumber, LastMonthNumber)) return refused(Status::BadMonth);
   if (!Within(day, FirstDayOfMonth, LastDayOfMonth)) return refused(Status::BadDay);
   if (!InYearRange(year)) return refused(Status::BadYear);
@@ -56,26 +86,79 @@ StarDateValues StarDateValuesOf(int year, int month, int day, int hour) {
   const DateRecord date{static_cast<DayOfMonth>(day), MonthFromNumber(month),
                         static_cast<Year>(year)};
   const double part = YearPart(date, static_cast<HourOfDay>(hour));
-  return {Status::Ok, date.year, part, (year - StarEpochYear) * StarUnitsPerYear + part};
+  return {Status::Ok, year, part, (year - StarEpochYear) * StarUnitsPerYear + part};
+}
+
+CivilTime CivilTimeOf(double starDate) noexcept { return CivilTimeOf(SplitStarDate(starDate)); }
+
+CivilTime CivilTimeOf(std::string_view text) noexcept {
+  const auto star = ReadStarDate(text);
+  if (!star) return {Status::NotAStarDate, 0, 0, 0, 0, 0};
+  return CivilTimeOf(*star);
+}
+
+CivilTime Normalized(CivilTime t) noexcept {
+  if (!IsCivilTime(t) || t.year > LastYear || t.day > DaysOfMonth(t.year, t.month) + 1) return t;
+  if (t.minute == MinutesPerHour) {
+    t.minute = 0;
+    if (++t.hour == HoursPerDay) {
+      t.hour = 0;
+      ++t.day;
+    }
+  }
+  if (t.day > DaysOfMonth(t.year, t.month)) {
+    t.day -= DaysOfMonth(t.year, t.month);
+    if (++t.month > LastMonthNumber) {
+      t.month = FirstMonthNumber;
+      ++t.year;
+    }
+  }
+  return t;
+}
+
+std::to_chars_result WriteStarDateText(char* first, char* last,
+                                       const StarDateValue& value) noexcept {
+  if (value.status != Status::Ok || !InYearRange(value.year) || !(value.part >= 0) ||
+      !(value.part < StarUnitsPerYear)) {
+    return Refused(first);
+  }
+  const auto room = static_cast<size_t>(last - first);
+  const size_t size = WriteStarDateText(first, room, static_cast<Year>(value.year), value.part);
+  if (size > room) return TooShort(last);
+  return {first + size, std::errc{}};
+}
+
+std::to_chars_result WriteSentence(char* first, char* last, const CivilTime& time) noexcept {
+  if (!IsCivilTime(time)) return Refused(first);
+  char sentence[LongestRealDateSentence];
+  const char* const end = WriteRealDateSentence(
+      sentence, time.year, MonthFromNumber(time.month), time.day, time.hour, time.minute);
+  const auto size = static_cast<size_t>(end - sentence);
+  if (size > static_cast<size_t>(last - first)) return TooShort(last);
+  return {std::copy(sentence, sentence + size, first), std::errc{}};
 }
 
 StarDate ToStarDate(int year, int month, int day, int hour) {
-  const StarDateValues values = StarDateValuesOf(year, month, day, hour);
-  if (values.status != Status::Ok) return {values.status, {}, 0, 0, 0};
-  return {Status::Ok, StarDateText(values.year, values.part), values.year, values.part,
-          values.value};
+  const StarDateValue value = StarDateOf(year, month, day, hour);
+  if (value.status != Status::Ok) return {value.status, {}, 0, 0, 0};
+  char text[StarDateTextSize];
+  const auto written = WriteStarDateText(text, text + sizeof text, value);
+  return {Status::Ok, std::string(text, written.ptr), value.year, value.part, value.value};
 }
 
-DateTimeValues DateTimeValuesOf(double starDate) { return ValuesOf(SplitStarDate(starDate)); }
+namespace {
 
-DateTimeValues DateTimeValuesOf(std::string_view text) {
-  const auto star = ReadStarDate(text);
-  if (!star) return {Status::NotAStarDate, {}};
-  return ValuesOf(*star);
+DateTime DateTimeOf(const CivilTime& t) {
+  if (t.status != Status::Ok) return {t.status, 0, 0, 0, 0, 0, {}};
+  char words[SentenceSize];
+  const auto written = WriteSentence(words, words + sizeof words, t);
+  return {Status::Ok, t.year, t.month, t.day, t.hour, t.minute, std::string(words, written.ptr)};
 }
 
-DateTime ToDateTime(std::string_view text) { return DateTimeOf(DateTimeValuesOf(text)); }
+}  // namespace
 
-DateTime ToDateTime(double starDate) { return DateTimeOf(DateTimeValuesOf(starDate)); }
+DateTime ToDateTime(std::string_view text) { return DateTimeOf(CivilTimeOf(text)); }
+
+DateTime ToDateTime(double starDate) { return DateTimeOf(CivilTimeOf(starDate)); }
 
 }  // namespace stardate

@@ -17,7 +17,6 @@
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
 #include "stardate/stardate.h"
-#include "stardate/values.h"
 #include "temvo/temvo.h"
 
 namespace stardate {
@@ -63,9 +62,7 @@ int Whole(double value) {
 
 // The text of the last conversion of the library, written here rather than
 // allocated: a call from JavaScript costs less the less it does.
-constexpr size_t LongestText =
-    LongestStarDateText > LongestRealDateSentence ? LongestStarDateText : LongestRealDateSentence;
-char lastText[LongestText];
+char lastText[std::max(StarDateTextSize, SentenceSize)];
 
 // Sets the fields and the text of a conversion: its `size` characters at
 // lastText, or the status's message when it is no Ok.
@@ -78,24 +75,20 @@ int Converted(Status status, const double (&fields)[5], size_t size) {
   return static_cast<int>(status);
 }
 
-int Converted(const StarDateValues& values) {
-  const size_t size = values.status == Status::Ok
-                          ? WriteStarDateText(lastText, sizeof lastText, values.year, values.part)
-                          : 0;
-  return Converted(values.status,
-                   {static_cast<double>(values.year), values.part, values.value, 0, 0},
-                   std::min(size, sizeof lastText));
+int Converted(const StarDateValue& value) {
+  const auto written = WriteStarDateText(lastText, lastText + sizeof lastText, value);
+  const size_t size = written.ec == std::errc{} ? static_cast<size_t>(written.ptr - lastText) : 0;
+  return Converted(value.status, {static_cast<double>(value.year), value.part, value.value, 0, 0},
+                   size);
 }
 
-int Converted(const DateTimeValues& values) {
-  const RealDate& date = values.date;
-  const size_t size = values.status == Status::Ok
-                          ? static_cast<size_t>(WriteRealDateSentence(lastText, date) - lastText)
-                          : 0;
-  return Converted(values.status,
-                   {static_cast<double>(date.year), static_cast<double>(MonthNumber(date.month)),
-                    static_cast<double>(date.day), static_cast<double>(date.hour),
-                    static_cast<double>(date.minutes)},
+int Converted(const CivilTime& time) {
+  const auto written = WriteSentence(lastText, lastText + sizeof lastText, time);
+  const size_t size = written.ec == std::errc{} ? static_cast<size_t>(written.ptr - lastText) : 0;
+  return Converted(time.status,
+                   {static_cast<double>(time.year), static_cast<double>(time.month),
+                    static_cast<double>(time.day), static_cast<double>(time.hour),
+                    static_cast<double>(time.minute)},
                    size);
 }
 
@@ -171,15 +164,15 @@ int stardate_temvo_at(double secondsSinceEpoch) {
 
 int stardate_to_star_date(double year, double month, double day, double hour) {
   using namespace stardate;  // NOLINT(google-build-using-namespace)
-  return Converted(StarDateValuesOf(Whole(year), Whole(month), Whole(day), Whole(hour)));
+  return Converted(StarDateOf(Whole(year), Whole(month), Whole(day), Whole(hour)));
 }
 
 int stardate_to_date_time(double starDate) {
-  return stardate::Converted(stardate::DateTimeValuesOf(starDate));
+  return stardate::Converted(stardate::CivilTimeOf(starDate));
 }
 
 int stardate_to_date_time_text(const char* text, size_t size) {
-  return stardate::Converted(stardate::DateTimeValuesOf(std::string_view(text, size)));
+  return stardate::Converted(stardate::CivilTimeOf(std::string_view(text, size)));
 }
 
 const double* stardate_fields() { return stardate::lastFields; }
