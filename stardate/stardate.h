@@ -85,9 +85,9 @@ enum class Status : int {
 // A star date. A default one is star date 0, the first instant of 2323.
 struct StarDateValue {
   Status status = Status::Ok;
-  int year = 2323;    // the calendar year
-  double part = 0;    // the year part, unrounded: 0 <= part < 1000
-  double value = 0;   // (year - 2323) * 1000 + part, which CivilTimeOf reads back
+  int year = 2323;   // the calendar year
+  double part = 0;   // the year part, unrounded: 0 <= part < 1000
+  double value = 0;  // (year - 2323) * 1000 + part, which CivilTimeOf reads back
 };
 
 // The star date of `hour` o'clock on `day` `month` `year`, as temvo
