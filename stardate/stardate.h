@@ -90,6 +90,15 @@ struct StarDateValue {
   double value = 0;  // (year - 2323) * 1000 + part, which CivilTimeOf reads back
 };
 
+// Equal when every field is; a refused value equals another refused with the
+// same status.
+[[nodiscard]] constexpr bool operator==(const StarDateValue& a, const StarDateValue& b) noexcept {
+  return a.status == b.status && a.year == b.year && a.part == b.part && a.value == b.value;
+}
+[[nodiscard]] constexpr bool operator!=(const StarDateValue& a, const StarDateValue& b) noexcept {
+  return !(a == b);
+}
+
 // The star date of `hour` o'clock on `day` `month` `year`, as temvo
 // converts it: month 1..12, day 1..31, hour 0..23, and any year
 // -32768..32767, checked in that order (month, day, year, hour). On a
@@ -116,6 +125,14 @@ struct CivilTime {
   int hour = 0;    // 0..23
   int minute = 0;  // 0..60: rounded, and the hour is not carried
 };
+
+[[nodiscard]] constexpr bool operator==(const CivilTime& a, const CivilTime& b) noexcept {
+  return a.status == b.status && a.year == b.year && a.month == b.month && a.day == b.day &&
+         a.hour == b.hour && a.minute == b.minute;
+}
+[[nodiscard]] constexpr bool operator!=(const CivilTime& a, const CivilTime& b) noexcept {
+  return !(a == b);
+}
 
 // The date and time of a star date, as kalup shows it: the minute rounded
 // to the nearest, exact halves to the even one. OutOfRange for a star date

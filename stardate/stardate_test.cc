@@ -6,9 +6,15 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <new>
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "kalup/kalup.h"
@@ -16,6 +22,13 @@
 #include "testing/in_process_runs.h"
 
 namespace stardate {
+
+// For the tables' messages; ADL finds it here.
+std::ostream& operator<<(std::ostream& out, const CivilTime& t);
+std::ostream& operator<<(std::ostream& out, const CivilTime& t) {
+  return out << "{" << static_cast<int>(t.status) << ", " << t.year << "-" << t.month << "-"
+             << t.day << " " << t.hour << ":" << t.minute << "}";
+}
 
 namespace {
 
@@ -54,6 +67,12 @@ TEST(ToStarDate, ValuesAndRefusals) {
                              std::to_string(c.day) + " " + std::to_string(c.hour);
     EXPECT_EQ(s.status, c.status) << what;
     EXPECT_EQ(s.text, c.text) << what;
+    // ToStarDate is StarDateOf and its text.
+    const StarDateValue v = StarDateOf(c.year, c.month, c.day, c.hour);
+    EXPECT_EQ(v.status, s.status) << what;
+    EXPECT_EQ(v.year, s.year) << what;
+    EXPECT_EQ(v.part, s.part) << what;
+    EXPECT_EQ(v.value, s.value) << what;
     if (c.status == Status::Ok) {
       EXPECT_EQ(s.year, c.year) << what;
       EXPECT_EQ(s.value, (c.year - 2323) * 1000.0 + s.part) << what;
@@ -103,6 +122,14 @@ TEST(ToDateTime, ValuesAndRefusals) {
     EXPECT_EQ(d.hour, c.hour) << c.text;
     EXPECT_EQ(d.minute, c.minute) << c.text;
     EXPECT_EQ(d.sentence, c.sentence) << c.text;
+    // ToDateTime is CivilTimeOf and its sentence.
+    const CivilTime t = CivilTimeOf(std::string_view(c.text));
+    EXPECT_EQ(t.status, d.status) << c.text;
+    EXPECT_EQ(t.year, d.year) << c.text;
+    EXPECT_EQ(t.month, d.month) << c.text;
+    EXPECT_EQ(t.day, d.day) << c.text;
+    EXPECT_EQ(t.hour, d.hour) << c.text;
+    EXPECT_EQ(t.minute, d.minute) << c.text;
   }
   EXPECT_EQ(ToDateTime(41153.7).sentence, "February 26, 2364, at 6:06 o'clock.");
   EXPECT_EQ(ToDateTime(std::numeric_limits<double>::quiet_NaN()).status, Status::OutOfRange);
@@ -196,6 +223,163 @@ TEST(ToDateTime, AgreesWithKalup) {
       ASSERT_EQ(ToDateTime(value).sentence, d.sentence) << text;
     }
   }
+}
+
+TEST(Normalized, CarriesMinuteSixtyAndDaysPastTheMonth) {
+  constexpr Status Ok = Status::Ok;
+  const struct {
+    CivilTime given, normalized;
+  } Cases[] = {
+      {CivilTimeOf(0.57), {Ok, 2323, 1, 1, 5, 0}},               // 4:60
+      {CivilTimeOf(84.93150684931507), {Ok, 2323, 2, 1, 0, 0}},  // January 32
+      {{Ok, 2323, 2, 29, 0, 0}, {Ok, 2323, 3, 1, 0, 0}},         // a common February
+      {{Ok, 2324, 2, 29, 0, 0}, {Ok, 2324, 2, 29, 0, 0}},        // a leap one
+      {{Ok, 2324, 2, 30, 0, 0}, {Ok, 2324, 3, 1, 0, 0}},
+      {{Ok, 1900, 2, 28, 23, 60}, {Ok, 1900, 3, 1, 0, 0}},   // 1900 is common
+      {{Ok, 2000, 2, 28, 23, 60}, {Ok, 2000, 2, 29, 0, 0}},  // 2000 is leap
+      {{Ok, 2322, 12, 31, 23, 60}, {Ok, 2323, 1, 1, 0, 0}},  // into the next year
+      {{Ok, 2322, 12, 32, 0, 0}, {Ok, 2323, 1, 1, 0, 0}},
+      {{Ok, -32768, 4, 30, 23, 60}, {Ok, -32768, 5, 1, 0, 0}},
+      {{Ok, 32767, 12, 31, 23, 60}, {Ok, 32768, 1, 1, 0, 0}},  // past every star date
+      {{Ok, 1996, 4, 11, 13, 59}, {Ok, 1996, 4, 11, 13, 59}},  // already a clock time
+      // Not what CivilTimeOf gives: left as they are.
+      {{Status::OutOfRange, 0, 0, 0, 0, 0}, {Status::OutOfRange, 0, 0, 0, 0, 0}},
+      {{Status::NotAStarDate, 2323, 1, 32, 0, 60}, {Status::NotAStarDate, 2323, 1, 32, 0, 60}},
+      {{Ok, 2323, 13, 1, 0, 0}, {Ok, 2323, 13, 1, 0, 0}},
+      {{Ok, 2323, 2, 30, 0, 0}, {Ok, 2323, 2, 30, 0, 0}},  // two past a month's end
+      {{Ok, 2323, 1, 1, 24, 0}, {Ok, 2323, 1, 1, 24, 0}},
+      {{Ok, 2323, 1, 1, 0, 61}, {Ok, 2323, 1, 1, 0, 61}},
+      {{Ok, 2323, 1, 0, 0, 0}, {Ok, 2323, 1, 0, 0, 0}},
+      {{Ok, 32768, 1, 1, 0, 60}, {Ok, 32768, 1, 1, 0, 60}},
+      {{Ok, -32769, 1, 32, 0, 0}, {Ok, -32769, 1, 32, 0, 0}},
+  };
+  for (const auto& c : Cases) EXPECT_EQ(Normalized(c.given), c.normalized) << c.given;
+}
+
+// Every buffer size up to the text's own: short rooms are value_too_large,
+// and a room of exactly the text's size holds it.
+template <typename Write>
+void ExpectRoomsUpTo(const std::string& text, Write write) {
+  std::string room(text.size() + 8, '#');
+  for (size_t size = 0; size <= text.size(); ++size) {
+    const std::to_chars_result r = write(room.data(), room.data() + size);
+    if (size < text.size()) {
+      EXPECT_EQ(r.ec, std::errc::value_too_large) << text << " in " << size;
+      EXPECT_EQ(r.ptr, room.data() + size) << text << " in " << size;
+    } else {
+      ASSERT_EQ(r.ec, std::errc{}) << text;
+      EXPECT_EQ(std::string(room.data(), r.ptr), text);
+      EXPECT_EQ(room[size], '#') << "written past the room";
+    }
+  }
+}
+
+TEST(Writers, TheProgramsTextsInTheCallersRoom) {
+  const auto starText = [](const StarDateValue& v) {
+    return [v](char* first, char* last) { return WriteStarDateText(first, last, v); };
+  };
+  const auto sentence = [](const CivilTime& t) {
+    return [t](char* first, char* last) { return WriteSentence(first, last, t); };
+  };
+  ExpectRoomsUpTo("-327,277.44", starText(StarDateOf(1996, 4, 11, 13)));
+  ExpectRoomsUpTo("0,000.00", starText(StarDateOf(2323, 1, 1, 0)));
+  // The longest texts fill their sizes exactly.
+  ExpectRoomsUpTo("-35091,999.89", starText(StarDateOf(-32768, 12, 31, 23)));
+  EXPECT_EQ(StarDateTextSize, std::string("-35091,999.99").size());
+  ExpectRoomsUpTo("September 32, -32768, at 23:60 o'clock.",
+                  sentence({Status::Ok, -32768, 9, 32, 23, 60}));
+  EXPECT_EQ(SentenceSize, std::string("September 32, -32768, at 23:60 o'clock.").size());
+  ExpectRoomsUpTo("February 26, 2364, at 6:06 o'clock.", sentence(CivilTimeOf(41153.7)));
+  ExpectRoomsUpTo("January 1, 2323, at 4:60 o'clock.", sentence(CivilTimeOf(0.57)));
+  ExpectRoomsUpTo("January 1, 2323, at 5:00 o'clock.", sentence(Normalized(CivilTimeOf(0.57))));
+  ExpectRoomsUpTo("January 1, 32768, at 0:00 o'clock.",
+                  sentence(Normalized({Status::Ok, 32767, 12, 31, 23, 60})));
+  // A part that rounds to a whole year is the next year's first instant.
+  ExpectRoomsUpTo("1,000.00", starText({Status::Ok, 2323, 999.995, 999.995}));
+  ExpectRoomsUpTo("0,999.99", starText({Status::Ok, 2323, 999.994, 999.994}));
+  ExpectRoomsUpTo("30445,000.00", starText({Status::Ok, 32767, 999.999, 30444999.999}));
+  ExpectRoomsUpTo("-1,000.00", starText({Status::Ok, 2321, 999.9999, -1000.0001}));
+}
+
+TEST(Writers, RefuseWhatNoConversionGives) {
+  const StarDateValue values[] = {
+      StarDateOf(1996, 13, 1, 0),  {Status::Ok, 2323, -0.001, 0},
+      {Status::Ok, 2323, 1000, 0}, {Status::Ok, 2323, std::numeric_limits<double>::quiet_NaN(), 0},
+      {Status::Ok, 32768, 0, 0},   {Status::Ok, -32769, 0, 0},
+  };
+  for (const auto& v : values) {
+    char room[64] = "untouched";
+    const auto r = WriteStarDateText(room, room + sizeof room, v);
+    EXPECT_EQ(r.ec, std::errc::invalid_argument) << v.year << " " << v.part;
+    EXPECT_EQ(r.ptr, room);
+    EXPECT_STREQ(room, "untouched");
+  }
+  const CivilTime times[] = {
+      CivilTimeOf("abc"),
+      CivilTimeOf(1e300),
+      {Status::Ok, 2323, 0, 1, 0, 0},
+      {Status::Ok, 2323, 13, 1, 0, 0},
+      {Status::Ok, 2323, 1, 0, 0, 0},
+      {Status::Ok, 2323, 1, 33, 0, 0},
+      {Status::Ok, 2323, 1, 1, -1, 0},
+      {Status::Ok, 2323, 1, 1, 24, 0},
+      {Status::Ok, 2323, 1, 1, 0, -1},
+      {Status::Ok, 2323, 1, 1, 0, 61},
+      {Status::Ok, -32769, 1, 1, 0, 0},
+      {Status::Ok, 32769, 1, 1, 0, 0},
+  };
+  for (const auto& t : times) {
+    char room[64] = "untouched";
+    const auto r = WriteSentence(room, room + sizeof room, t);
+    EXPECT_EQ(r.ec, std::errc::invalid_argument) << t;
+    EXPECT_EQ(r.ptr, room);
+    EXPECT_STREQ(room, "untouched");
+  }
+}
+
+TEST(Status, IsAnErrorCodeOfItsOwnCategory) {
+  static_assert(std::is_error_code_enum_v<Status>);
+  const std::error_code none = Status::Ok;
+  EXPECT_FALSE(none);
+  for (const Status status : {Status::NotAStarDate, Status::BadMonth, Status::BadDay,
+                              Status::BadYear, Status::BadHour, Status::OutOfRange}) {
+    const std::error_code e = status;
+    EXPECT_TRUE(e);
+    EXPECT_EQ(e.value(), static_cast<int>(status));
+    EXPECT_STREQ(e.category().name(), "stardate");
+    EXPECT_EQ(e.message(), StatusMessage(status));
+    EXPECT_EQ(e, make_error_code(status));
+    EXPECT_EQ(&e.category(), &StatusCategory());
+  }
+  EXPECT_NE(std::error_code(Status::BadDay), std::error_code(4, std::generic_category()));
+}
+
+// The value layer neither throws nor allocates, and a value made without
+// an initializer holds star date 0, not whatever the memory held.
+TEST(Values, DefaultedAndNoexcept) {
+  static_assert(noexcept(StarDateOf(1, 1, 1, 1)));
+  static_assert(noexcept(CivilTimeOf(0.0)));
+  static_assert(noexcept(CivilTimeOf(std::string_view())));
+  static_assert(noexcept(Normalized(CivilTime{})));
+  static_assert(noexcept(WriteStarDateText(nullptr, nullptr, StarDateValue{})));
+  static_assert(noexcept(WriteSentence(nullptr, nullptr, CivilTime{})));
+  static_assert(noexcept(StatusMessage(Status::Ok)));
+  static_assert(noexcept(make_error_code(Status::Ok)));
+  alignas(StarDateValue) unsigned char star[sizeof(StarDateValue)];
+  std::memset(star, 0xA5, sizeof star);
+  const auto* v = new (star) StarDateValue;  // default-initialized, as `StarDateValue v;` is
+  const StarDateValue epoch = StarDateOf(2323, 1, 1, 0);
+  EXPECT_EQ(v->status, epoch.status);
+  EXPECT_EQ(v->year, epoch.year);
+  EXPECT_EQ(v->part, epoch.part);
+  EXPECT_EQ(v->value, epoch.value);
+  alignas(CivilTime) unsigned char civil[sizeof(CivilTime)];
+  std::memset(civil, 0xA5, sizeof civil);
+  EXPECT_EQ(*new (civil) CivilTime, CivilTimeOf(0.0));
+  const StarDate s;
+  EXPECT_EQ(s.text, ToStarDate(2323, 1, 1, 0).text);
+  const DateTime d;
+  EXPECT_EQ(d.sentence, ToDateTime(0.0).sentence);
 }
 
 // Any number of threads at once: each gets what one thread alone gets.
