@@ -112,6 +112,33 @@ TEST(KalupProgram, BrokenOutputIsReported) {
   ExpectProgramRuns(KALUP_PATH, Cases);
 }
 
+// The echo reaches a reader before the date is written. The output pipe has
+// room for the banner and the echo with a few bytes to spare, fewer than the
+// sentence: the program then waits to write the sentence, and the reader
+// finds the echo whole with nothing after it. Held back and written with the
+// sentence, the echo would arrive with the sentence's first bytes.
+TEST(KalupProgram, TheEchoIsShownBeforeTheDateIsWritten) {
+#if !defined(__linux__) || defined(__EMSCRIPTEN__)
+  GTEST_SKIP() << "needs a pipe of a chosen size, as Linux makes";
+#else
+  const size_t room = SmallestPipeRoom();
+  const std::string sentence = "February 26, 2364, at 6:06 o'clock.\n";
+  const std::string echoAround = Banner + "\nStar date " + "41153.7" + " is ";
+  constexpr size_t Spare = 8;
+  ASSERT_GT(room, echoAround.size() + Spare);
+  ASSERT_LT(Spare, sentence.size());
+  // Leading blanks, which the reading skips, make the echo as long as needed.
+  const std::string argument = std::string(room - Spare - echoAround.size(), ' ') + "41153.7";
+  const std::string echo = Banner + "\nStar date " + argument + " is ";
+  ASSERT_EQ(echo.size(), room - Spare);
+  LiveProgram kalup = StartProgram(KALUP_PATH, {argument}, room);
+  EXPECT_EQ(ReadUntil(kalup, echo, 20), echo);
+  const ProgramOutcome outcome = FinishProgram(kalup);
+  EXPECT_EQ(outcome.output, sentence);
+  EXPECT_EQ(outcome.status, 0);
+#endif
+}
+
 }  // namespace
 
 }  // namespace stardate::kalup

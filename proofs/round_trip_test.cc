@@ -2,7 +2,9 @@
 // names the instant temvo started from, over the whole range of dates.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -10,7 +12,9 @@
 #include "stardate/real_date.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
+#include "stardate/values.h"
 #include "temvo/temvo.h"
+#include "testing/chrono_star_date.h"
 #include "testing/in_process_runs.h"
 
 namespace stardate {
@@ -164,6 +168,37 @@ TEST(WholeDomain, EveryHourOfACycleThroughThePrintedText) {
   std::printf("hours checked: %lld; largest difference: %lld minutes\n",
               static_cast<long long>(hours), static_cast<long long>(worst.count()));
   EXPECT_EQ(hours, int64_t{146097} * 24);
+}
+
+}  // namespace
+
+namespace {
+
+uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+// Every hour from 1 January 1583, 0:00 to 31 December 9999, 23:00: the
+// library's unrounded part and value (ToStarDate's, before its text) are, to
+// the bit, the documented product of the hours since 1 January and the
+// rounded scale, with the hours counted by std::chrono.
+TEST(WholeDomain, EveryHoursPartAndValueAreTheDocumentedProduct) {
+  const chr::sys_days first = chr::year{1583} / chr::January / 1;
+  const chr::sys_days last = chr::year{9999} / chr::December / 31;
+  int64_t hours = 0;
+  for (chr::sys_days day = first; day <= last; day += chr::days{1}) {
+    const chr::year_month_day ymd{day};
+    const int year = static_cast<int>(ymd.year());
+    const auto month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    const auto dayOfMonth = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    for (int hour = 0; hour < HoursPerDay; ++hour, ++hours) {
+      const StarDateValues s = StarDateValuesOf(year, month, dayOfMonth, hour);
+      const ChronoStarDate expected = ChronoStarDateOf(year, month, dayOfMonth, hour);
+      ASSERT_TRUE(Bits(s.part) == Bits(expected.part) && Bits(s.value) == Bits(expected.value))
+          << year << "-" << month << "-" << dayOfMonth << " " << hour << std::hexfloat << ": part "
+          << s.part << " value " << s.value << ", documented " << expected.part << " and "
+          << expected.value;
+    }
+  }
+  EXPECT_EQ(hours, int64_t{(last - first).count() + 1} * 24);
 }
 
 }  // namespace

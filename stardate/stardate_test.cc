@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +21,7 @@
 
 #include "kalup/kalup.h"
 #include "temvo/temvo.h"
+#include "testing/chrono_star_date.h"
 #include "testing/in_process_runs.h"
 
 namespace stardate {
@@ -86,6 +89,70 @@ TEST(ToStarDate, ValuesAndRefusals) {
   EXPECT_EQ(april.part, (101 * 24 + 13) * (1000.0 / 8784));
   EXPECT_NEAR(april.value, -326722.563, 0.001);
   EXPECT_EQ(ToStarDate(1900, 2, 31, 0).part, ToStarDate(1900, 3, 3, 0).part);
+}
+
+uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+
+// The unrounded part and value to the last bit, against the same product
+// computed here from std::chrono's hours. Kalup's split of the value, and
+// so its minute, rests on that bit: one bit off at 12:00 on 2 January 2323
+// changes thousands of sentences read back. Each row also gives the two
+// doubles written out, checked against both. "divided" marks the hours
+// where dividing by the hours of the year, rather than multiplying by the
+// rounded scale, would give another last bit.
+TEST(ToStarDate, UnroundedPartAndValueToTheBit) {
+  const struct {
+    int year, month, day, hour;
+    double part, value;
+    bool divided;
+  } Cases[] = {
+      {2323, 1, 2, 12, 0x1.070381c0e0703p+2, 0x1.070381c0e0703p+2, true},
+      {2323, 1, 1, 0, 0x0p+0, 0x0p+0, false},
+      {2323, 1, 1, 1, 0x1.d39474e51d394p-4, 0x1.d39474e51d394p-4, false},
+      {2323, 6, 31, 9, 0x1.f0eaf57abd5eap+8, 0x1.f0eaf57abd5eap+8, true},  // 1 July
+      {2323, 2, 31, 20, 0x1.52d012b404adp+7, 0x1.52d012b404adp+7, false},  // 3 March
+      {2323, 12, 31, 23, 0x1.f3f1635c58d71p+9, 0x1.f3f1635c58d71p+9, false},
+      {2324, 1, 1, 0, 0x0p+0, 0x1.f4p+9, false},
+      {2324, 1, 1, 5, 0x1.237060fdab22p-1, 0x1.f448dc183f6adp+9, true},
+      {2324, 1, 1, 23, 0x1.4f27a2bd519a5p+1, 0x1.f54f27a2bd51ap+9, true},
+      {2324, 2, 29, 23, 0x1.47a4237060fdbp+7, 0x1.22f4846e0c1fbp+10, false},
+      {2324, 2, 31, 23, 0x1.5291f3e04a9bcp+7, 0x1.24523e7c09538p+10, false},  // 2 March
+      {2324, 12, 31, 23, 0x1.f3f16d94c01ddp+9, 0x1.f3f8b6ca600eep+10, false},
+      {2322, 1, 1, 5, 0x1.243cc90f3243cp-1, -0x1.f3b6f0cdbc337p+9, true},
+      {2322, 12, 31, 23, 0x1.f3f1635c58d71p+9, -0x1.d39474e51ep-4, false},
+      {2023, 11, 31, 5, 0x1.c9d1d39474e51p+9, -0x1.2413171635c59p+18, true},  // 1 December
+      {2000, 2, 30, 5, 0x1.4901dd7e5e317p+7, -0x1.3b44dfc450344p+18, false},  // 1 March
+      {2000, 12, 31, 22, 0x1.f3e2db29803bbp+9, -0x1.3a740e926b3fep+18, false},
+      {1996, 1, 1, 5, 0x1.237060fdab22p-1, -0x1.3f55db91f3e05p+18, true},
+      {1996, 4, 11, 13, 0x1.156fadee47cf8p+8, -0x1.3f10a414846e1p+18, false},
+      {1900, 2, 29, 13, 0x1.464176105d841p+7, -0x1.9ced37d13df45p+18, false},  // 1 March
+      {1900, 2, 31, 0, 0x1.4e3f1f8fc7e3fp+7, -0x1.9cec381c0e07p+18, false},    // 3 March
+      {1583, 1, 1, 0, 0x0p+0, -0x1.6954p+19, false},
+      {1583, 1, 1, 1, 0x1.d39474e51d394p-4, -0x1.6953fc58d7163p+19, false},
+      {1583, 12, 31, 20, 0x1.f3c58d71635c5p+9, -0x1.68d70e9ca3a73p+19, true},
+      {9999, 1, 1, 5, 0x1.243cc90f3243cp-1, 0x1.d481824879922p+22, true},
+      {9999, 12, 31, 23, 0x1.f3f1635c58d71p+9, 0x1.d4911f8b1ae2cp+22, false},
+      {96, 7, 4, 17, 0x1.fb665a7670d86p+8, -0x1.0fc9e4cd2c4c8p+21, false},
+      {-32767, 1, 1, 1, 0x1.d39474e51d394p-4, -0x1.0bb727f1635c6p+25, false},
+      {-32767, 1, 1, 5, 0x1.243cc90f3243cp-1, -0x1.0bb727b6f0cdcp+25, true},
+      {32767, 12, 31, 20, 0x1.f3c58d71635c5p+9, 0x1.d08dc78b1ae2cp+24, true},
+      {32767, 12, 31, 23, 0x1.f3f1635c58d71p+9, 0x1.d08dc7e2c6b8bp+24, false},
+  };
+  for (const auto& c : Cases) {
+    const std::string what = std::to_string(c.year) + "-" + std::to_string(c.month) + "-" +
+                             std::to_string(c.day) + " " + std::to_string(c.hour);
+    const ChronoStarDate expected = ChronoStarDateOf(c.year, c.month, c.day, c.hour);
+    EXPECT_EQ(Bits(expected.part), Bits(c.part)) << what << std::hexfloat << " " << expected.part;
+    EXPECT_EQ(Bits(expected.value), Bits(c.value))
+        << what << std::hexfloat << " " << expected.value;
+    const double divided =
+        static_cast<double>(expected.hours) * 1000.0 / static_cast<double>(expected.hoursInYear);
+    EXPECT_EQ(Bits(divided) != Bits(expected.part), c.divided) << what;
+    const StarDate s = ToStarDate(c.year, c.month, c.day, c.hour);
+    ASSERT_EQ(s.status, Status::Ok) << what;
+    EXPECT_EQ(Bits(s.part), Bits(c.part)) << what << std::hexfloat << " " << s.part;
+    EXPECT_EQ(Bits(s.value), Bits(c.value)) << what << std::hexfloat << " " << s.value;
+  }
 }
 
 TEST(ToDateTime, ValuesAndRefusals) {

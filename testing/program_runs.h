@@ -72,7 +72,17 @@ struct LiveProgram {
   int output;  // the read end of its standard output
 };
 
-LiveProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments);
+// With `outputRoom` above 0, the output pipe holds only that many bytes
+// unread, so that the program waits on a write that does not fit until the
+// test reads: what one write put out is then seen on its own. Only Linux
+// sizes pipes, in whole pages (SmallestPipeRoom); elsewhere, or for a room
+// the kernel would round, StartProgram throws.
+LiveProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments,
+                         size_t outputRoom = 0);
+
+// The least room a pipe can be given here: one page on Linux (4096 bytes
+// on x86-64), 0 where pipes cannot be sized.
+size_t SmallestPipeRoom();
 
 // Reads the program's output until it ends with `expected` or `seconds`
 // pass, and returns what was read: a prompt not pushed out shows as a

@@ -119,11 +119,35 @@ ProgramOutcome RunProgram(const std::string& path, const ProgramRun& run) {
   return outcome;
 }
 
-LiveProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
+size_t SmallestPipeRoom() {
+#ifdef F_SETPIPE_SZ
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("pipe failed");
+  const int room = fcntl(ends[1], F_SETPIPE_SZ, 1);  // the kernel rounds up to a page
+  for (int fd : ends) close(fd);
+  if (room <= 0) throw std::runtime_error("cannot size a pipe");
+  return static_cast<size_t>(room);
+#else
+  return 0;
+#endif
+}
+
+LiveProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments,
+                         size_t outputRoom) {
   const std::vector<std::string> command = CommandFor(path, arguments);
   const std::vector<const char*> argv = ExecArguments(command);
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
+  if (outputRoom > 0) {
+#ifdef F_SETPIPE_SZ
+    const int room = fcntl(out[1], F_SETPIPE_SZ, static_cast<int>(outputRoom));
+    if (room < 0 || static_cast<size_t>(room) != outputRoom) {
+      throw std::runtime_error("cannot give the output pipe that room");
+    }
+#else
+    throw std::runtime_error("pipes cannot be sized on this system");
+#endif
+  }
   if (std::fflush(nullptr) != 0) throw std::runtime_error("cannot flush before fork");
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
