@@ -12,7 +12,7 @@
 #include "stardate/real_date.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
-#include "stardate/values.h"
+#include "stardate/stardate.h"
 #include "temvo/temvo.h"
 #include "testing/chrono_star_date.h"
 #include "testing/in_process_runs.h"
@@ -45,7 +45,7 @@ chr::sys_time<chr::minutes> SentenceInstant(const std::string& output) {
   return date + chr::days{day - 1} + chr::hours{hour} + chr::minutes{minute};
 }
 
-std::string StarDateOf(const std::string& temvoOutput) {
+std::string PrintedStarDate(const std::string& temvoOutput) {
   const auto start = temvoOutput.find("Star date = ");
   if (start == std::string::npos) return {};
   const auto end = temvoOutput.find('\n', start);
@@ -64,7 +64,7 @@ TEST(RoundTrip, TemvoThenKalupComesBackWithinFourMinutes) {
                              std::to_string(static_cast<int>(ymd.year()));
     const FlowOutcome temvo = RunFlow(RunTemvo, {date, std::to_string(hour)});
     ASSERT_EQ(temvo.status, 0) << date;
-    const std::string star = StarDateOf(temvo.output);
+    const std::string star = PrintedStarDate(temvo.output);
     const FlowOutcome kalup = RunFlow(RunKalup, {star});
     ASSERT_EQ(kalup.status, 0) << star;
     const auto expected = chr::sys_time<chr::minutes>(day) + chr::hours{hour};
@@ -177,7 +177,7 @@ namespace {
 uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
 
 // Every hour from 1 January 1583, 0:00 to 31 December 9999, 23:00: the
-// library's unrounded part and value (ToStarDate's, before its text) are, to
+// library's unrounded part and value (StarDateOf's, which ToStarDate copies) are, to
 // the bit, the documented product of the hours since 1 January and the
 // rounded scale, with the hours counted by std::chrono.
 TEST(WholeDomain, EveryHoursPartAndValueAreTheDocumentedProduct) {
@@ -190,7 +190,7 @@ TEST(WholeDomain, EveryHoursPartAndValueAreTheDocumentedProduct) {
     const auto month = static_cast<int>(static_cast<unsigned>(ymd.month()));
     const auto dayOfMonth = static_cast<int>(static_cast<unsigned>(ymd.day()));
     for (int hour = 0; hour < HoursPerDay; ++hour, ++hours) {
-      const StarDateValues s = StarDateValuesOf(year, month, dayOfMonth, hour);
+      const StarDateValue s = StarDateOf(year, month, dayOfMonth, hour);
       const ChronoStarDate expected = ChronoStarDateOf(year, month, dayOfMonth, hour);
       ASSERT_TRUE(Bits(s.part) == Bits(expected.part) && Bits(s.value) == Bits(expected.value))
           << year << "-" << month << "-" << dayOfMonth << " " << hour << std::hexfloat << ": part "
