@@ -23,14 +23,14 @@ endfunction()
 # standard input and output through Node's own files, the exit status of
 # main, and the WebAssembly inside the .js, so that nothing is fetched; a
 # standard output closed at the start is closed to the program too
-# (web/node_closed_output.js).
+# (web/engine/node_closed_output.js).
 function(stardate_node_program target)
   if(EMSCRIPTEN)
     target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sSINGLE_FILE=1
                         -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
-                        --pre-js ${PROJECT_SOURCE_DIR}/web/node_closed_output.js)
+                        --pre-js ${PROJECT_SOURCE_DIR}/web/engine/node_closed_output.js)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-                 ${PROJECT_SOURCE_DIR}/web/node_closed_output.js)
+                 ${PROJECT_SOURCE_DIR}/web/engine/node_closed_output.js)
   endif()
 endfunction()
 

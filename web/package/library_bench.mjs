@@ -1,6 +1,6 @@
 // Calls a second of the library in Node, against a whole run of kalup in
 // the same module: plain node, no other package.
-//   node web/library_bench.mjs build/web/stardate.mjs [--check]
+//   node web/package/library_bench.mjs build/web/stardate.mjs [--check]
 // With --check, fails unless toDateTime(number) and toStarDate each make at
 // least 2 million calls a second.
 import { resolve } from "node:path";
@@ -8,7 +8,7 @@ import { pathToFileURL } from "node:url";
 
 const [modulePath, flag] = process.argv.slice(2);
 if (!modulePath) {
-  console.error("usage: node web/library_bench.mjs stardate.mjs [--check]");
+  console.error("usage: node web/package/library_bench.mjs stardate.mjs [--check]");
   process.exit(2);
 }
 const { toStarDate, toDateTime, kalup } = await import(pathToFileURL(resolve(modulePath)));

@@ -18,7 +18,7 @@
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
 #include "testing/fuzz_check.h"
-#include "web/stardate_module.h"
+#include "web/engine/stardate_module.h"
 
 namespace stardate {
 

@@ -1,49 +1,32 @@
-# Puts the engine, its WebAssembly and the JavaScript that moves text in
-# and out together: stardate.mjs (KIND module), stardate.html, one file
-# that needs no other (KIND page), or the site folder (KIND site):
-# index.html, the same page with its script and style beside it so that a
-# Content-Security-Policy of 'self' holds it, with a manifest, an icon and a
-# service worker, so that served it installs and opens offline. The
-# WebAssembly goes in as base64 and reaches the engine as bytes
-# (wasmBinary), so nothing is fetched.
-#   cmake -DKIND=module|page|site -DSOURCE=web -DENGINE=engine.js -DOUTPUT=... -P assemble.cmake
+# Puts the page together with the engine's parts (engine_parts.cmake):
+# stardate.html, one file that needs no other (KIND page), or the site
+# folder (KIND site): index.html, the same page with its script and style
+# beside it so that a Content-Security-Policy of 'self' holds it, with a
+# manifest, an icon and a service worker, so that served it installs and
+# opens offline. The WebAssembly goes in as base64 and reaches the engine
+# as bytes, so nothing is fetched.
+#   cmake -DKIND=page|site -DENGINE=engine.js -DENGINE_PARTS=engine_parts.cmake -DOUTPUT=... -P assemble.cmake
 cmake_policy(SET CMP0054 NEW)
-get_filename_component(folder "${ENGINE}" DIRECTORY)
-get_filename_component(name "${ENGINE}" NAME_WE)
-find_program(BASE64 base64 REQUIRED)
-execute_process(COMMAND ${BASE64} -w0 "${folder}/${name}.wasm"
-                OUTPUT_VARIABLE wasm COMMAND_ERROR_IS_FATAL ANY)
-# Where the browser decodes base64 itself, that is several times faster.
-set(decoded "((text) => typeof Uint8Array.fromBase64 === \"function\"
-  ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))(\"${wasm}\")")
-set(bytes "const stardateWasm = ${decoded};\n")
+include("${ENGINE_PARTS}")
 # A page compiles its WebAssembly from a script of its own in the head, so
 # that the compiling goes on while the browser reads the rest of the page;
 # stardateWasm is then a promise of the compiled module. The page also
 # notes when its first script ran, which its first result is timed from.
 set(compiling "document.documentElement.dataset.startMs = String(performance.now());
-const stardateWasm = WebAssembly.compile(${decoded});\n")
-file(READ "${ENGINE}" engine)
-file(READ "${SOURCE}/stardate_api.js" api)
-if(KIND STREQUAL "module")
-  file(READ "${SOURCE}/stardate_module_head.js" head)
-  file(READ "${SOURCE}/stardate_module_tail.js" tail)
-  file(WRITE "${OUTPUT}" "${head}\n${engine}\n${bytes}\n${api}\n${tail}")
-  return()
-endif()
+const stardateWasm = WebAssembly.compile(${wasm_bytes});\n")
 
 # The page's own script and style lose their comment lines and indents,
 # which the page's budget would otherwise spend on what no visitor reads
 # (none of their strings spans a line).
-file(READ "${SOURCE}/stardate_page.js" script)
-set(script "${api}\n${script}")
+file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_page.js" script)
+set(script "${engine_runs}\n${script}")
 string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "\n${script}")
 string(REGEX REPLACE "\n[ \t]+" "\n" script "${script}")
 set(script "${engine}\n${script}")
-file(READ "${SOURCE}/stardate.css" style)
+file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate.css" style)
 string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/\n?" "" style "${style}")
 string(REGEX REPLACE "\n[ \t]+" "\n" style "${style}")
-file(READ "${SOURCE}/stardate.html.in" page)
+file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate.html.in" page)
 # The one file allows its own inline script and style and nothing else; the
 # site allows only its own files. Neither sends a form or loads from
 # elsewhere; the WebAssembly needs 'wasm-unsafe-eval' in both.
@@ -70,10 +53,10 @@ else()
   file(WRITE "${OUTPUT}/stardate-wasm.js" "${compiling}")
   file(WRITE "${OUTPUT}/stardate.js" "${script}")
   file(WRITE "${OUTPUT}/stardate.css" "${style}")
-  file(COPY "${SOURCE}/site/manifest.webmanifest" "${SOURCE}/site/icon.svg" DESTINATION "${OUTPUT}")
-  file(READ "${SOURCE}/site/manifest.webmanifest" manifest)
-  file(READ "${SOURCE}/site/icon.svg" icon)
+  file(COPY "${CMAKE_CURRENT_LIST_DIR}/site/manifest.webmanifest" "${CMAKE_CURRENT_LIST_DIR}/site/icon.svg" DESTINATION "${OUTPUT}")
+  file(READ "${CMAKE_CURRENT_LIST_DIR}/site/manifest.webmanifest" manifest)
+  file(READ "${CMAKE_CURRENT_LIST_DIR}/site/icon.svg" icon)
   string(SHA256 hash "${page}${compiling}${script}${style}${manifest}${icon}")
   string(SUBSTRING "${hash}" 0 16 STARDATE_SITE_HASH)
-  configure_file("${SOURCE}/site/sw.js" "${OUTPUT}/sw.js" @ONLY)
+  configure_file("${CMAKE_CURRENT_LIST_DIR}/site/sw.js" "${OUTPUT}/sw.js" @ONLY)
 endif()

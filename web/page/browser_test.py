@@ -14,7 +14,7 @@ at 360, 768 and 1280 px with screenshots; the site served on 127.0.0.1
 (service worker, manifest, offline reload); and the budgets, which fail
 when exceeded.
 
-    /usr/bin/python3 web/browser_test.py build/web/stardate.html build/web/site \\
+    /usr/bin/python3 web/page/browser_test.py build/web/stardate.html build/web/site \\
         build/programs axe.min.js OUT
 
 Debian's chromium, chromium-driver and python3-selenium; CHROMIUM and

@@ -1,4 +1,4 @@
-#include "web/stardate_module.h"
+#include "web/engine/stardate_module.h"
 
 #include <algorithm>
 #include <climits>

@@ -5,14 +5,14 @@
 // a byte that is no digit, blank or part of a number either), other
 // non-ASCII, empty texts and very long ones. The texts come from a seeded
 // generator, so a failure names a run that can be made again.
-//   node web/differential.mjs build/web/stardate.mjs build/programs [runs] [seed]
+//   node web/engine/differential.mjs build/web/stardate.mjs build/programs [runs] [seed]
 import { spawnSync } from "node:child_process";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
 const [modulePath, nativeDir, runsText = "400", seedText = "20261224"] = process.argv.slice(2);
 if (!modulePath || !nativeDir) {
-  console.error("usage: node web/differential.mjs stardate.mjs native-program-folder [runs] [seed]");
+  console.error("usage: node web/engine/differential.mjs stardate.mjs native-program-folder [runs] [seed]");
   process.exit(2);
 }
 const { temvo, kalup } = await import(pathToFileURL(resolve(modulePath)));

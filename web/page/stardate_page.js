@@ -2,8 +2,8 @@
 // the page, with plain words beside it for what went wrong and what was
 // understood. Every rule, range and name comes from the engine (its runs,
 // facts() and temvoMode()); what is written here is the page's own words.
-// window.stardate is the same API as stardate.mjs, for a look from the
-// console or a test.
+// window.stardate is the engine's runs (temvo, kalup, temvoNow) and facts,
+// for a look from the console or a test.
 (function () {
   "use strict";
   document.documentElement.classList.remove("no-script");
@@ -170,7 +170,7 @@
     return {};
   };
   const ready = StardateEngine({ instantiateWasm }).then((engine) => {
-    const api = StardateApi(engine);
+    const api = StardateRuns(engine);
     window.stardate = api;
     const facts = api.facts();
     const words = wordsFor(facts);

@@ -1,6 +1,6 @@
 // The library calls of stardate.mjs (toStarDate, toDateTime, StarDateError)
 // against the module's own programs, under node --test:
-//   STARDATE_MODULE=build/web/stardate.mjs node --test web/library_test.mjs
+//   STARDATE_MODULE=build/web/stardate.mjs node --test web/package/library_test.mjs
 import assert from "node:assert/strict";
 import { resolve } from "node:path";
 import { test } from "node:test";

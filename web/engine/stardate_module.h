@@ -1,10 +1,10 @@
 // The engine for a web page or any JavaScript: whole runs of temvo and
 // kalup, and temvo's clock mode at a given time, through the same flows as
 // the console programs, with the console held in memory. The JavaScript
-// only moves text in and out (web/stardate_api.js); every rule runs
-// here.
-#ifndef WEB_STARDATE_MODULE_H_
-#define WEB_STARDATE_MODULE_H_
+// only moves text in and out (stardate_engine.js, and the package's
+// stardate_values.js); every rule runs here.
+#ifndef WEB_ENGINE_STARDATE_MODULE_H_
+#define WEB_ENGINE_STARDATE_MODULE_H_
 
 #include <cstddef>
 
@@ -58,4 +58,4 @@ size_t stardate_facts();
 int stardate_temvo_mode(const char* text, size_t size);
 }
 
-#endif  // WEB_STARDATE_MODULE_H_
+#endif  // WEB_ENGINE_STARDATE_MODULE_H_

@@ -2,14 +2,14 @@
 // runs of both programs (dates over the whole range, the prompts, every
 // input error, negatives, the printed form, the instants next to a day's
 // end), and temvoNow against temvo c in two zones.
-//   node web/module_test.mjs build/web/stardate.mjs build/programs
+//   node web/engine/module_test.mjs build/web/stardate.mjs build/programs
 import { spawnSync } from "node:child_process";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
 const [modulePath, nativeDir] = process.argv.slice(2);
 if (!modulePath || !nativeDir) {
-  console.error("usage: node web/module_test.mjs stardate.mjs native-program-folder");
+  console.error("usage: node web/engine/module_test.mjs stardate.mjs native-program-folder");
   process.exit(2);
 }
 const { temvo, kalup, temvoNow } = await import(pathToFileURL(resolve(modulePath)));

@@ -1,0 +1,69 @@
+// The JavaScript side of the engine, which the package and the page both
+// use. Every rule (reading, ranges, arithmetic, texts) runs in the compiled
+// C++, through the same flows as the console programs (stardate_module.h);
+// this only moves the arguments in and the output out.
+
+// The programs' runs and the facts of the flows, over an engine instance.
+function StardateRuns(engine) {
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  // The bytes in the engine's memory for the call `use`; a call too large
+  // for that memory is refused before anything is written.
+  const withBytes = (bytes, use) => {
+    const at = engine._malloc(bytes.length + 1);
+    if (at === 0) throw new RangeError(`no memory in the engine for ${bytes.length} bytes`);
+    engine.HEAPU8.set(bytes, at);
+    try {
+      return use(at, bytes.length);
+    } finally {
+      engine._free(at);
+    }
+  };
+  // Each argument as its length in four bytes and then its UTF-8, so that
+  // a NUL in a text reaches the program as a character (stardate_module.h).
+  const commandLine = (args) => {
+    const parts = args.map((arg) => encoder.encode(String(arg)));
+    const bytes = new Uint8Array(parts.reduce((n, part) => n + 4 + part.length, 0));
+    const lengths = new DataView(bytes.buffer);
+    let at = 0;
+    for (const part of parts) {
+      lengths.setUint32(at, part.length, true);
+      bytes.set(part, at + 4);
+      at += 4 + part.length;
+    }
+    return bytes;
+  };
+  const output = () => {
+    const at = engine._stardate_output();
+    return decoder.decode(engine.HEAPU8.subarray(at, at + engine._stardate_output_size()));
+  };
+  const outcome = (status) => ({ output: output(), status });
+  return {
+    // For a page's own words (not exported by stardate.mjs): the ranges and
+    // names the flows hold to (stardate_module.h, stardate_facts) ...
+    facts() {
+      engine._stardate_facts();
+      return JSON.parse(output());
+    },
+    // ... and what temvo makes of a first argument: "date", "prompts" or "clock".
+    temvoMode(text) {
+      const modes = ["date", "prompts", "clock"];
+      return modes[withBytes(encoder.encode(String(text)), (at, size) => engine._stardate_temvo_mode(at, size))];
+    },
+    // temvo with these arguments, `input` its standard input (for "p").
+    temvo(args = [], input = "") {
+      return outcome(withBytes(commandLine(args), (argv, size) =>
+        withBytes(encoder.encode(input), (text, length) =>
+          engine._stardate_temvo(argv, size, text, length))));
+    },
+    // kalup with the one argument `text`; with none, the usage.
+    kalup(text) {
+      const args = text === undefined ? [] : [text];
+      return outcome(withBytes(commandLine(args), (argv, size) => engine._stardate_kalup(argv, size)));
+    },
+    // temvo c at the time of `date`, in the page's local time.
+    temvoNow(date = new Date()) {
+      return outcome(engine._stardate_temvo_at(Math.floor(date.getTime() / 1000)));
+    },
+  };
+}
