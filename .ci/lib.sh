@@ -34,6 +34,25 @@ project_version() {
   echo "$version"
 }
 
+# The library's public headers, one path a line (stardate/stardate.h), from
+# their one home: set(STARDATE_PUBLIC_HEADERS ...) in CMakeLists.txt.
+public_headers() {
+  local headers
+  headers=$(sed -n 's/^set(STARDATE_PUBLIC_HEADERS \(.*\))$/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt")
+  nonempty "STARDATE_PUBLIC_HEADERS in CMakeLists.txt" "$headers"
+  tr ' ' '\n' <<<"$headers"
+}
+
+# Runs a command as root: as it is when this is root, else through sudo.
+run_as_root() {  # command...
+  if ((EUID == 0)); then
+    "$@"
+  else
+    command -v sudo >/dev/null || fail "$* needs root: run this as root, or install sudo"
+    sudo "$@"
+  fi
+}
+
 # Installs the npm package `name` at `version` from the npm registry into a
 # folder of the build of its own (build/npm-tools/<name>, never globally),
 # unless it is there already, and prints the package's folder.

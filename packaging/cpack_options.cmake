@@ -7,3 +7,8 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
   release_date(epoch)
   set(ENV{SOURCE_DATE_EPOCH} "${epoch}")
 endif()
+# Each .deb's description begins with its own summary line; cpack would put
+# the one package summary before each of them.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+endif()
