@@ -1,6 +1,7 @@
 #include "common/number_reading.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -121,6 +122,39 @@ char* WriteBoundedDecimal(char* at, std::string_view whole, std::string_view fra
   return at;
 }
 
+// The double nearest to whole "." fraction "e" exponent, done here when it
+// is a single correctly rounded operation: the digits form a whole number m
+// of at most 2^53, which a double holds exactly, and the power of ten is
+// 10^0..10^22, which it also holds; then m * 10^k or m / 10^k is rounded
+// once, to the nearest (Clinger's fast path). Most texts typed are so.
+// False, leaving `value`, for any other; also where doubles are evaluated
+// with excess precision, which would round twice.
+bool ConvertInOneOperation(std::string_view whole, std::string_view fraction, int32_t exponent,
+                           double& value) {
+#if FLT_EVAL_METHOD == 0
+  if (whole.size() + fraction.size() > 19) return false;  // 19 digits fit 64 bits
+  uint64_t digits = 0;
+  for (const char c : whole) digits = digits * 10 + static_cast<uint64_t>(c - '0');
+  for (const char c : fraction) digits = digits * 10 + static_cast<uint64_t>(c - '0');
+  if (digits > uint64_t{1} << 53) return false;
+  static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const int64_t power = int64_t{exponent} - static_cast<int64_t>(fraction.size());
+  if (power < -22 || power > 22) return false;
+  const auto m = static_cast<double>(digits);
+  value =
+      power < 0 ? m / Powers[static_cast<size_t>(-power)] : m * Powers[static_cast<size_t>(power)];
+  return true;
+#else
+  (void)whole;
+  (void)fraction;
+  (void)exponent;
+  (void)value;
+  return false;
+#endif
+}
+
 // The double nearest to the decimal whole "." fraction "e" exponent, whose
 // text, from its first digit or point on, is `text` when `exponentIsDecimal`:
 // the standard library's from_chars where it has one for floating point,
@@ -201,6 +235,9 @@ NumberReading<double> ReadRealNumber(std::string_view text) {
   if (i != text.size()) return Failed<double>(i);
 
   double value = 0;
+  if (ConvertInOneOperation(whole, fraction, exponent, value)) {
+    return {negative ? -value : value, 0};
+  }
   const std::string_view decimal = text.substr(wholeFirst);
   switch (ConvertDecimal(decimal, exponentIsDecimal, whole, fraction, exponent, value)) {
     case Conversion::Exact:

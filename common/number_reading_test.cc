@@ -113,6 +113,17 @@ TEST(ReadRealNumber, DecimalsExponentsAndWhereItFails) {
       {"inf", 0, 1},
       {"nan", 0, 1},
       {"0x10", 0, 2},
+      // Each at the edge of what one multiplication or division rounds
+      // correctly: 10^23 is not a double, 2^53 + 3 is not, and 2^64 + 1 is
+      // not a 64-bit number.
+      {"3e22", 3e22, 0},
+      {"3e23", 3e23, 0},
+      {"9007199254740992e-1", 900719925474099.2, 0},
+      {"9007199254740995e-1", 900719925474099.5, 0},
+      {"18446744073709551617", 18446744073709551617.0, 0},
+      {"0.0000000000000000000001", 1e-22, 0},
+      {"0.00000000000000000000001", 1e-23, 0},
+      {"-0", -0.0, 0},
       // A "$" exponent, which the library's conversion does not take.
       {"1e-$A", 1e-10, 0},
       {"-.5e$1", -5, 0},
