@@ -15,7 +15,7 @@ namespace {
 char* WriteYearsAndHundredths(char* at, Year year, uint64_t hundredths) {
   int64_t yearsFromEpoch = int64_t{year} - StarEpochYear;
   // Rounded up to a whole year: the first instant of the next one.
-  if (hundredths == 1000 * 100) {
+  if (hundredths == uint64_t{100000}) {  // 1000.00
     ++yearsFromEpoch;
     hundredths = 0;
   }

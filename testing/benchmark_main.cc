@@ -55,11 +55,12 @@ int main(int argc, char** argv) {
   const size_t run = benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (run == 0) {
-    std::fputs("FAILED: no benchmark ran\n", stderr);
+    (void)std::fputs("FAILED: no benchmark ran\n", stderr);
     return 1;
   }
   if (allocatedTooOften) {
-    std::fputs("FAILED: a call allocated more often than it may (ERROR OCCURRED above)\n", stderr);
+    (void)std::fputs("FAILED: a call allocated more often than it may (ERROR OCCURRED above)\n",
+                     stderr);
     return 1;
   }
   return 0;
