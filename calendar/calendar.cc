@@ -2,8 +2,6 @@
 
 namespace stardate {
 
-bool IsLeapYear(Year year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
 int32_t DayNumber(DateRecord date) {
   const int32_t y = int32_t{date.year} - 1;
   int32_t n = date.day + DaysBeforeMonth[static_cast<size_t>(date.month)];
@@ -13,13 +11,6 @@ int32_t DayNumber(DateRecord date) {
     n += 1;
   }
   return n;
-}
-
-std::string_view MonthName(MonthOfYear month) {
-  static constexpr std::string_view Names[12] = {"January",   "February", "March",    "April",
-                                                 "May",       "June",     "July",     "August",
-                                                 "September", "October",  "November", "December"};
-  return Names[static_cast<size_t>(month)];
 }
 
 }  // namespace stardate

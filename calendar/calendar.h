@@ -45,8 +45,18 @@ enum MonthOfYear : int8_t {
 constexpr MonthOfYear MonthFromNumber(int number) { return static_cast<MonthOfYear>(number - 1); }
 constexpr int MonthNumber(MonthOfYear month) { return month + 1; }
 
-// "January" .. "December", as both programs write them.
-std::string_view MonthName(MonthOfYear month);
+// "January" .. "December", as both programs write them, each in a row
+// filled out with NULs, so that a writer may copy LongestMonthName
+// characters at once and then step on by the name's length:
+//   MonthNameRows[May] is "May" and seven NULs.
+inline constexpr size_t LongestMonthName = 9;  // "September"
+inline constexpr char MonthNameRows[12][LongestMonthName + 1] = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+
+constexpr std::string_view MonthName(MonthOfYear month) {
+  return MonthNameRows[static_cast<size_t>(month)];
+}
 
 // A calendar date passed by value. Nothing checks `day` against the length
 // of the month; see DayNumber for what a day past the month's end means.
@@ -104,7 +114,10 @@ static_assert(LastDayOfMonth == 31);
 //   IsLeapYear(1996) == true, IsLeapYear(1900) == false,
 //   IsLeapYear(2000) == true, IsLeapYear(2323) == false.
 // Negative years are tested by truncating remainders, so -4 is a leap year.
-bool IsLeapYear(Year year);
+// Inline: every conversion asks it, some twice.
+constexpr bool IsLeapYear(Year year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 // Proleptic Gregorian serial day number; 1 January of year 1 is day 1.
 //   DayNumber({1, January, 2}) == 366

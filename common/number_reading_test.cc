@@ -113,6 +113,40 @@ TEST(ReadRealNumber, DecimalsExponentsAndWhereItFails) {
       {"inf", 0, 1},
       {"nan", 0, 1},
       {"0x10", 0, 2},
+      // Each at the edge of what one multiplication or division rounds
+      // correctly: 10^23 is not a double, 2^53 + 3 is not, and 2^64 + 1 is
+      // not a 64-bit number.
+      {"3e22", 3e22, 0},
+      {"3e23", 3e23, 0},
+      {"9007199254740992e-1", 900719925474099.2, 0},
+      {"9007199254740995e-1", 900719925474099.5, 0},
+      {"18446744073709551617", 18446744073709551617.0, 0},
+      {"0.0000000000000000000001", 1e-22, 0},
+      {"0.00000000000000000000001", 1e-23, 0},
+      {"-0", -0.0, 0},
+      // A "$" exponent, which the library's conversion does not take.
+      {"1e-$A", 1e-10, 0},
+      {"-.5e$1", -5, 0},
+      {".e$3F", 0, 0},
+      {"1e$FFFFFFC1", 1e-63, 0},  // -63 in eight digits
+      {"1e$40", 0, 6},
+      {"0.30000000000000004440892098500626161694526672363281250000001e$0",
+       0.30000000000000004440892098500626161694526672363281250000001, 0},
+      // Long texts: 2^53 + 1 is a tie between two doubles, which goes to
+      // the even one unless a digit however far on is not zero.
+      {"9007199254740993." + std::string(100000, '0'), 9007199254740992.0, 0},
+      {"9007199254740993." + std::string(100000, '0') + "1", 9007199254740994.0, 0},
+      {"9007199254740993." + std::string(100000, '0') + "1e$0", 9007199254740994.0, 0},
+      {"900719925474099.3" + std::string(100000, '0') + "e$1", 9007199254740992.0, 0},
+      {"900719925474099.3" + std::string(100000, '0') + "1e$1", 9007199254740994.0, 0},
+      {std::string(100000, '0') + "9007199254740993.01e$0", 9007199254740994.0, 0},
+      {"-" + std::string(100000, '0') + "." + std::string(100000, '0') + "e$0", 0, 0},
+      {std::string(100000, '9'), 0, 100001},  // too large, with either kind of exponent
+      {std::string(400, '9') + "e-$3F", 0, 406},
+      {"0." + std::string(100000, '0') + "1", 0, 0},  // too small, either way: 0
+      {"0." + std::string(400, '0') + "1e$3F", 0, 0},
+      {std::string(100000, '1') + "x", 0, 100001},
+      {"1." + std::string(100000, '1') + "e$", 0, 100005},
   };
   for (const auto& c : Cases) {
     const auto reading = ReadRealNumber(c.text);

@@ -139,6 +139,8 @@ std::string PrintedFixedPointText(double x, int places) {
 
 }  // namespace
 
+uint64_t RoundedScaled(double x, int places) { return ScaledAndRounded(std::fabs(x), places); }
+
 size_t WriteFixedPointText(char* at, size_t room, double x, int places) {
   if (x == 0) x = 0;  // -0.0 is not negative
   const double magnitude = std::fabs(x);

@@ -34,6 +34,13 @@ std::string TwoDigitText(uint16_t n);
 // 2.675 lies just below it. `places` is at most 20.
 std::string FixedPointText(double x, int places);
 
+// The digits of FixedPointText(x, places) without the sign and the point,
+// as a whole number: |x| times 10^places, rounded half away from zero on
+// the exact value of x. For |x| < 2^53 and places 0..3.
+//   RoundedScaled(277.436, 2) == 27744   RoundedScaled(0.125, 2) == 13
+//   RoundedScaled(-2.5, 0) == 3          RoundedScaled(999.995, 2) == 100000
+uint64_t RoundedScaled(double x, int places);
+
 // The same text written at `at` when it fits in `room` characters, which 24
 // always is for |x| < 2^53 and places <= 3. Returns its length, written or
 // not.

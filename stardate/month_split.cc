@@ -23,22 +23,32 @@ static_assert(CommonYearMonthEnds[December] == DaysInCommonYear * HoursPerDay);
 
 }  // namespace
 
-MonthEnds BuildMonthEnds(Year year) {
-  MonthEnds ends = CommonYearMonthEnds;
-  if (IsLeapYear(year)) {
-    // The leap day ends February, and every later month a day later.
-    for (size_t m = February; m <= December; ++m)
-      ends[m] = static_cast<uint16_t>(ends[m] + HoursPerDay);
+namespace {
+
+constexpr MonthEnds LeapYearMonthEndsOf(MonthEnds ends) {
+  // The leap day ends February, and every later month a day later.
+  for (size_t m = February; m <= December; ++m) {
+    ends[m] = static_cast<uint16_t>(ends[m] + HoursPerDay);
   }
   return ends;
 }
+constexpr MonthEnds LeapYearMonthEnds = LeapYearMonthEndsOf(CommonYearMonthEnds);
+static_assert(LeapYearMonthEnds[December] == DaysInLeapYear * HoursPerDay);
+
+}  // namespace
+
+const MonthEnds& BuildMonthEnds(Year year) {
+  return IsLeapYear(year) ? LeapYearMonthEnds : CommonYearMonthEnds;
+}
 
 MonthStart FindMonth(const MonthEnds& monthEnds, double hoursIntoYear) {
-  for (size_t m = November + 1; m-- > January;) {
-    // Past the end of month m lies the month after it.
-    if (hoursIntoYear > monthEnds[m]) return {static_cast<MonthOfYear>(m + 1), monthEnds[m]};
-  }
-  return {January, 0};
+  // The marks rise, so the month past the last of January's..November's
+  // ends below the hours is their count: counted without a branch, as the
+  // months of a spread of instants are not predictable.
+  size_t marksBelow = 0;
+  for (size_t m = January; m <= November; ++m) marksBelow += hoursIntoYear > monthEnds[m] ? 1u : 0u;
+  const auto month = static_cast<MonthOfYear>(marksBelow);
+  return {month, month == January ? uint16_t{0} : monthEnds[marksBelow - 1]};
 }
 
 MonthSplit SplitMonth(MonthStart month, double hoursIntoYear) {

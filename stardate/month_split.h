@@ -17,7 +17,7 @@ using MonthEnds = std::array<uint16_t, 12>;
 
 // The month-end marks of `year`: 744 for January in every year, 1416 for
 // February (1440 in a leap year), ..., 8760 (8784) for December.
-MonthEnds BuildMonthEnds(Year year);
+const MonthEnds& BuildMonthEnds(Year year);
 
 struct MonthStart {
   MonthOfYear month;
@@ -25,9 +25,10 @@ struct MonthStart {
 };
 
 // The month m whose marks hold `hoursIntoYear`: the end of the month before
-// < h <= MonthEnds[m], with that end as its start (0 for January). It tests
-// the marks from the end of November down with a strict "greater than", so
-// what lies past November's end is December whatever the year's length.
+// < h <= MonthEnds[m], with that end as its start (0 for January). Only
+// the marks of January to November are tested, each with a strict "greater
+// than", so what lies past November's end is December whatever the year's
+// length, and NaN is January.
 //   FindMonth(ends, 744.0048) -> February, start 744
 // Surprise: a value exactly on a mark belongs to the earlier month, so 744.0
 // is still January. Anything up to 744, negative values too, is January.

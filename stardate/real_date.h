@@ -34,6 +34,8 @@ std::string RealDateSentence(const RealDate& date);
 // The same words written at `at`, which has room for
 // LongestRealDateSentence characters (the longest, "September 32, -32768,
 // at 23:60 o'clock.", has 39); returns the end of what was written.
+// Nothing past that end is touched, so room for the sentence itself is
+// enough when its length is known to be less.
 inline constexpr size_t LongestRealDateSentence = 48;
 char* WriteRealDateSentence(char* at, const RealDate& date);
 

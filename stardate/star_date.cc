@@ -11,9 +11,17 @@ double HoursInYear(Year year) {
 }
 
 double YearPart(DateRecord date, HourOfDay hour) {
-  const DateRecord jan1{1, January, date.year};
-  const double dayOfYear = DayNumber(date) - DayNumber(jan1) + 1;
-  const double scale = StarUnitsPerYear / HoursInYear(date.year);
+  // DayNumber(date) - DayNumber({1, January, date.year}) + 1, without the
+  // day count of the years before, which cancels.
+  const bool leap = IsLeapYear(date.year);
+  const double dayOfYear = date.day + DaysBeforeMonth[static_cast<size_t>(date.month)] +
+                           (date.month > February && leap ? 1 : 0);
+  // The scale, StarUnitsPerYear / HoursInYear(year), of both kinds of
+  // year, divided once by the compiler (rounded as the division at run time
+  // is) rather than on every call.
+  static constexpr double Scales[2] = {StarUnitsPerYear / (DaysInCommonYear * HoursPerDay),
+                                       StarUnitsPerYear / (DaysInLeapYear * HoursPerDay)};
+  const double scale = Scales[leap ? 1 : 0];
   // Kept in this order: multiplying by the rounded scale gives, for about
   // one hour in four, a different last bit than dividing by the hours of
   // the year would, and kalup's split of an unrounded part (and so its

@@ -8,7 +8,49 @@
 
 namespace stardate {
 
+namespace {
+
+// The text of a year part 0 <= part < 1000, every one a date gives, from
+// its hundredths: the years, a comma and "ddd.dd". Returns its end.
+char* WriteYearsAndHundredths(char* at, Year year, uint64_t hundredths) {
+  int64_t yearsFromEpoch = int64_t{year} - StarEpochYear;
+  // Rounded up to a whole year: the first instant of the next one.
+  if (hundredths == uint64_t{100000}) {  // 1000.00
+    ++yearsFromEpoch;
+    hundredths = 0;
+  }
+  at = WriteWholeNumberText(at, yearsFromEpoch);
+  const auto digit = [hundredths](uint64_t power) {
+    return static_cast<char>('0' + hundredths / power % 10);
+  };
+  at[0] = ',';
+  at[1] = digit(10000);
+  at[2] = digit(1000);
+  at[3] = digit(100);
+  at[4] = '.';
+  at[5] = digit(10);
+  at[6] = digit(1);
+  return at + 7;
+}
+
+// The longest, "-35091,999.99" or "-35090,000.00".
+constexpr size_t LongestYearsAndHundredths = 13;
+static_assert(LongestYearsAndHundredths <= LongestStarDateText);
+
+}  // namespace
+
 size_t WriteStarDateText(char* at, size_t room, Year year, double yearPart) {
+  if (yearPart >= 0 && yearPart < StarUnitsPerYear) {
+    const uint64_t hundredths = RoundedScaled(yearPart, 2);
+    if (room >= LongestYearsAndHundredths) {
+      return static_cast<size_t>(WriteYearsAndHundredths(at, year, hundredths) - at);
+    }
+    char text[LongestYearsAndHundredths];
+    const auto size = static_cast<size_t>(WriteYearsAndHundredths(text, year, hundredths) - text);
+    if (size <= room) std::copy(text, text + size, at);
+    return size;
+  }
+  // A part outside a year's, which no date gives.
   char part[24];
   size_t partSize = WriteFixedPointText(part, sizeof part, yearPart, 2);
   int64_t yearsFromEpoch = int64_t{year} - StarEpochYear;

@@ -130,9 +130,15 @@ std::to_chars_result WriteStarDateText(char* first, char* last,
 
 std::to_chars_result WriteSentence(char* first, char* last, const CivilTime& time) noexcept {
   if (!IsCivilTime(time)) return Refused(first);
+  const auto month = MonthFromNumber(time.month);
+  // No sentence of a civil time is longer than SentenceSize.
+  if (last - first >= static_cast<ptrdiff_t>(SentenceSize)) {
+    return {WriteRealDateSentence(first, time.year, month, time.day, time.hour, time.minute),
+            std::errc{}};
+  }
   char sentence[LongestRealDateSentence];
-  const char* const end = WriteRealDateSentence(sentence, time.year, MonthFromNumber(time.month),
-                                                time.day, time.hour, time.minute);
+  const char* const end =
+      WriteRealDateSentence(sentence, time.year, month, time.day, time.hour, time.minute);
   const auto size = static_cast<size_t>(end - sentence);
   if (size > static_cast<size_t>(last - first)) return TooShort(last);
   return {std::copy(sentence, sentence + size, first), std::errc{}};
