@@ -62,7 +62,8 @@ int Whole(double value) {
 
 // The text of the last conversion of the library, written here rather than
 // allocated: a call from JavaScript costs less the less it does.
-char lastText[std::max(StarDateTextSize, SentenceSize)];
+constexpr size_t LongestText = StarDateTextSize > SentenceSize ? StarDateTextSize : SentenceSize;
+char lastText[LongestText];
 
 // Sets the fields and the text of a conversion: its `size` characters at
 // lastText, or the status's message when it is no Ok.
