@@ -13,12 +13,24 @@ double HoursInYear(Year year) {
 double YearPart(DateRecord date, HourOfDay hour) {
   const DateRecord jan1{1, January, date.year};
   const double dayOfYear = DayNumber(date) - DayNumber(jan1) + 1;
-  const double scale = StarUnitsPerYear / HoursInYear(date.year);
+  return YearPartOfHours(date.year, (dayOfYear - 1) * HoursPerDay + hour);
+}
+
+double YearPartOfHours(Year year, double hoursIntoYear) {
+  const double scale = StarUnitsPerYear / HoursInYear(year);
   // Kept in this order: multiplying by the rounded scale gives, for about
   // one hour in four, a different last bit than dividing by the hours of
   // the year would, and kalup's split of an unrounded part (and so its
   // minute) rests on that bit.
-  return ((dayOfYear - 1) * HoursPerDay + hour) * scale;
+  return hoursIntoYear * scale;
+}
+
+double HoursOfYearPart(Year year, double yearPart) {
+  return (yearPart * HoursInYear(year)) / StarUnitsPerYear;
+}
+
+double StarDateOfYearPart(Year year, double yearPart) {
+  return (year - StarEpochYear) * StarUnitsPerYear + yearPart;
 }
 
 YearAndPart YearAndPartFrom(int64_t yearsFromEpoch, double part) {
