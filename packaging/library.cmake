@@ -1,5 +1,5 @@
 # The library for C++ programs, as the Development component of the install:
-# lib/libstardate.a, include/stardate/stardate.h, the CMake package
+# lib/libstardate.a, include/stardate/stardate.h and chrono.h, the CMake package
 # (find_package(StarDate) gives StarDate::stardate) and stardate.pc for
 # pkg-config. Both find the library relative to where they are installed,
 # so that any prefix works.
@@ -7,7 +7,7 @@ include(CMakePackageConfigHelpers)
 install(TARGETS stardate EXPORT StarDateTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development
         INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/stardate/stardate.h
+install(FILES ${PROJECT_SOURCE_DIR}/stardate/stardate.h ${PROJECT_SOURCE_DIR}/stardate/chrono.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stardate COMPONENT Development)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/StarDate)
 install(EXPORT StarDateTargets NAMESPACE StarDate:: DESTINATION ${package_dir}
