@@ -97,7 +97,7 @@ std::int64_t MillisecondsOfStarDate(double starDate) noexcept {
   // The hours are below 8784 and the milliseconds below 2^35: std::round
   // takes an exact half up, to the later millisecond.
   const double milliseconds =
-      std::round(HoursOfYearPart(year, star.yearPart) * MillisecondsPerHour);
+      std::round(HoursOfYearPart(star.yearPart, HoursInYear(year)) * MillisecondsPerHour);
   return DaysToNewYear(year) * MillisecondsPerDay + static_cast<std::int64_t>(milliseconds);
 }
 

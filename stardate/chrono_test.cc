@@ -204,7 +204,7 @@ TEST(ChronoToSysTime, AnExactHalfGoesToTheLaterMillisecond) {
       double s = hours * 1000.0 / 8760.0;
       for (int i = 0; i < 8; ++i) s = std::nextafter(s, 0.0);
       for (int i = 0; i < 16 && starDate < 0; ++i, s = std::nextafter(s, 1.0)) {
-        if (HoursOfYearPart(2323, s) == hours) starDate = s;
+        if (HoursOfYearPart(s, HoursInYear(2323)) == hours) starDate = s;
       }
     }
   }

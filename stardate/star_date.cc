@@ -25,8 +25,8 @@ double YearPartOfHours(Year year, double hoursIntoYear) {
   return hoursIntoYear * scale;
 }
 
-double HoursOfYearPart(Year year, double yearPart) {
-  return (yearPart * HoursInYear(year)) / StarUnitsPerYear;
+double HoursOfYearPart(double yearPart, double hoursInYear) {
+  return (yearPart * hoursInYear) / StarUnitsPerYear;
 }
 
 double StarDateOfYearPart(Year year, double yearPart) {

@@ -70,10 +70,11 @@ double YearPart(DateRecord date, HourOfDay hour);
 //   YearPartOfHours(1996, 2437) == YearPart({11, April, 1996}, 13)
 double YearPartOfHours(Year year, double hoursIntoYear);
 
-// The hours into `year` of a year part, as kalup reads it back:
-// (yearPart * hoursInYear) / 1000, in that order.
-//   HoursOfYearPart(2364, 153.7) -> 1350.1008... (2364 has 8784 hours)
-double HoursOfYearPart(Year year, double yearPart);
+// The hours into a year of `hoursInYear` hours (HoursInYear) of a year
+// part, as kalup reads it back: (yearPart * hoursInYear) / 1000, in that
+// order.
+//   HoursOfYearPart(153.7, 8784) -> 1350.1008...
+double HoursOfYearPart(double yearPart, double hoursInYear);
 
 // The star date of a year part of `year`: (year - 2323) * 1000 + yearPart.
 //   StarDateOfYearPart(1996, 277.44) -> -326722.56...
