@@ -39,6 +39,11 @@
 
 #include "stardate/stardate.h"
 
+#if (defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE < 11) || \
+    (defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 7000)
+#error "<stardate/chrono.h> needs the calendar of <chrono>: libstdc++ 11 or libc++ 7 and later"
+#endif
+
 namespace stardate {
 
 // Not for callers: the out-of-line halves of the functions below, whose
