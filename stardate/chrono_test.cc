@@ -6,9 +6,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <iomanip>
 #include <limits>
 #include <ratio>
+#include <sstream>
 #include <string>
 
 #include "stardate/star_date.h"
@@ -33,10 +34,10 @@ sys_days NewYear(int y) {
 }
 
 std::string Describe(const StarDateValue& v) {
-  char text[96];
-  std::snprintf(text, sizeof text, "{%d, %d, %.17g, %.17g}", static_cast<int>(v.status), v.year,
-                v.part, v.value);
-  return text;
+  std::ostringstream text;
+  text << std::setprecision(17) << "{" << static_cast<int>(v.status) << ", " << v.year << ", "
+       << v.part << ", " << v.value << "}";
+  return text.str();
 }
 
 // Equal to the last bit: the status, the year and both doubles' bits.
@@ -199,13 +200,17 @@ TEST(ChronoToSysTime, AnExactHalfGoesToTheLaterMillisecond) {
   for (int64_t k = 0; k < 1000000 && starDate < 0; k += 2) {
     half = static_cast<double>(k) + 0.5;
     double hours = half / msPerHour;
-    for (int step = 0; step < 8 && starDate < 0; ++step, hours = std::nextafter(hours, 1.0)) {
-      if (hours * msPerHour != half) continue;
-      double s = hours * 1000.0 / 8760.0;
-      for (int i = 0; i < 8; ++i) s = std::nextafter(s, 0.0);
-      for (int i = 0; i < 16 && starDate < 0; ++i, s = std::nextafter(s, 1.0)) {
-        if (HoursOfYearPart(s, HoursInYear(2323)) == hours) starDate = s;
+    for (int step = 0; step < 8 && starDate < 0; ++step) {
+      if (hours * msPerHour == half) {
+        // The star dates a few bits either side of the one of these hours.
+        double s = hours * 1000.0 / 8760.0;
+        for (int i = 0; i < 8; ++i) s = std::nextafter(s, 0.0);
+        for (int i = 0; i < 16 && starDate < 0; ++i) {
+          if (HoursOfYearPart(s, HoursInYear(2323)) == hours) starDate = s;
+          s = std::nextafter(s, 1.0);
+        }
       }
+      hours = std::nextafter(hours, 1.0);
     }
   }
   ASSERT_GE(starDate, 0) << "no star date near 2323's start is an exact half of a millisecond";
