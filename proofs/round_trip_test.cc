@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kalup/kalup.h"
+#include "stardate/chrono.h"
 #include "stardate/real_date.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
@@ -133,6 +134,38 @@ TEST(WholeDomain, EveryHourSplitsBackToItself) {
       "as a month's day one past its end: %lld\n",
       static_cast<long long>(hours), static_cast<long long>(minuteSixty),
       static_cast<long long>(onAMark));
+  EXPECT_EQ(hours, int64_t{(last - first).count() + 1} * 24);
+}
+
+}  // namespace
+
+namespace {
+
+// Every hour from 1 January 1583, 0:00 to 31 December 9999, 23:00, through
+// the library's values: the instant of StarDateOf's value is that very hour
+// to the millisecond, and its civil time, normalized, is that date at that
+// hour, minute 0.
+TEST(WholeDomain, EveryHourIsItsInstantAndItsClockTime) {
+  const chr::sys_days first = chr::year{1583} / chr::January / 1;
+  const chr::sys_days last = chr::year{9999} / chr::December / 31;
+  int64_t hours = 0;
+  for (chr::sys_days day = first; day <= last; day += chr::days{1}) {
+    const chr::year_month_day ymd{day};
+    const int year = static_cast<int>(ymd.year());
+    const auto month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    const auto dayOfMonth = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    for (int hour = 0; hour < HoursPerDay; ++hour, ++hours) {
+      const StarDateValue star = StarDateOf(year, month, dayOfMonth, hour);
+      ASSERT_EQ(ToSysTime(star.value), day + chr::hours{hour})
+          << year << "-" << month << "-" << dayOfMonth << " " << hour << ":00 is " << star.value;
+      const CivilTime back = Normalized(CivilTimeOf(star.value));
+      ASSERT_TRUE(back.status == Status::Ok && back.year == year && back.month == month &&
+                  back.day == dayOfMonth && back.hour == hour && back.minute == 0)
+          << year << "-" << month << "-" << dayOfMonth << " " << hour << ":00 came back as "
+          << back.year << "-" << back.month << "-" << back.day << " " << back.hour << ":"
+          << back.minute;
+    }
+  }
   EXPECT_EQ(hours, int64_t{(last - first).count() + 1} * 24);
 }
 

@@ -13,8 +13,7 @@ namespace stardate {
 
 RealDate ToRealDate(Year year, double yearPart) {
   const MonthEnds& ends = BuildMonthEnds(year);
-  const double hoursInYear = ends[December];
-  const double hoursIntoYear = (yearPart * hoursInYear) / StarUnitsPerYear;
+  const double hoursIntoYear = HoursOfYearPart(yearPart, ends[December]);
   const MonthStart month = FindMonth(ends, hoursIntoYear);
   const MonthSplit split = SplitMonth(month, hoursIntoYear);
   const double wholeHour = std::trunc(split.hourOfDay);

@@ -10,23 +10,43 @@ double HoursInYear(Year year) {
   return (IsLeapYear(year) ? DaysInLeapYear : DaysInCommonYear) * HoursPerDay;
 }
 
+namespace {
+
+// The one product of a year part: the hours into the year times the scale,
+// StarUnitsPerYear / HoursInYear(year), of that kind of year, divided once
+// by the compiler (rounded as the division at run time is) rather than on
+// every call.
+double PartOfHours(double hoursIntoYear, bool leap) {
+  static constexpr double Scales[2] = {StarUnitsPerYear / (DaysInCommonYear * HoursPerDay),
+                                       StarUnitsPerYear / (DaysInLeapYear * HoursPerDay)};
+  // Kept in this order: multiplying by the rounded scale gives, for about
+  // one hour in four, a different last bit than dividing by the hours of
+  // the year would, and kalup's split of an unrounded part (and so its
+  // minute) rests on that bit.
+  return hoursIntoYear * Scales[leap ? 1 : 0];
+}
+
+}  // namespace
+
 double YearPart(DateRecord date, HourOfDay hour) {
   // DayNumber(date) - DayNumber({1, January, date.year}) + 1, without the
   // day count of the years before, which cancels.
   const bool leap = IsLeapYear(date.year);
   const double dayOfYear = date.day + DaysBeforeMonth[static_cast<size_t>(date.month)] +
                            (date.month > February && leap ? 1 : 0);
-  // The scale, StarUnitsPerYear / HoursInYear(year), of both kinds of
-  // year, divided once by the compiler (rounded as the division at run time
-  // is) rather than on every call.
-  static constexpr double Scales[2] = {StarUnitsPerYear / (DaysInCommonYear * HoursPerDay),
-                                       StarUnitsPerYear / (DaysInLeapYear * HoursPerDay)};
-  const double scale = Scales[leap ? 1 : 0];
-  // Kept in this order: multiplying by the rounded scale gives, for about
-  // one hour in four, a different last bit than dividing by the hours of
-  // the year would, and kalup's split of an unrounded part (and so its
-  // minute) rests on that bit.
-  return ((dayOfYear - 1) * HoursPerDay + hour) * scale;
+  return PartOfHours((dayOfYear - 1) * HoursPerDay + hour, leap);
+}
+
+double YearPartOfHours(Year year, double hoursIntoYear) {
+  return PartOfHours(hoursIntoYear, IsLeapYear(year));
+}
+
+double HoursOfYearPart(double yearPart, double hoursInYear) {
+  return (yearPart * hoursInYear) / StarUnitsPerYear;
+}
+
+double StarDateOfYearPart(Year year, double yearPart) {
+  return (year - StarEpochYear) * StarUnitsPerYear + yearPart;
 }
 
 YearAndPart YearAndPartFrom(int64_t yearsFromEpoch, double part) {

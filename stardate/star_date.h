@@ -65,6 +65,21 @@ inline constexpr int64_t BeyondEveryYear = int64_t{1} << 40;
 // every date the readers accept (23:00 on 31 December gives 999.89).
 double YearPart(DateRecord date, HourOfDay hour);
 
+// Thousandths of `year` elapsed after `hoursIntoYear` hours, unrounded:
+// hoursIntoYear * (1000 / hoursInYear), in that order (YearPart's).
+//   YearPartOfHours(1996, 2437) == YearPart({11, April, 1996}, 13)
+double YearPartOfHours(Year year, double hoursIntoYear);
+
+// The hours into a year of `hoursInYear` hours (HoursInYear) of a year
+// part, as kalup reads it back: (yearPart * hoursInYear) / 1000, in that
+// order.
+//   HoursOfYearPart(153.7, 8784) -> 1350.1008...
+double HoursOfYearPart(double yearPart, double hoursInYear);
+
+// The star date of a year part of `year`: (year - 2323) * 1000 + yearPart.
+//   StarDateOfYearPart(1996, 277.44) -> -326722.56...
+double StarDateOfYearPart(Year year, double yearPart);
+
 // The star year `yearsFromEpoch` after 2323 with `part` thousandths of it,
 // where rounding may have left the part just outside 0 <= part < 1000: a
 // part of 1000 is the first instant of the next year, one just below 0 the

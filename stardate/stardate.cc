@@ -86,7 +86,7 @@ StarDateValue StarDateOf(int year, int month, int day, int hour) noexcept {
   const DateRecord date{static_cast<DayOfMonth>(day), MonthFromNumber(month),
                         static_cast<Year>(year)};
   const double part = YearPart(date, static_cast<HourOfDay>(hour));
-  return {Status::Ok, year, part, (year - StarEpochYear) * StarUnitsPerYear + part};
+  return {Status::Ok, year, part, StarDateOfYearPart(static_cast<Year>(year), part)};
 }
 
 CivilTime CivilTimeOf(double starDate) noexcept { return CivilTimeOf(SplitStarDate(starDate)); }

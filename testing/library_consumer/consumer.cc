@@ -1,8 +1,11 @@
 // Uses the installed library: the two examples of its header, a refusal of
-// each kind, and the words of a status. Prints what it checked; ends 1 at
-// the first value that is not what the programs print.
+// each kind, the words of a status, and <stardate/chrono.h> (so built as
+// C++20): an instant and back. Prints what it checked; ends 1 at the first
+// value that is not what the programs print.
+#include <stardate/chrono.h>
 #include <stardate/stardate.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -33,5 +36,20 @@ int main() {
   Expect(refused.status == stardate::Status::NotAStarDate && refused.sentence.empty(),
          "\"abc\" is refused: " + std::string(stardate::StatusMessage(refused.status)));
   Expect(stardate::ToDateTime(1e63).status == stardate::Status::OutOfRange, "1e63 is out of range");
+  using namespace std::chrono;
+  const sys_days april{year{1996} / April / 11};
+  const stardate::StarDateValue v = stardate::StarDateOf(april + hours{13});
+  Expect(v.status == stardate::Status::Ok && v.value == s.value,
+         "StarDateOf(1996-04-11 13:00 UTC) is ToStarDate's value");
+  Expect(stardate::StarDateOf(year{1996} / April / 11, hours{13}).value == s.value,
+         "StarDateOf(1996y / April / 11, 13h) is the same");
+  const stardate::StarDateValue halfPast = stardate::StarDateOf(april + hours{13} + minutes{30});
+  Expect(halfPast.part > s.part, "half past is later in the year");
+  Expect(stardate::ToSysTime(halfPast.value) == april + hours{13} + minutes{30},
+         "ToSysTime brings half past back to the millisecond");
+  Expect(
+      stardate::ToLocalTime(s.value).time_since_epoch() == (april + hours{13}).time_since_epoch(),
+      "ToLocalTime counts the same");
+  Expect(stardate::ToSysTime(1e63) == sys_time<milliseconds>::max(), "1e63 saturates");
   return failures == 0 ? 0 : 1;
 }
