@@ -16,9 +16,11 @@
 //   stardate::StarDateOf(sys_days{1996y / April / 11} + 13h)    // == StarDateOf(1996, 4, 11, 13)
 //   stardate::StarDateOf(local_days{1996y / April / 11} + 13h)  // the same value, 13:00 wherever
 //   stardate::StarDateOf(system_clock::now())                    // now in UTC
-//   stardate::StarDateOf(current_zone()->to_local(system_clock::now()))  // now where the caller is
-//   stardate::StarDateOf(sys_days{1996y / April / 11} + 13h + 30min)  // part 277.493..., half an
-//   hour on stardate::ToSysTime(41153.7)  // 2364-02-26 06:06:02.880 UTC
+//   stardate::StarDateOf(current_zone()->to_local(system_clock::now()))
+//     // now where the caller is (with a library that has time zones)
+//   stardate::StarDateOf(sys_days{1996y / April / 11} + 13h + 30min)
+//     // part 277.493..., half an hour on
+//   stardate::ToSysTime(41153.7)  // 2364-02-26 06:06:02.880 UTC
 //
 // Every floating-point operation is done in the library's own compiled
 // units, none of it in this header: the header does only integer
