@@ -1,6 +1,7 @@
 #include "web/engine/stardate_module.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -12,10 +13,12 @@
 
 #include "calendar/calendar.h"
 #include "common/console.h"
+#include "common/number_reading.h"
 #include "common/in_memory_run.h"
 #include "kalup/kalup.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
+#include "stardate/chrono.h"
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
 
@@ -49,8 +52,8 @@ int Run(Flow flow, Arguments arguments, std::string_view input) {
   return outcome.status;
 }
 
-// The numbers of the last conversion of the library, and where its text is.
-double lastFields[7];
+// The numbers of the last value of the library (stardate_fields).
+double lastFields[5];
 
 // A whole JavaScript number as an int: one beyond an int's range becomes
 // the int nearest it, which every range refuses too.
@@ -60,37 +63,49 @@ int Whole(double value) {
   return static_cast<int>(value);
 }
 
-// The text of the last conversion of the library, written here rather than
-// allocated: a call from JavaScript costs less the less it does.
-constexpr size_t LongestText = StarDateTextSize > SentenceSize ? StarDateTextSize : SentenceSize;
-char lastText[LongestText];
+// A JavaScript time as milliseconds, rounded down: one beyond every year of
+// a star date stays beyond them (and NaN is taken as the least).
+std::chrono::milliseconds Milliseconds(double value) {
+  constexpr double Beyond = 9.0e15;  // past every instant a Date holds, and every star date's
+  if (!(value > -Beyond)) return std::chrono::milliseconds{static_cast<int64_t>(-Beyond)};
+  if (!(value < Beyond)) return std::chrono::milliseconds{static_cast<int64_t>(Beyond)};
+  return std::chrono::milliseconds{static_cast<int64_t>(std::floor(value))};
+}
 
-// Sets the fields and the text of a conversion: its `size` characters at
-// lastText, or the status's message when it is no Ok.
-int Converted(Status status, const double (&fields)[5], size_t size) {
+int Fields(const StarDateValue& value) {
+  lastFields[0] = static_cast<double>(value.year);
+  lastFields[1] = value.part;
+  lastFields[2] = value.value;
+  return static_cast<int>(value.status);
+}
+
+int Fields(const CivilTime& time) {
+  const int fields[] = {time.year, time.month, time.day, time.hour, time.minute};
   std::copy(std::begin(fields), std::end(fields), lastFields);
-  const std::string_view text =
-      status == Status::Ok ? std::string_view(lastText, size) : StatusMessage(status);
-  lastFields[5] = static_cast<double>(reinterpret_cast<uintptr_t>(text.data()));
-  lastFields[6] = static_cast<double>(text.size());
+  return static_cast<int>(time.status);
+}
+
+// The instant of a star date as a civil time, or OutOfRange as CivilTimeOf
+// says for it.
+int TimeFields(double starDate) {
+  const Status status = CivilTimeOf(starDate).status;
+  if (status == Status::Ok) {
+    lastFields[0] = static_cast<double>(ToLocalTime(starDate).time_since_epoch().count());
+  }
   return static_cast<int>(status);
 }
 
-int Converted(const StarDateValue& value) {
-  const auto written = WriteStarDateText(lastText, lastText + sizeof lastText, value);
-  const size_t size = written.ec == std::errc{} ? static_cast<size_t>(written.ptr - lastText) : 0;
-  return Converted(value.status, {static_cast<double>(value.year), value.part, value.value, 0, 0},
-                   size);
+// The last text asked for, written here rather than allocated: a call from
+// JavaScript costs less the less it does.
+constexpr size_t LongestText = StarDateTextSize > SentenceSize ? StarDateTextSize : SentenceSize;
+char lastText[LongestText];
+
+size_t Written(std::to_chars_result written) {
+  return written.ec == std::errc{} ? static_cast<size_t>(written.ptr - lastText) : 0;
 }
 
-int Converted(const CivilTime& time) {
-  const auto written = WriteSentence(lastText, lastText + sizeof lastText, time);
-  const size_t size = written.ec == std::errc{} ? static_cast<size_t>(written.ptr - lastText) : 0;
-  return Converted(time.status,
-                   {static_cast<double>(time.year), static_cast<double>(time.month),
-                    static_cast<double>(time.day), static_cast<double>(time.hour),
-                    static_cast<double>(time.minute)},
-                   size);
+CivilTime CivilTimeFrom(double year, double month, double day, double hour, double minute) {
+  return {Status::Ok, Whole(year), Whole(month), Whole(day), Whole(hour), Whole(minute)};
 }
 
 int64_t clockTime = 0;
@@ -163,20 +178,68 @@ int stardate_temvo_at(double secondsSinceEpoch) {
   return Run(RunTemvoAtGivenClock, ClockMode, {});
 }
 
-int stardate_to_star_date(double year, double month, double day, double hour) {
+int stardate_star_date_of(double year, double month, double day, double hour) {
+  using stardate::Whole;
+  return stardate::Fields(stardate::StarDateOf(Whole(year), Whole(month), Whole(day), Whole(hour)));
+}
+
+int stardate_star_date_of_time(double milliseconds, int wholeHour) {
+  using namespace std::chrono;  // NOLINT(google-build-using-namespace)
+  const local_time<std::chrono::milliseconds> time{stardate::Milliseconds(milliseconds)};
+  return stardate::Fields(wholeHour != 0 ? stardate::StarDateOf(floor<hours>(time))
+                                         : stardate::StarDateOf(time));
+}
+
+int stardate_civil_time_of(double starDate) {
+  return stardate::Fields(stardate::CivilTimeOf(starDate));
+}
+
+int stardate_civil_time_of_text(const char* text, size_t size) {
+  return stardate::Fields(stardate::CivilTimeOf(std::string_view(text, size)));
+}
+
+int stardate_normalized(double year, double month, double day, double hour, double minute) {
+  return stardate::Fields(
+      stardate::Normalized(stardate::CivilTimeFrom(year, month, day, hour, minute)));
+}
+
+int stardate_time_of(double starDate) { return stardate::TimeFields(starDate); }
+
+int stardate_time_of_text(const char* text, size_t size) {
   using namespace stardate;  // NOLINT(google-build-using-namespace)
-  return Converted(StarDateOf(Whole(year), Whole(month), Whole(day), Whole(hour)));
-}
-
-int stardate_to_date_time(double starDate) {
-  return stardate::Converted(stardate::CivilTimeOf(starDate));
-}
-
-int stardate_to_date_time_text(const char* text, size_t size) {
-  return stardate::Converted(stardate::CivilTimeOf(std::string_view(text, size)));
+  const std::string_view given(text, size);
+  // A number as kalup reads it is that double; temvo's printed form is its
+  // year and part, made one value as StarDateOf makes it (a year beyond
+  // every date's is out of range before it is made one).
+  const auto number = ReadRealNumber(given);
+  if (number.ok()) return TimeFields(number.value);
+  const auto star = ReadStarDateText(given);
+  if (!star) return static_cast<int>(Status::NotAStarDate);
+  if (!InDateRange(*star)) return static_cast<int>(Status::OutOfRange);
+  return TimeFields(StarDateOfYearPart(static_cast<Year>(star->year), star->yearPart));
 }
 
 const double* stardate_fields() { return stardate::lastFields; }
+
+size_t stardate_star_date_text(double year, double part, double value) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  return Written(WriteStarDateText(lastText, lastText + sizeof lastText,
+                                   {Status::Ok, Whole(year), part, value}));
+}
+
+size_t stardate_sentence(double year, double month, double day, double hour, double minute) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  return Written(WriteSentence(lastText, lastText + sizeof lastText,
+                               CivilTimeFrom(year, month, day, hour, minute)));
+}
+
+size_t stardate_status_message(int status) {
+  const std::string_view message = stardate::StatusMessage(static_cast<stardate::Status>(status));
+  stardate::lastFields[0] = static_cast<double>(reinterpret_cast<uintptr_t>(message.data()));
+  return message.size();
+}
+
+const char* stardate_text() { return stardate::lastText; }
 
 const char* stardate_output() { return stardate::lastOutput.data(); }
 size_t stardate_output_size() { return stardate::lastOutput.size(); }

@@ -26,21 +26,61 @@ int stardate_kalup(const char* arguments, size_t size);
 // library gives it: error 8 for a year outside -32768..32767.
 int stardate_temvo_at(double secondsSinceEpoch);
 
-// The library's conversions (stardate/stardate.h), called directly: each
-// returns the status; then the output is the text (StarDate's text,
-// DateTime's sentence) or, on a refusal, the status's message, in ASCII,
-// and stardate_fields() points at seven numbers: the year, part and value of
-// a star date, or the year, month, day, hour and minute of a date and time;
-// then, at 5 and 6, the output's address and size, so that one call gives
-// all of a result. After a refusal only those two mean anything.
-//   stardate_to_star_date(1996, 4, 11, 13) -> 0, output "-327,277.44",
-//   fields {1996, 277.436..., -326722.563..., 0, 0, address, 11}
+// The library's values (stardate/stardate.h, stardate/chrono.h), called
+// directly, for the package only: numbers in, numbers out, no text unless
+// asked for. Each returns the status (0, or a Status's number); then
+// stardate_fields() points at its numbers. After a refusal they mean
+// nothing.
 // The values are doubles, so that any JavaScript number reaches the C++
 // as it is: a whole number beyond an int is out of every range.
-int stardate_to_star_date(double year, double month, double day, double hour);
-int stardate_to_date_time(double starDate);
-int stardate_to_date_time_text(const char* text, size_t size);
+//
+// StarDateOf: fields {year, part, value}.
+//   stardate_star_date_of(1996, 4, 11, 13) -> 0, {1996, 277.436..., -326722.563...}
+//   stardate_star_date_of(1996, 13, 1, 0) -> 3 (BadMonth)
+int stardate_star_date_of(double year, double month, double day, double hour);
+
+// StarDateOf(local_time<milliseconds>) of a civil time `milliseconds` after
+// 1970-01-01 0:00 (a JavaScript time, or one shifted by its zone's offset
+// to the local clock), or with `wholeHour` of the hour it lies in, as
+// std::chrono::floor takes it; fields as stardate_star_date_of's. A count
+// that is no whole number is taken rounded down.
+//   stardate_star_date_of_time(829227600000, 0) -> 0, {1996, 277.436..., ...} (1996-04-11 13:00)
+//   stardate_star_date_of_time(829229400000, 1) -> the same: 13:30 in its hour
+//   stardate_star_date_of_time(-1e15, 0) -> 5 (BadYear)
+int stardate_star_date_of_time(double milliseconds, int wholeHour);
+
+// CivilTimeOf, of a number and of a text (`size` bytes, as kalup reads its
+// argument), and Normalized of a time given field by field: fields {year,
+// month, day, hour, minute}.
+//   stardate_civil_time_of(41153.7) -> 0, {2364, 2, 26, 6, 6}
+//   stardate_civil_time_of_text("abc", 3) -> 2 (NotAStarDate)
+//   stardate_normalized(2323, 1, 1, 4, 60) -> 0, {2323, 1, 1, 5, 0}
+int stardate_civil_time_of(double starDate);
+int stardate_civil_time_of_text(const char* text, size_t size);
+int stardate_normalized(double year, double month, double day, double hour, double minute);
+
+// The instant of a star date, a number or a text, read as a civil time
+// (ToLocalTime): fields {milliseconds after 1970-01-01 0:00}. OutOfRange
+// (and NotAStarDate for a text) as CivilTimeOf says.
+//   stardate_time_of(0) -> 0, {11139552000000}      (2323-01-01 0:00)
+//   stardate_time_of_text("-327,277.44", 11) -> 0, {829227718656} (1996-04-11 13:01:58.656)
+int stardate_time_of(double starDate);
+int stardate_time_of_text(const char* text, size_t size);
+
 const double* stardate_fields();
+
+// The texts, in ASCII, written at stardate_text(): each returns the size,
+// 0 for a value the writer refuses (WriteStarDateText, WriteSentence).
+//   stardate_star_date_text(1996, 277.436..., -326722.563...) -> 11, "-327,277.44"
+//   stardate_sentence(2364, 2, 26, 6, 6) -> 35, "February 26, 2364, at 6:06 o'clock."
+size_t stardate_star_date_text(double year, double part, double value);
+size_t stardate_sentence(double year, double month, double day, double hour, double minute);
+const char* stardate_text();
+
+// StatusMessage's text for a status, where the library keeps it: returns
+// its size, and fields {its address}.
+//   stardate_status_message(3) -> 44, "First number out of range for a MONTH value."
+size_t stardate_status_message(int status);
 
 const char* stardate_output();
 size_t stardate_output_size();

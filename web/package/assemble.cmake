@@ -1,11 +1,76 @@
-# Puts stardate.mjs together: the engine's parts (engine_parts.cmake), the
-# WebAssembly handed to the engine as bytes (wasmBinary), the package's
-# values (stardate_values.js), between the module's head and tail.
-#   cmake -DENGINE=engine.js -DENGINE_PARTS=engine_parts.cmake -DOUTPUT=stardate.mjs -P assemble.cmake
+# Puts the package's two modules together, index.js (ES) and index.cjs
+# (CommonJS), each one file: the engine's parts (engine_parts.cmake), its
+# WebAssembly as base64 decoded inside, the package's values
+# (stardate_values.js) with the refusals of the library's Status, between
+# the package's head and the tail of each kind of module; and the types of
+# both from index.d.ts.in, with the same refusals.
+#   cmake -DENGINE=engine.js -DENGINE_PARTS=engine_parts.cmake -DSTATUS_HEADER=stardate/stardate.h
+#         -DESM=stardate.mjs -DCJS=stardate.cjs -DTYPES=index.d.ts -DCJS_TYPES=index.d.cts -P assemble.cmake
 cmake_policy(SET CMP0054 NEW)
+cmake_policy(SET CMP0057 NEW)
 include("${ENGINE_PARTS}")
+
+# The refusals, from the enumerators of Status (`  BadMonth = 3,  // ...`):
+# each status with its code, the enumerator's name, and the field it is
+# about: a BadMonth's "month"; the star date's for the others (kalup's).
+file(READ "${STATUS_HEADER}" header)
+string(REGEX MATCH "enum class Status : int {[^}]*}" enumeration "${header}")
+string(REGEX MATCHALL "\n  [A-Za-z]+ = [0-9]+," enumerators "${enumeration}")
+set(statuses "")
+set(status_numbers "")
+set(status_codes "")
+set(status_fields "")
+foreach(enumerator IN LISTS enumerators)
+  string(REGEX MATCH "([A-Za-z]+) = ([0-9]+)" _ "${enumerator}")
+  set(code "${CMAKE_MATCH_1}")
+  set(number "${CMAKE_MATCH_2}")
+  if(number EQUAL 0)
+    continue()
+  endif()
+  if(code MATCHES "^Bad(.)(.*)$")
+    string(TOLOWER "${CMAKE_MATCH_1}" first)
+    set(field "${first}${CMAKE_MATCH_2}")
+  else()
+    set(field "starDate")
+  endif()
+  string(APPEND statuses "  ${number}: [\"${code}\", \"${field}\"],\n")
+  list(APPEND status_numbers "${number}")
+  list(APPEND status_codes "\"${code}\"")
+  if(NOT "\"${field}\"" IN_LIST status_fields)
+    list(APPEND status_fields "\"${field}\"")
+  endif()
+endforeach()
+list(LENGTH status_numbers count)
+if(count LESS 2)
+  message(FATAL_ERROR "found ${count} refusals in Status in ${STATUS_HEADER}: its form has changed")
+endif()
+set(statuses "// Made from Status in stardate/stardate.h.\nconst stardateStatuses = {\n${statuses}};\n")
+
+file(READ "${CMAKE_CURRENT_LIST_DIR}/head.js" head)
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_values.js" values)
-file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_module_head.js" head)
-file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_module_tail.js" tail)
-file(WRITE "${OUTPUT}"
-     "${head}\n${engine}\nconst stardateWasm = ${wasm_bytes};\n\n${engine_runs}\n${values}\n${tail}")
+set(body "
+// The engine, a plain script that would offer itself to whatever module
+// system it sees; here it is this module's alone.
+const StardateEngine = ((module, exports, define) => {
+${engine}
+return StardateEngine;
+})();
+
+// The WebAssembly, decoded by the fastest means at hand.
+const stardateWasm = ((text) => typeof Uint8Array.fromBase64 === \"function\" ? Uint8Array.fromBase64(text)
+  : typeof Buffer === \"function\" ? new Uint8Array(Buffer.from(text, \"base64\"))
+    : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))(\"${wasm_base64}\");
+
+${engine_runs}
+${statuses}
+${values}")
+file(READ "${CMAKE_CURRENT_LIST_DIR}/tail.mjs" esm_tail)
+file(READ "${CMAKE_CURRENT_LIST_DIR}/tail.cjs" cjs_tail)
+file(WRITE "${ESM}" "${head}${body}\n${esm_tail}")
+file(WRITE "${CJS}" "\"use strict\";\n${head}${body}\n${cjs_tail}")
+
+list(JOIN status_numbers " | " STATUS_NUMBERS)
+list(JOIN status_codes " | " STATUS_CODES)
+list(JOIN status_fields " | " STATUS_FIELDS)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/index.d.ts.in" "${TYPES}" @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/index.d.ts.in" "${CJS_TYPES}" @ONLY)

@@ -1,17 +1,32 @@
-// Calls a second of the library in Node, against a whole run of kalup in
-// the same module: plain node, no other package.
-//   node web/package/library_bench.mjs build/web/stardate.mjs [--check]
-// With --check, fails unless toDateTime(number) and toStarDate each make at
-// least 2 million calls a second.
+// The package's speed in Node: calls a second of each value function, the
+// best of five half-second rounds, beside the bare WebAssembly exports
+// they call (the engine loaded on its own, from the build folder) and a
+// whole run of kalup; and the time an import and a require of the package
+// take in a fresh node, less node's own start. Plain node, no other
+// package; pin it to one core to read it (taskset -c 1).
+//   node web/package/library_bench.mjs build/web [--check]
+// With --check, ends 1 when a target is missed: toStarDate (fields and
+// Date), starDateOf(Date) and toDateTime(number) 8 million calls a second,
+// toDateTime(text) 2 million, an import or a require 10 ms.
+import { execFileSync } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
-const [modulePath, flag] = process.argv.slice(2);
-if (!modulePath) {
-  console.error("usage: node web/package/library_bench.mjs stardate.mjs [--check]");
+const [buildDir, flag] = process.argv.slice(2);
+if (!buildDir || (flag !== undefined && flag !== "--check")) {
+  console.error("usage: node web/package/library_bench.mjs build/web [--check]");
   process.exit(2);
 }
-const { toStarDate, toDateTime, kalup } = await import(pathToFileURL(resolve(modulePath)));
+const esm = resolve(buildDir, "stardate.mjs");
+const cjs = resolve(buildDir, "stardate.cjs");
+const m = await import(pathToFileURL(esm));
+
+// The engine alone, as the package wraps it: the bare exports' speed.
+const engineScript = readFileSync(resolve(buildDir, "stardate_module_engine.js"), "utf8");
+const StardateEngine = new Function(`${engineScript}\nreturn StardateEngine;`)();
+const engine = await StardateEngine({ wasmBinary: readFileSync(resolve(buildDir, "stardate_module_engine.wasm")) });
+const fieldsAt = engine._stardate_fields() / 8;
 
 // Calls a second of `call(i)`, the best of five half-second rounds.
 const rate = (call) => {
@@ -32,25 +47,91 @@ const rate = (call) => {
   return best;
 };
 
-const dates = Array.from({ length: 4096 }, (_, i) =>
+const n = 4096;
+const fields = Array.from({ length: n }, (_, i) =>
   ({ year: 1583 + (i * 2819) % 8417, month: 1 + i % 12, day: 1 + (i * 7) % 28, hour: i % 24 }));
-const numbers = Array.from({ length: 4096 }, (_, i) => ((i * 7919) % 100000) * 3.7 - 150000);
-const texts = numbers.map(String);
+// Dates at any minute, second and millisecond. V8 keeps a Date's local
+// fields once read, so after the first round these measure the package's
+// work, not the zone's lookup (which starDateOf(milliseconds) pays).
+const dates = fields.map((f, i) => new Date(Date.UTC(f.year, f.month - 1, f.day, f.hour, i % 60, (i * 7) % 60, i % 1000)));
+const times = dates.map((d) => d.getTime());
+const numbers = Array.from({ length: n }, (_, i) => ((i * 7919) % 100000) * 3.7 - 150000);
+// Texts as typed or printed: two decimals, and temvo's form; and the
+// shortest texts that read back as the numbers above, most of 17 digits,
+// which the C library's strtod reads several times slower.
+const texts = numbers.map((x, i) => (i % 2 === 0 ? x.toFixed(2) : m.toStarDate(fields[i]).text));
+const longTexts = numbers.map(String);
+const encoder = new TextEncoder();
+const textsAt = engine._malloc(n * 32);
+texts.forEach((t, i) => encoder.encodeInto(t, engine.HEAPU8.subarray(textsAt + i * 32, textsAt + i * 32 + 32)));
+
+const at = (i) => i & (n - 1);
+// [name, calls a second, target or 0]
 const results = [
-  ["toDateTime(number)", rate((i) => toDateTime(numbers[i & 4095]).minute)],
-  ["toStarDate", rate((i) => toStarDate(dates[i & 4095]).part)],
-  ["toDateTime(text)", rate((i) => toDateTime(texts[i & 4095]).minute)],
-  ["kalup(text)", rate((i) => kalup(texts[i & 4095]).status)],
+  ["toStarDate(fields)", rate((i) => m.toStarDate(fields[at(i)]).part), 8e6],
+  ["toStarDate(Date)", rate((i) => m.toStarDate(dates[at(i)]).part), 8e6],
+  ["toStarDate(Date, utc)", rate((i) => m.toStarDate(dates[at(i)], { utc: true }).part), 0],
+  ["starDateOf(Date)", rate((i) => m.starDateOf(dates[at(i)]).part), 8e6],
+  ["starDateOf(Date, utc)", rate((i) => m.starDateOf(dates[at(i)], { utc: true }).part), 0],
+  ["starDateOf(ms, utc)", rate((i) => m.starDateOf(times[at(i)], { utc: true }).part), 0],
+  ["starDateOf(ms)", rate((i) => m.starDateOf(times[at(i)]).part), 0],
+  ["toDateTime(number)", rate((i) => m.toDateTime(numbers[at(i)]).minute), 8e6],
+  ["toDateTime(text)", rate((i) => m.toDateTime(texts[at(i)]).minute), 2e6],
+  ["toDateTime(long text)", rate((i) => m.toDateTime(longTexts[at(i)]).minute), 0],
+  [".sentence of a number", rate((i) => m.toDateTime(numbers[at(i)]).sentence.length), 0],
+  ["normalized", rate((i) => m.normalized(m.toDateTime(numbers[at(i)])).minute), 0],
+  ["toDate(number)", rate((i) => m.toDate(numbers[at(i)]).getTime()), 0],
+  ["toDate(number, utc)", rate((i) => m.toDate(numbers[at(i)], { utc: true }).getTime()), 0],
+  ["kalup(text)", rate((i) => m.kalup(texts[at(i)]).status), 0],
+  ["bare star_date_of", rate((i) => {
+    const f = fields[at(i)];
+    engine._stardate_star_date_of(f.year, f.month, f.day, f.hour);
+    return engine.HEAPF64[fieldsAt + 1];
+  }), 0],
+  ["bare star_date_of_time", rate((i) => {
+    engine._stardate_star_date_of_time(times[at(i)], 0);
+    return engine.HEAPF64[fieldsAt + 1];
+  }), 0],
+  ["bare civil_time_of", rate((i) => {
+    engine._stardate_civil_time_of(numbers[at(i)]);
+    return engine.HEAPF64[fieldsAt + 4];
+  }), 0],
+  ["bare civil_time_of_text", rate((i) => {
+    engine._stardate_civil_time_of_text(textsAt + at(i) * 32, texts[at(i)].length);
+    return engine.HEAPF64[fieldsAt + 4];
+  }), 0],
 ];
-const kalupRate = results[3][1];
-for (const [name, perSecond] of results) {
-  console.log(`${name.padEnd(20)} ${Math.round(perSecond).toLocaleString("en-US").padStart(12)} calls a second, ` +
-    `${(perSecond / kalupRate).toFixed(1)} times kalup(text)`);
+for (const [name, perSecond, target] of results) {
+  const goal = target > 0 ? `  (target ${(target / 1e6).toFixed(0)} M)` : "";
+  console.log(`${name.padEnd(24)} ${(perSecond / 1e6).toFixed(2).padStart(7)} M calls a second${goal}`);
 }
+
+// Milliseconds an import or a require of the package takes in a fresh
+// node, less an empty one's start: the best of seven of each.
+const started = (args) => {
+  let best = Infinity;
+  for (let i = 0; i < 7; i++) {
+    const start = performance.now();
+    execFileSync(process.execPath, args, { stdio: "ignore" });
+    best = Math.min(best, performance.now() - start);
+  }
+  return best;
+};
+// Each against an empty node of its own kind, ES module or CommonJS.
+const loads = [
+  ["import", started(["--input-type=module", "-e", `await import(${JSON.stringify(pathToFileURL(esm).href)})`]),
+    started(["--input-type=module", "-e", "await 0"])],
+  ["require", started(["-e", `require(${JSON.stringify(cjs)})`]), started(["-e", "0"])],
+].map(([name, ms, empty]) => [name, ms - empty, empty]);
+for (const [name, ms, empty] of loads) {
+  console.log(`${name.padEnd(24)} ${ms.toFixed(1).padStart(7)} ms beyond node's own start (${empty.toFixed(1)} ms)  (target 10 ms)`);
+}
+
 if (flag === "--check") {
-  const slow = results.slice(0, 2).filter(([, perSecond]) => perSecond < 2e6);
-  if (slow.length > 0) {
-    console.error(`library_bench: below 2,000,000 calls a second: ${slow.map(([n]) => n).join(", ")}`);
+  const slow = results.filter(([, perSecond, target]) => perSecond < target).map(([name]) => name);
+  const heavy = loads.filter(([, ms]) => ms > 10).map(([name]) => name);
+  if (slow.length + heavy.length > 0) {
+    console.error(`library_bench: below its target: ${[...slow, ...heavy].join(", ")}`);
     process.exit(1);
   }
 }

@@ -1,15 +1,23 @@
 // The package's own values, as the C++ library gives them: the library's
-// conversions compiled into the engine (stardate_module.h). This only moves
-// the numbers and texts in and out, and says when a value is not of the
-// type the C++ takes.
+// functions compiled into the engine (stardate_module.h). This only moves
+// numbers in and out, says when a value is not of the type the C++ takes,
+// and reads a Date's clock; every range, rule and text is the C++'s.
+// Before this file, the build puts stardateStatuses, made from the
+// library's Status: each refusal's status with its code and the field it
+// is about, e.g. 3: ["BadMonth", "month"].
 
-// A value the conversion refuses, with the program's exit status and its
-// message: new StarDateError(3, "First number out of range for a MONTH value.").
+// A value the library refuses, with the program's exit status and its
+// message, the name of the library's Status and the field refused:
+// new StarDateError(3, "First number out of range for a MONTH value.")
+// has code "BadMonth" and field "month".
 class StarDateError extends Error {
   constructor(status, message) {
     super(message);
+    const [code, field] = stardateStatuses[status] ?? [undefined, undefined];
     this.name = "StarDateError";
     this.status = status;
+    this.code = code;
+    this.field = field;
   }
 }
 
@@ -17,9 +25,10 @@ class StarDateError extends Error {
 function StardateValues(engine) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
+  const fieldsAt = engine._stardate_fields() / 8;
+  const textAt = engine._stardate_text();
   // The library's texts are ASCII, which Node's Buffer reads several times
   // faster than a TextDecoder; elsewhere the decoder reads them.
-  const fieldsAt = engine._stardate_fields() / 8;
   const nodeBuffer = typeof Buffer === "function" && typeof Buffer.prototype.latin1Slice === "function";
   let bytes = null;
   const ascii = (at, size) => {
@@ -27,14 +36,54 @@ function StardateValues(engine) {
     if (bytes === null || bytes.buffer !== engine.HEAPU8.buffer) bytes = Buffer.from(engine.HEAPU8.buffer);
     return bytes.latin1Slice(at, at + size);
   };
-  // The text of the library's result, or a StarDateError for its status
-  // with the message that is its text; its numbers are then at fieldsAt.
-  const resultText = (status) => {
-    const heap = engine.HEAPF64;
-    const text = ascii(heap[fieldsAt + 5], heap[fieldsAt + 6]);
-    if (status !== 0) throw new StarDateError(status, text);
-    return text;
+  const refusal = (status) => {
+    const size = engine._stardate_status_message(status);
+    return new StarDateError(status, ascii(engine.HEAPF64[fieldsAt], size));
   };
+  // A text the writer refuses is of fields that no conversion gave.
+  const written = (size, what) => {
+    if (size === 0) throw new RangeError(`no ${what} for these fields: they are none the library gives`);
+    return ascii(textAt, size);
+  };
+
+  // The results: the numbers as fields, the text written when it is read.
+  class StarDate {
+    constructor(year, part, value) {
+      this.year = year;
+      this.part = part;
+      this.value = value;
+    }
+
+    get text() {
+      return written(engine._stardate_star_date_text(this.year, this.part, this.value), "text");
+    }
+  }
+  class DateTime {
+    constructor(year, month, day, hour, minute) {
+      this.year = year;
+      this.month = month;
+      this.day = day;
+      this.hour = hour;
+      this.minute = minute;
+    }
+
+    get sentence() {
+      return written(engine._stardate_sentence(this.year, this.month, this.day, this.hour, this.minute),
+        "sentence");
+    }
+  }
+  const starDate = (status) => {
+    if (status !== 0) throw refusal(status);
+    const heap = engine.HEAPF64;
+    return new StarDate(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2]);
+  };
+  const dateTime = (status) => {
+    if (status !== 0) throw refusal(status);
+    const heap = engine.HEAPF64;
+    return new DateTime(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2], heap[fieldsAt + 3],
+      heap[fieldsAt + 4]);
+  };
+
   // A text for the library, in a buffer of the engine's kept from call to
   // call; grown, never freed.
   let scratch = 0;
@@ -50,42 +99,143 @@ function StardateValues(engine) {
         throw new RangeError("no memory for a text of this length");
       }
     }
-    return encoder.encodeInto(text, engine.HEAPU8.subarray(scratch, scratch + scratchSize)).written;
+    // Most texts are ASCII, which goes in a character a byte, far faster
+    // than encodeInto does a short text.
+    const heap = engine.HEAPU8;
+    for (let i = 0; i < text.length; i++) {
+      const c = text.charCodeAt(i);
+      if (c > 0x7f) return encoder.encodeInto(text, heap.subarray(scratch, scratch + scratchSize)).written;
+      heap[scratch + i] = c;
+    }
+    return text.length;
   };
+  const kind = (value) => (Number.isNaN(value) ? "NaN" : value === null ? "null" : typeof value);
   const whole = (name, value) => {
     if (!Number.isInteger(value)) {
-      throw new TypeError(`${name} must be a whole number, not ${typeof value === "number" ? value : typeof value}`);
+      throw new TypeError(`${name} must be a whole number, not ${typeof value === "number" ? value : kind(value)}`);
     }
     return value;
   };
-  const dateTime = (status) => {
-    const sentence = resultText(status);
-    const heap = engine.HEAPF64;
-    return { year: heap[fieldsAt], month: heap[fieldsAt + 1], day: heap[fieldsAt + 2],
-      hour: heap[fieldsAt + 3], minute: heap[fieldsAt + 4], sentence };
+  const starDateNumber = (name, value) => {
+    if (typeof value !== "number" || Number.isNaN(value)) {
+      throw new TypeError(`${name} takes a number or a text, not ${kind(value)}`);
+    }
+    return value;
   };
+  // Whether the options ask for UTC: { utc: true }; none, or { utc: false },
+  // is the local clock.
+  const inUtc = (name, options) => {
+    if (options === undefined) return false;
+    if (typeof options !== "object" || options === null ||
+        (options.utc !== undefined && typeof options.utc !== "boolean")) {
+      throw new TypeError(`${name}'s options are { utc: true } or { utc: false }`);
+    }
+    return options.utc === true;
+  };
+  const timeOf = (date) => {
+    const time = date.getTime();
+    if (Number.isNaN(time)) throw new RangeError("an invalid Date has no time");
+    return time;
+  };
+
+  // The local clock's date and time of a Date, as milliseconds after
+  // 1970-01-01 0:00 on that clock: its UTC time plus the zone's offset,
+  // seconds and all, as the Date's own local fields show it (a zone's
+  // getTimezoneOffset() is only whole minutes, which a zone's old local
+  // mean time is not). The local date is the UTC one or a day either side,
+  // and the weekdays say which: 1 January 1970 was a Thursday (day 4).
+  // Every zone's offset is whole seconds, so the milliseconds are the UTC
+  // time's (which V8 gives far faster than getMilliseconds()).
+  const MillisecondsPerDay = 86400000;
+  const localTime = (date, time) => {
+    const ofDay = ((date.getHours() * 60 + date.getMinutes()) * 60 + date.getSeconds()) * 1000 +
+      ((time % 1000) + 1000) % 1000;
+    const day = Math.floor(time / MillisecondsPerDay);
+    const ahead = (date.getDay() - ((day + 4) % 7) + 14) % 7;
+    return (day + (ahead === 6 ? -1 : ahead)) * MillisecondsPerDay + ofDay;
+  };
+  // A Date whose clock is set to a time in milliseconds after 1970 on it:
+  // the same fields, set in UTC or on the local clock.
+  const onClock = (milliseconds, utc) => {
+    const date = new Date(milliseconds);
+    if (utc) return date;
+    const [year, month, day] = [date.getUTCFullYear(), date.getUTCMonth(), date.getUTCDate()];
+    const [hour, minute, second, ms] =
+      [date.getUTCHours(), date.getUTCMinutes(), date.getUTCSeconds(), date.getUTCMilliseconds()];
+    // setFullYear, unlike new Date(year, ...), takes the years 0..99 as they are.
+    date.setFullYear(year, month, day);
+    date.setHours(hour, minute, second, ms);
+    return date;
+  };
+  // For starDateOf of a number on the local clock: a Date to read it with.
+  const clock = new Date(0);
+
   return {
-    // The star date of a date and hour, as temvo converts them.
-    toStarDate(date) {
-      if (typeof date !== "object" || date === null) {
-        throw new TypeError("toStarDate takes { year, month, day, hour }");
+    // The star date of a date and hour, as temvo converts them: { year,
+    // month, day, hour }, or a Date's date and hour, as temvo's clock takes
+    // them (the minutes dropped).
+    toStarDate(date, options) {
+      const utc = inUtc("toStarDate", options);
+      if (date instanceof Date) {
+        if (utc) return starDate(engine._stardate_star_date_of_time(timeOf(date), 1));
+        const year = date.getFullYear();
+        if (Number.isNaN(year)) timeOf(date);
+        return starDate(engine._stardate_star_date_of(year, date.getMonth() + 1, date.getDate(),
+          date.getHours()));
       }
-      const status = engine._stardate_to_star_date(whole("year", date.year),
-        whole("month", date.month), whole("day", date.day), whole("hour", date.hour));
-      const text = resultText(status);
-      const heap = engine.HEAPF64;
-      return { text, year: heap[fieldsAt], part: heap[fieldsAt + 1], value: heap[fieldsAt + 2] };
+      if (typeof date !== "object" || date === null || options !== undefined) {
+        throw new TypeError("toStarDate takes { year, month, day, hour }, or a Date and its options");
+      }
+      return starDate(engine._stardate_star_date_of(whole("year", date.year), whole("month", date.month),
+        whole("day", date.day), whole("hour", date.hour)));
+    },
+    // The exact star date of an instant, a Date or milliseconds since
+    // 1970, on the local clock or in UTC.
+    starDateOf(time, options) {
+      const utc = inUtc("starDateOf", options);
+      let date = time;
+      if (!(time instanceof Date)) {
+        if (typeof time !== "number" || !Number.isInteger(time)) {
+          throw new TypeError(`starDateOf takes a Date or whole milliseconds, not ${
+            typeof time === "number" ? time : kind(time)}`);
+        }
+        clock.setTime(time);
+        // Beyond a Date's range is beyond every star date's year, whatever the zone.
+        if (utc || Number.isNaN(clock.getTime())) return starDate(engine._stardate_star_date_of_time(time, 0));
+        date = clock;
+      }
+      const instant = timeOf(date);
+      return starDate(engine._stardate_star_date_of_time(utc ? instant : localTime(date, instant), 0));
     },
     // The date and time of a star date, a number or a text as kalup reads it.
     toDateTime(starDate) {
       if (typeof starDate === "string") {
         const length = textIn(starDate);
-        return dateTime(engine._stardate_to_date_time_text(scratch, length));
+        return dateTime(engine._stardate_civil_time_of_text(scratch, length));
       }
-      if (typeof starDate !== "number" || Number.isNaN(starDate)) {
-        throw new TypeError(`toDateTime takes a number or a text, not ${Number.isNaN(starDate) ? "NaN" : typeof starDate}`);
+      return dateTime(engine._stardate_civil_time_of(starDateNumber("toDateTime", starDate)));
+    },
+    // The Date of a star date, to the millisecond, on the local clock or in UTC.
+    toDate(starDate, options) {
+      const utc = inUtc("toDate", options);
+      let status;
+      if (typeof starDate === "string") {
+        const length = textIn(starDate);
+        status = engine._stardate_time_of_text(scratch, length);
+      } else {
+        status = engine._stardate_time_of(starDateNumber("toDate", starDate));
       }
-      return dateTime(engine._stardate_to_date_time(starDate));
+      if (status !== 0) throw refusal(status);
+      return onClock(engine.HEAPF64[fieldsAt], utc);
+    },
+    // A date and time as a real clock time: minute 60 carried into the next
+    // hour, a day past its month's end into the next month.
+    normalized(time) {
+      if (typeof time !== "object" || time === null) {
+        throw new TypeError("normalized takes { year, month, day, hour, minute }");
+      }
+      return dateTime(engine._stardate_normalized(whole("year", time.year), whole("month", time.month),
+        whole("day", time.day), whole("hour", time.hour), whole("minute", time.minute)));
     },
   };
 }

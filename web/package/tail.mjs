@@ -1,0 +1,8 @@
+// The functions of the ES module, once its engine is ready: compiled
+// asynchronously, as a page's main thread wants it.
+const engine = await StardateEngine({ wasmBinary: stardateWasm });
+const runs = StardateRuns(engine);
+const values = StardateValues(engine);
+export const { temvo, kalup, temvoNow } = runs;
+export const { toStarDate, starDateOf, toDateTime, toDate, normalized } = values;
+export { StarDateError };
