@@ -1,9 +1,13 @@
-// The npm package as a project that installed it uses it: the examples of
-// its README, its errors, and the type of every field. Ends 1 at the first
-// thing that is not so.
+// The npm package as a project that installed it uses it through import:
+// the examples of its README, its errors, and the type of every field.
+// Ends 1 at the first thing that is not so.
 import assert from "node:assert/strict";
-import { StarDateError, kalup, temvo, temvoNow, toDateTime, toStarDate } from "temvo-kalup";
+import * as all from "temvo-kalup";
+import { StarDateError, kalup, normalized, starDateOf, temvo, temvoNow, toDate, toDateTime, toStarDate }
+  from "temvo-kalup";
 
+assert.deepEqual(Object.keys(all).sort(), ["StarDateError", "kalup", "normalized", "starDateOf", "temvo",
+  "temvoNow", "toDate", "toDateTime", "toStarDate"]);
 const s = toStarDate({ year: 1996, month: 4, day: 11, hour: 13 });
 assert.equal(s.text, "-327,277.44");
 assert.equal(s.year, 1996);
@@ -13,13 +17,26 @@ for (const [field, type] of [["text", "string"], ["year", "number"], ["part", "n
   assert.equal(typeof s[field], type, field);
 }
 const d = toDateTime("41153.7");
-assert.deepEqual(d, { year: 2364, month: 2, day: 26, hour: 6, minute: 6,
-  sentence: "February 26, 2364, at 6:06 o'clock." });
+assert.deepEqual({ ...d }, { year: 2364, month: 2, day: 26, hour: 6, minute: 6 });
+assert.equal(d.sentence, "February 26, 2364, at 6:06 o'clock.");
 assert.deepEqual(toDateTime(41153.7), d);
+assert.deepEqual({ ...normalized(toDateTime(0.57)) }, { year: 2323, month: 1, day: 1, hour: 5, minute: 0 });
 assert.throws(() => toDateTime("abc"), (e) => e instanceof StarDateError && e.status === 2 &&
-  e.message === "Star date is not a valid number." && e.name === "StarDateError");
+  e.code === "NotAStarDate" && e.field === "starDate" && e.message === "Star date is not a valid number." &&
+  e.name === "StarDateError");
 assert.throws(() => toStarDate({ year: 1996, month: 4, day: 11, hour: "13" }), TypeError);
+
+// With a Date.
+const date = new Date(Date.UTC(1996, 3, 11, 13, 30));
+assert.equal(toStarDate(date, { utc: true }).text, "-327,277.44");
+const exact = starDateOf(date, { utc: true }).part;
+assert.ok(exact > 277.493 && exact < 277.494);
+assert.equal(toStarDate(date).text, /Star date = (\S+)/.exec(temvoNow(date).output)[1]);
+assert.equal(typeof starDateOf(Date.now()).value, "number");
+assert.equal(toDate(41153.7, { utc: true }).toISOString(), "2364-02-26T06:06:02.880Z");
+assert.equal(toDate("-327,277.44", { utc: true }).toISOString(), "1996-04-11T13:01:58.656Z");
+
 assert.equal(temvo(["4-11-1996", "13"]).status, 0);
 assert.match(kalup("41153.7").output, /Star date 41153\.7 is February 26, 2364, at 6:06 o'clock\.\n$/);
 assert.equal(typeof temvoNow(new Date(0)).output, "string");
-console.log("consumer: the package's examples, errors and field types hold");
+console.log("consumer.mjs: the package's examples, errors and field types hold through import");
