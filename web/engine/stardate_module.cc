@@ -13,12 +13,12 @@
 
 #include "calendar/calendar.h"
 #include "common/console.h"
-#include "common/number_reading.h"
 #include "common/in_memory_run.h"
+#include "common/number_reading.h"
 #include "kalup/kalup.h"
+#include "stardate/chrono.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
-#include "stardate/chrono.h"
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
 
