@@ -3,8 +3,10 @@
 // and empty texts, any double for the clock and the conversions (NaN, the
 // infinities, every int64). Each call is held to the same run or
 // conversion made directly: the flows in memory with the arguments read
-// here from the buffer, and the library (stardate/stardate.h). The input:
+// here from the buffer, and the library (stardate/stardate.h,
+// stardate/chrono.h). The input:
 // a byte choosing the call, then its bytes.
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +17,7 @@
 
 #include "common/in_memory_run.h"
 #include "kalup/kalup.h"
+#include "stardate/chrono.h"
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
 #include "testing/fuzz_check.h"
@@ -57,13 +60,70 @@ int Whole(double value) {
   return static_cast<int>(value);
 }
 
-std::string LibraryText() {
-  const double* fields = stardate_fields();
-  // The module hands JavaScript the text's address as a number; here it
-  // is turned back into the pointer it was made from.
-  return {reinterpret_cast<const char*>(  // NOLINT(performance-no-int-to-ptr)
-              static_cast<uintptr_t>(fields[5])),
-          static_cast<size_t>(fields[6])};
+// The address the module hands JavaScript as a number, turned back into
+// the pointer it was made from.
+const char* Address(double number) {
+  return reinterpret_cast<const char*>(  // NOLINT(performance-no-int-to-ptr)
+      static_cast<uintptr_t>(number));
+}
+
+std::string Written(size_t size) { return {stardate_text(), size}; }
+
+// What a writer writes into a room of its own, or "" when it refuses.
+std::string WrittenHere(const StarDateValue& value) {
+  char text[StarDateTextSize];
+  const auto r = WriteStarDateText(text, text + sizeof text, value);
+  return r.ec == std::errc{} ? std::string(text, r.ptr) : "";
+}
+std::string WrittenHere(const CivilTime& time) {
+  char words[SentenceSize];
+  const auto r = WriteSentence(words, words + sizeof words, time);
+  return r.ec == std::errc{} ? std::string(words, r.ptr) : "";
+}
+
+// A refusal's message as the module gives it.
+std::string Message(int status) {
+  const size_t size = stardate_status_message(status);
+  return {Address(stardate_fields()[0]), size};
+}
+
+void CheckStarDate(int status, const StarDateValue& want, std::string_view what) {
+  const double* f = stardate_fields();
+  const bool ok = want.status == Status::Ok;
+  CheckInvariant(status == static_cast<int>(want.status) &&
+                     (!ok || (f[0] == want.year && f[1] == want.part && f[2] == want.value)),
+                 "the library's star date", what);
+  if (ok) {
+    CheckInvariant(Written(stardate_star_date_text(f[0], f[1], f[2])) == WrittenHere(want),
+                   "the library's text", what);
+  } else {
+    CheckInvariant(Message(status) == StatusMessage(want.status), "the status's message", what);
+  }
+}
+
+void CheckCivilTime(int status, const CivilTime& want, std::string_view what) {
+  const double* f = stardate_fields();
+  const bool ok = want.status == Status::Ok;
+  CheckInvariant(status == static_cast<int>(want.status) &&
+                     (!ok || (f[0] == want.year && f[1] == want.month && f[2] == want.day &&
+                              f[3] == want.hour && f[4] == want.minute)),
+                 "the library's date and time", what);
+  if (ok) {
+    CheckInvariant(Written(stardate_sentence(f[0], f[1], f[2], f[3], f[4])) == WrittenHere(want),
+                   "the library's sentence", what);
+  } else {
+    CheckInvariant(Message(status) == StatusMessage(want.status), "the status's message", what);
+  }
+}
+
+// The instant of a star date: as CivilTimeOf refuses it, else ToLocalTime's.
+void CheckTime(int status, double starDate, std::string_view what) {
+  const Status want = CivilTimeOf(starDate).status;
+  CheckInvariant(status == static_cast<int>(want) &&
+                     (want != Status::Ok ||
+                      stardate_fields()[0] ==
+                          static_cast<double>(ToLocalTime(starDate).time_since_epoch().count())),
+                 "the library's instant", what);
 }
 
 int64_t givenClock = 0;
@@ -79,17 +139,6 @@ void CheckRun(int status, const RunOutcome& want, std::string_view what) {
                  context);
 }
 
-void CheckDateTime(int status, const DateTime& want, std::string_view what) {
-  const double* f = stardate_fields();
-  const bool ok = want.status == Status::Ok;
-  const std::string text = ok ? want.sentence : std::string(StatusMessage(want.status));
-  // A refusal's numbers are no part of it: the text is its message.
-  CheckInvariant(status == static_cast<int>(want.status) && LibraryText() == text &&
-                     (!ok || (f[0] == want.year && f[1] == want.month && f[2] == want.day &&
-                              f[3] == want.hour && f[4] == want.minute)),
-                 "the library's date and time", what);
-}
-
 }  // namespace
 
 }  // namespace stardate
@@ -103,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   // The buffers are copied so that the sanitizer sees their true ends.
   const std::string copy(bytes);
-  switch (data[0] % 6) {
+  switch (data[0] % 8) {
     case 0: {  // temvo: arguments, then after the first "\n\n" the input
       const size_t split = copy.find("\n\n");
       const std::string arguments = copy.substr(0, split);
@@ -132,28 +181,68 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CheckRun(status, RunInMemory(TemvoAtGivenClock, ClockMode), "temvo c");
       break;
     }
-    case 3: {  // toStarDate with any four doubles
+    case 3: {  // StarDateOf with any four doubles
       double d[4];
       for (int i = 0; i < 4; ++i)
         d[i] = DoubleOf(bytes.substr(std::min(bytes.size(), size_t(8 * i))));
-      const int status = stardate_to_star_date(d[0], d[1], d[2], d[3]);
-      const StarDate want = ToStarDate(Whole(d[0]), Whole(d[1]), Whole(d[2]), Whole(d[3]));
-      const double* f = stardate_fields();
-      const bool ok = want.status == Status::Ok;
-      const std::string text = ok ? want.text : std::string(StatusMessage(want.status));
-      CheckInvariant(status == static_cast<int>(want.status) && LibraryText() == text &&
-                         (!ok || (f[0] == want.year && f[1] == want.part && f[2] == want.value)),
-                     "the library's star date", copy);
+      CheckStarDate(stardate_star_date_of(d[0], d[1], d[2], d[3]),
+                    StarDateOf(Whole(d[0]), Whole(d[1]), Whole(d[2]), Whole(d[3])), copy);
       break;
     }
-    case 4: {
+    case 4: {  // StarDateOf a local_time of any double of milliseconds, or its hour
+      const double ms = DoubleOf(bytes);
+      const bool wholeHour = bytes.size() > 8 && (bytes[8] & 1) != 0;
+      using namespace std::chrono;  // NOLINT(google-build-using-namespace)
+      // Beyond every Date's instants and every star date's the module says BadYear.
+      const local_time<milliseconds> time{milliseconds{
+          std::fabs(ms) < 9e15 ? static_cast<int64_t>(std::floor(ms)) : int64_t{1} << 60}};
+      const StarDateValue want = wholeHour ? StarDateOf(floor<hours>(time)) : StarDateOf(time);
+      CheckStarDate(stardate_star_date_of_time(ms, wholeHour ? 1 : 0), want, std::to_string(ms));
+      break;
+    }
+    case 5: {
       const double starDate = DoubleOf(bytes);
-      CheckDateTime(stardate_to_date_time(starDate), ToDateTime(starDate),
-                    std::to_string(starDate));
+      CheckCivilTime(stardate_civil_time_of(starDate), CivilTimeOf(starDate),
+                     std::to_string(starDate));
+      CheckTime(stardate_time_of(starDate), starDate, std::to_string(starDate));
       break;
     }
-    default:
-      CheckDateTime(stardate_to_date_time_text(copy.data(), copy.size()), ToDateTime(copy), copy);
+    case 6: {  // Normalized of any five doubles
+      double d[5];
+      for (int i = 0; i < 5; ++i)
+        d[i] = DoubleOf(bytes.substr(std::min(bytes.size(), size_t(8 * i))));
+      const CivilTime want =
+          Normalized({Status::Ok, Whole(d[0]), Whole(d[1]), Whole(d[2]), Whole(d[3]), Whole(d[4])});
+      const int status = stardate_normalized(d[0], d[1], d[2], d[3], d[4]);
+      const double* f = stardate_fields();
+      CheckInvariant(status == 0 && f[0] == want.year && f[1] == want.month && f[2] == want.day &&
+                         f[3] == want.hour && f[4] == want.minute,
+                     "the library's normalized time", copy);
+      CheckInvariant(Written(stardate_sentence(d[0], d[1], d[2], d[3], d[4])) ==
+                         WrittenHere(CivilTime{Status::Ok, Whole(d[0]), Whole(d[1]), Whole(d[2]),
+                                               Whole(d[3]), Whole(d[4])}),
+                     "the library's sentence of any fields", copy);
+      break;
+    }
+    default: {
+      const CivilTime want = CivilTimeOf(copy);
+      CheckCivilTime(stardate_civil_time_of_text(copy.data(), copy.size()), want, copy);
+      // The instant of a text is refused as its date and time is, and lies
+      // within half a minute of kalup's minute (rounded to the nearest).
+      const int status = stardate_time_of_text(copy.data(), copy.size());
+      CheckInvariant(status == static_cast<int>(want.status), "the text's instant refused alike",
+                     copy);
+      const CivilTime clock = Normalized(want);
+      if (want.status == Status::Ok && clock.year >= -32767 && clock.year <= 32767) {
+        using namespace std::chrono;  // NOLINT(google-build-using-namespace)
+        const sys_days day{year{clock.year} / clock.month / clock.day};
+        const auto minute = day + hours{clock.hour} + minutes{clock.minute};
+        const double off =
+            stardate_fields()[0] -
+            static_cast<double>(duration_cast<milliseconds>(minute.time_since_epoch()).count());
+        CheckInvariant(std::fabs(off) <= 30000, "the text's instant within kalup's minute", copy);
+      }
+    }
   }
   return 0;
 }
