@@ -16,6 +16,7 @@
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
 #include "testing/chrono_star_date.h"
+#include "testing/double_bits.h"
 #include "testing/in_process_runs.h"
 
 namespace stardate {
@@ -206,13 +207,6 @@ TEST(WholeDomain, EveryHourOfACycleThroughThePrintedText) {
 }  // namespace
 
 namespace {
-
-// std::memcpy rather than std::bit_cast, which Emscripten's libc++ lacks.
-uint64_t Bits(double value) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
 
 // Every hour from 1 January 1583, 0:00 to 31 December 9999, 23:00: the
 // library's unrounded part and value (StarDateOf's, which ToStarDate copies) are, to
