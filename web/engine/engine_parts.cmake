@@ -3,13 +3,15 @@
 # Emscripten made; `wasm_bytes`, an expression whose value is its
 # WebAssembly as bytes, decoded from base64 inside the file, so that
 # nothing is fetched, not even a data: URL (the engine takes them as
-# wasmBinary or compiled); and `engine_runs`, the JavaScript that moves
+# wasmBinary or compiled); `wasm_file`, the WebAssembly's own file, for
+# a site that fetches it; and `engine_runs`, the JavaScript that moves
 # bytes in and out and runs the flows (stardate_engine.js).
 #   include(engine_parts.cmake) with ENGINE the engine's .js, its .wasm beside it
 get_filename_component(folder "${ENGINE}" DIRECTORY)
 get_filename_component(name "${ENGINE}" NAME_WE)
+set(wasm_file "${folder}/${name}.wasm")
 find_program(BASE64 base64 REQUIRED)
-execute_process(COMMAND ${BASE64} -w0 "${folder}/${name}.wasm"
+execute_process(COMMAND ${BASE64} -w0 "${wasm_file}"
                 OUTPUT_VARIABLE wasm COMMAND_ERROR_IS_FATAL ANY)
 # Where the browser decodes base64 itself, that is several times faster.
 set(wasm_bytes "((text) => typeof Uint8Array.fromBase64 === \"function\"
