@@ -102,7 +102,7 @@ path_without() {  # folder command...
 # Builds stardate.html alone (the web preset without its tests, in
 # build/web-page) for the packages, and prints its full path.
 web_page() {
-  bash .ci/install-deps emscripten nodejs >/dev/null
+  bash .ci/install-deps emscripten nodejs librsvg2-bin >/dev/null
   cmake --preset web -B build/web-page -DSTARDATE_TESTS=OFF >/dev/null
   cmake --build build/web-page --target stardate_web >/dev/null
   [ -s build/web-page/stardate.html ] || fail "no build/web-page/stardate.html"

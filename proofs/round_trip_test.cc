@@ -16,6 +16,7 @@
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
 #include "testing/chrono_star_date.h"
+#include "testing/double_bits.h"
 #include "testing/in_process_runs.h"
 
 namespace stardate {
@@ -142,10 +143,13 @@ TEST(WholeDomain, EveryHourSplitsBackToItself) {
 namespace {
 
 // Every hour from 1 January 1583, 0:00 to 31 December 9999, 23:00, through
-// the library's values: the instant of StarDateOf's value is that very hour
-// to the millisecond, and its civil time, normalized, is that date at that
-// hour, minute 0.
-TEST(WholeDomain, EveryHourIsItsInstantAndItsClockTime) {
+// the library's values: StarDateOf's unrounded part and value (which
+// ToStarDate copies) are, to the bit, the documented product of the hours
+// since 1 January and the rounded scale, with the hours counted by
+// std::chrono; the instant of the value is that very hour to the
+// millisecond; and its civil time, normalized, is that date at that hour,
+// minute 0.
+TEST(WholeDomain, EveryHourIsTheDocumentedProductItsInstantAndItsClockTime) {
   const chr::sys_days first = chr::year{1583} / chr::January / 1;
   const chr::sys_days last = chr::year{9999} / chr::December / 31;
   int64_t hours = 0;
@@ -156,6 +160,12 @@ TEST(WholeDomain, EveryHourIsItsInstantAndItsClockTime) {
     const auto dayOfMonth = static_cast<int>(static_cast<unsigned>(ymd.day()));
     for (int hour = 0; hour < HoursPerDay; ++hour, ++hours) {
       const StarDateValue star = StarDateOf(year, month, dayOfMonth, hour);
+      const ChronoStarDate expected = ChronoStarDateOf(year, month, dayOfMonth, hour);
+      ASSERT_TRUE(Bits(star.part) == Bits(expected.part) &&
+                  Bits(star.value) == Bits(expected.value))
+          << year << "-" << month << "-" << dayOfMonth << " " << hour << std::hexfloat << ": part "
+          << star.part << " value " << star.value << ", documented " << expected.part << " and "
+          << expected.value;
       ASSERT_EQ(ToSysTime(star.value), day + chr::hours{hour})
           << year << "-" << month << "-" << dayOfMonth << " " << hour << ":00 is " << star.value;
       const CivilTime back = Normalized(CivilTimeOf(star.value));
@@ -201,42 +211,6 @@ TEST(WholeDomain, EveryHourOfACycleThroughThePrintedText) {
   std::printf("hours checked: %lld; largest difference: %lld minutes\n",
               static_cast<long long>(hours), static_cast<long long>(worst.count()));
   EXPECT_EQ(hours, int64_t{146097} * 24);
-}
-
-}  // namespace
-
-namespace {
-
-// std::memcpy rather than std::bit_cast, which Emscripten's libc++ lacks.
-uint64_t Bits(double value) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-// Every hour from 1 January 1583, 0:00 to 31 December 9999, 23:00: the
-// library's unrounded part and value (StarDateOf's, which ToStarDate copies) are, to
-// the bit, the documented product of the hours since 1 January and the
-// rounded scale, with the hours counted by std::chrono.
-TEST(WholeDomain, EveryHoursPartAndValueAreTheDocumentedProduct) {
-  const chr::sys_days first = chr::year{1583} / chr::January / 1;
-  const chr::sys_days last = chr::year{9999} / chr::December / 31;
-  int64_t hours = 0;
-  for (chr::sys_days day = first; day <= last; day += chr::days{1}) {
-    const chr::year_month_day ymd{day};
-    const int year = static_cast<int>(ymd.year());
-    const auto month = static_cast<int>(static_cast<unsigned>(ymd.month()));
-    const auto dayOfMonth = static_cast<int>(static_cast<unsigned>(ymd.day()));
-    for (int hour = 0; hour < HoursPerDay; ++hour, ++hours) {
-      const StarDateValue s = StarDateOf(year, month, dayOfMonth, hour);
-      const ChronoStarDate expected = ChronoStarDateOf(year, month, dayOfMonth, hour);
-      ASSERT_TRUE(Bits(s.part) == Bits(expected.part) && Bits(s.value) == Bits(expected.value))
-          << year << "-" << month << "-" << dayOfMonth << " " << hour << std::hexfloat << ": part "
-          << s.part << " value " << s.value << ", documented " << expected.part << " and "
-          << expected.value;
-    }
-  }
-  EXPECT_EQ(hours, int64_t{(last - first).count() + 1} * 24);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +13,7 @@
 
 #include "stardate/star_date.h"
 #include "stardate/stardate.h"
+#include "testing/double_bits.h"
 
 namespace stardate {
 
@@ -43,8 +43,7 @@ std::string Describe(const StarDateValue& v) {
 // Equal to the last bit: the status, the year and both doubles' bits.
 ::testing::AssertionResult SameBits(const StarDateValue& got, const StarDateValue& expected) {
   if (got.status == expected.status && got.year == expected.year &&
-      std::bit_cast<std::uint64_t>(got.part) == std::bit_cast<std::uint64_t>(expected.part) &&
-      std::bit_cast<std::uint64_t>(got.value) == std::bit_cast<std::uint64_t>(expected.value)) {
+      Bits(got.part) == Bits(expected.part) && Bits(got.value) == Bits(expected.value)) {
     return ::testing::AssertionSuccess();
   }
   return ::testing::AssertionFailure() << Describe(got) << " is not " << Describe(expected);
@@ -93,8 +92,13 @@ TEST(ChronoStarDateOf, YearMonthDayAsTheNumbers) {
   EXPECT_TRUE(SameBits(StarDateOf(chr::year{1900} / February / 31, chr::hours{0}),
                        StarDateOf(chr::year{1900} / chr::March / 3, chr::hours{0})));
   // An hour far outside a day's is refused, however wide its count.
-  for (const chr::hours hour : {chr::hours::min(), chr::hours{-1}, chr::hours{24},
-                                chr::hours{1LL << 40}, chr::hours::max()}) {
+  // 2^40 hours only where hours count in 64 bits (WebAssembly's count in a
+  // 32-bit long, which would cut it to 0).
+  constexpr bool WideHours = sizeof(chr::hours::rep) >= 8;
+  for (const chr::hours hour :
+       {chr::hours::min(), chr::hours{-1}, chr::hours{24},
+        chr::hours{WideHours ? static_cast<chr::hours::rep>(int64_t{1} << 40) : 25},
+        chr::hours::max()}) {
     EXPECT_TRUE(SameBits(StarDateOf(chr::year{1996} / April / 11, hour), Refused(Status::BadHour)))
         << hour.count();
   }
@@ -309,7 +313,13 @@ TEST(ChronoStarDateOf, ExtremeCountsAreRefusedWithoutOverflow) {
   EXPECT_TRUE(SameBits(StarDateOf(chr::sys_seconds::max()), badYear));
   EXPECT_TRUE(SameBits(StarDateOf(Milliseconds::min()), badYear));
   EXPECT_TRUE(SameBits(StarDateOf(Milliseconds::max()), badYear));
-  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::minutes>::min()), badYear));
+  if constexpr (sizeof(chr::minutes::rep) >= 8) {
+    EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::minutes>::min()), badYear));
+  } else {
+    // Minutes counted in 32 bits (WebAssembly's long) reach back only to
+    // the year -2114, a year like any other.
+    EXPECT_EQ(StarDateOf(chr::sys_time<chr::minutes>::min()).year, -2114);
+  }
   EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::hours>::max()), badYear));
   EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::years>::max()), badYear));
   EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::years>::min()), badYear));

@@ -21,6 +21,7 @@
 #include "kalup/kalup.h"
 #include "temvo/temvo.h"
 #include "testing/chrono_star_date.h"
+#include "testing/double_bits.h"
 #include "testing/in_process_runs.h"
 
 namespace stardate {
@@ -88,13 +89,6 @@ TEST(ToStarDate, ValuesAndRefusals) {
   EXPECT_EQ(april.part, (101 * 24 + 13) * (1000.0 / 8784));
   EXPECT_NEAR(april.value, -326722.563, 0.001);
   EXPECT_EQ(ToStarDate(1900, 2, 31, 0).part, ToStarDate(1900, 3, 3, 0).part);
-}
-
-// std::memcpy rather than std::bit_cast, which Emscripten's libc++ lacks.
-uint64_t Bits(double value) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
 }
 
 // The unrounded part and value to the last bit, against the same product

@@ -2,18 +2,23 @@
 # stardate.html, one file that needs no other (KIND page), or the site
 # folder (KIND site): index.html, the same page with its script and style
 # beside it so that a Content-Security-Policy of 'self' holds it, with a
-# manifest, an icon and a service worker, so that served it installs and
-# opens offline. The WebAssembly goes in as base64 and reaches the engine
-# as bytes, so nothing is fetched.
-#   cmake -DKIND=page|site -DENGINE=engine.js -DENGINE_PARTS=engine_parts.cmake -DOUTPUT=... -P assemble.cmake
+# manifest, its icons (PNGs drawn from icon.svg by RSVG_CONVERT), a
+# service worker and its notice of a new release, so that served it
+# installs and opens offline; site_release.cmake then makes the folder
+# one release. The one file holds its WebAssembly as base64, which reaches
+# the engine as bytes, so nothing is fetched; the site fetches it as
+# stardate.wasm, which the browser compiles while it arrives (served as
+# application/wasm, which streaming needs).
+#   cmake -DKIND=page|site -DENGINE=engine.js -DENGINE_PARTS=engine_parts.cmake -DOUTPUT=...
+#         [-DRSVG_CONVERT=rsvg-convert] -P assemble.cmake
 cmake_policy(SET CMP0054 NEW)
 include("${ENGINE_PARTS}")
 # A page compiles its WebAssembly from a script of its own in the head, so
 # that the compiling goes on while the browser reads the rest of the page;
 # stardateWasm is then a promise of the compiled module. The page also
 # notes when its first script ran, which its first result is timed from.
-set(compiling "document.documentElement.dataset.startMs = String(performance.now());
-const stardateWasm = WebAssembly.compile(${wasm_bytes});\n")
+set(started "document.documentElement.dataset.startMs = String(performance.now());\n")
+set(compiling "${started}const stardateWasm = WebAssembly.compile(${wasm_bytes});\n")
 
 # The page's own script and style lose their comment lines and indents,
 # which the page's budget would otherwise spend on what no visitor reads
@@ -42,21 +47,54 @@ if(KIND STREQUAL "page")
   file(WRITE "${OUTPUT}" "${page}")
 else()
   set(head "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; ${policy}\">
+<meta name=\"stardate-release\" content=\"\">
 <script src=\"stardate-wasm.js\"></script>
 <link rel=\"stylesheet\" href=\"stardate.css\">
 <link rel=\"manifest\" href=\"manifest.webmanifest\">
 <link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">")
   string(REPLACE "@STARDATE_HEAD@" "${head}" page "${page}")
-  string(REPLACE "@STARDATE_SCRIPT@" "<script src=\"stardate.js\"></script>" page "${page}")
+  string(REPLACE "@STARDATE_SCRIPT@" "<script src=\"stardate.js\"></script>\n<script src=\"stardate-release.js\"></script>"
+         page "${page}")
+  # A fresh folder, so that no file of an earlier build is taken for one of this release.
+  file(REMOVE_RECURSE "${OUTPUT}")
   file(MAKE_DIRECTORY "${OUTPUT}")
   file(WRITE "${OUTPUT}/index.html" "${page}")
-  file(WRITE "${OUTPUT}/stardate-wasm.js" "${compiling}")
+  file(WRITE "${OUTPUT}/stardate-wasm.js" "${started}const stardateWasm = WebAssembly.compileStreaming(fetch(\"stardate.wasm\"));\n")
+  file(COPY_FILE "${wasm_file}" "${OUTPUT}/stardate.wasm")
+  file(CHMOD "${OUTPUT}/stardate.wasm" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   file(WRITE "${OUTPUT}/stardate.js" "${script}")
   file(WRITE "${OUTPUT}/stardate.css" "${style}")
-  file(COPY "${CMAKE_CURRENT_LIST_DIR}/site/manifest.webmanifest" "${CMAKE_CURRENT_LIST_DIR}/site/icon.svg" DESTINATION "${OUTPUT}")
-  file(READ "${CMAKE_CURRENT_LIST_DIR}/site/manifest.webmanifest" manifest)
-  file(READ "${CMAKE_CURRENT_LIST_DIR}/site/icon.svg" icon)
-  string(SHA256 hash "${page}${compiling}${script}${style}${manifest}${icon}")
-  string(SUBSTRING "${hash}" 0 16 STARDATE_SITE_HASH)
-  configure_file("${CMAKE_CURRENT_LIST_DIR}/site/sw.js" "${OUTPUT}/sw.js" @ONLY)
+  set(site "${CMAKE_CURRENT_LIST_DIR}/site")
+  file(COPY "${site}/icon.svg" "${site}/stardate-release.js" DESTINATION "${OUTPUT}")
+
+  # The manifest's colours are the page's light background and its accent;
+  # a maskable icon's corners, the icon's own colour.
+  string(REGEX MATCH "--bg: (#[0-9a-f]+)" found "${style}")
+  set(STARDATE_BACKGROUND "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "--accent: (#[0-9a-f]+)" found "${style}")
+  set(STARDATE_THEME "${CMAKE_MATCH_1}")
+  file(READ "${site}/icon.svg" icon)
+  string(REGEX MATCH "<rect [^>]*fill=\"(#[0-9a-f]+)\"" found "${icon}")
+  set(icon_colour "${CMAKE_MATCH_1}")
+  if(STARDATE_BACKGROUND STREQUAL "" OR STARDATE_THEME STREQUAL "" OR icon_colour STREQUAL "")
+    message(FATAL_ERROR "no --bg or --accent in stardate.css, or no <rect fill> in icon.svg")
+  endif()
+  configure_file("${site}/manifest.webmanifest" "${OUTPUT}/manifest.webmanifest" @ONLY)
+  # A maskable icon is cut to a shape of the system's, of which only the
+  # centred circle of 40% radius is sure to show: the star reaches 43% of
+  # the icon from its centre, so the icon is drawn at 80% (410 of 512 px)
+  # on a square of its colour.
+  if(NOT RSVG_CONVERT)
+    message(FATAL_ERROR "the site's icons need RSVG_CONVERT (rsvg-convert, Debian's librsvg2-bin)")
+  endif()
+  foreach(icon_run "icon-192.png;-w;192;-h;192" "icon-512.png;-w;512;-h;512"
+          "icon-maskable-512.png;-w;410;-h;410;--page-width;512;--page-height;512;--left;51;--top;51;--background-color;${icon_colour}")
+    list(POP_FRONT icon_run png)
+    execute_process(COMMAND "${RSVG_CONVERT}" ${icon_run} -o "${OUTPUT}/${png}" "${site}/icon.svg"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+
+  set(SITE "${OUTPUT}")
+  set(WORKER "${site}/sw.js")
+  include("${CMAKE_CURRENT_LIST_DIR}/site_release.cmake" NO_POLICY_SCOPE)
 endif()

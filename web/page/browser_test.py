@@ -415,6 +415,17 @@ def show_state(page, state):
         page.driver.find_element(By.CSS_SELECTOR, "#kalup-form button").click()
 
 
+def axe_violations(page, axe_source):
+    """axe-core's violations on the page as it is now."""
+    page.js(axe_source)
+    return page.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        axe.run(document, { resultTypes: ['violations'] }).then(
+            (r) => done(r.violations.map((v) => ({ id: v.id, impact: v.impact,
+                nodes: v.nodes.map((n) => n.target.join(' ') + ': ' + n.failureSummary) }))),
+            (e) => done([{ id: 'axe failed', impact: String(e), nodes: [] }]));""")
+
+
 def check_axe_and_layout(page, axe_source, shots):
     results = {}
     for state in ("empty", "filled", "error"):
@@ -422,13 +433,7 @@ def check_axe_and_layout(page, axe_source, shots):
             set_theme(page, theme)
             set_viewport(page, 1280, 1000)
             show_state(page, state)
-            page.js(axe_source)
-            violations = page.driver.execute_async_script("""
-                const done = arguments[arguments.length - 1];
-                axe.run(document, { resultTypes: ['violations'] }).then(
-                    (r) => done(r.violations.map((v) => ({ id: v.id, impact: v.impact,
-                        nodes: v.nodes.map((n) => n.target.join(' ') + ': ' + n.failureSummary) }))),
-                    (e) => done([{ id: 'axe failed', impact: String(e), nodes: [] }]));""")
+            violations = axe_violations(page, axe_source)
             results[f"{state}, {theme}"] = len(violations)
             for v in violations:
                 page.failures.append(f"axe ({state}, {theme}): {v['id']} ({v['impact']}): {v['nodes']}")

@@ -169,7 +169,7 @@
     stardateWasm.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)));
     return {};
   };
-  const ready = StardateEngine({ instantiateWasm }).then((engine) => {
+  StardateEngine({ instantiateWasm }).then((engine) => {
     const api = StardateRuns(engine);
     window.stardate = api;
     const facts = api.facts();
@@ -288,8 +288,5 @@
   // The forms wait for the engine rather than submitting before it is ready.
   for (const id of ["temvo-form", "kalup-form"]) {
     $(id).addEventListener("submit", (event) => event.preventDefault());
-  }
-  if ("serviceWorker" in navigator && document.querySelector('link[rel="manifest"]')) {
-    ready.then(() => navigator.serviceWorker.register("sw.js").catch(() => {}));
   }
 })();
