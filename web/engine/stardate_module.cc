@@ -190,6 +190,20 @@ int stardate_star_date_of_time(double milliseconds, int wholeHour) {
                                          : stardate::StarDateOf(time));
 }
 
+int stardate_star_date_of_local(double milliseconds, double localWeekday, double hour,
+                                double minute, double second) {
+  using namespace std::chrono;  // NOLINT(google-build-using-namespace)
+  const sys_time<std::chrono::milliseconds> time{stardate::Milliseconds(milliseconds)};
+  const sys_days day = floor<days>(time);
+  // 0 or 1 day ahead, or 6: the day before.
+  const auto ahead =
+      (weekday{static_cast<unsigned>(stardate::Whole(localWeekday))} - weekday{day}).count();
+  const local_days localDay{(day + days{ahead == 6 ? -1 : ahead}).time_since_epoch()};
+  const auto ofDay = hours{stardate::Whole(hour)} + minutes{stardate::Whole(minute)} +
+                     seconds{stardate::Whole(second)} + (time - floor<seconds>(time));
+  return stardate::Fields(stardate::StarDateOf(localDay + ofDay));
+}
+
 int stardate_civil_time_of(double starDate) {
   return stardate::Fields(stardate::CivilTimeOf(starDate));
 }

@@ -49,6 +49,17 @@ int stardate_star_date_of(double year, double month, double day, double hour);
 //   stardate_star_date_of_time(-1e15, 0) -> 5 (BadYear)
 int stardate_star_date_of_time(double milliseconds, int wholeHour);
 
+// The same on the local clock of a JavaScript time `milliseconds` whose
+// local fields (a Date's getDay(), getHours(), getMinutes(), getSeconds())
+// are these: its UTC time plus the zone's offset, seconds and all (which
+// getTimezoneOffset(), whole minutes, is not for a zone's old local mean
+// time). The local date is the UTC one or a day either side, and the
+// weekday says which; every zone's offset is whole seconds, so the
+// milliseconds are the UTC time's.
+//   stardate_star_date_of_local(829227600000, 4, 8, 0, 0) -> as 1996-04-11 8:00 (New York)
+int stardate_star_date_of_local(double milliseconds, double localWeekday, double hour,
+                                double minute, double second);
+
 // CivilTimeOf, of a number and of a text (`size` bytes, as kalup reads its
 // argument), and Normalized of a time given field by field: fields {year,
 // month, day, hour, minute}.

@@ -198,6 +198,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           std::fabs(ms) < 9e15 ? static_cast<int64_t>(std::floor(ms)) : int64_t{1} << 60}};
       const StarDateValue want = wholeHour ? StarDateOf(floor<hours>(time)) : StarDateOf(time);
       CheckStarDate(stardate_star_date_of_time(ms, wholeHour ? 1 : 0), want, std::to_string(ms));
+      // On a clock whose fields are UTC's, the local time is the same.
+      if (!wholeHour && std::fabs(ms) < 9e15) {
+        const sys_time<milliseconds> utc{time.time_since_epoch()};
+        const sys_days day = floor<days>(utc);
+        const hh_mm_ss<milliseconds> clock{utc - day};
+        CheckStarDate(stardate_star_date_of_local(ms, weekday{day}.c_encoding(),
+                                                  static_cast<double>(clock.hours().count()),
+                                                  static_cast<double>(clock.minutes().count()),
+                                                  static_cast<double>(clock.seconds().count())),
+                      want, std::to_string(ms));
+      }
       break;
     }
     case 5: {

@@ -2,15 +2,16 @@
 // best of five half-second rounds, beside the bare WebAssembly exports
 // they call (the engine loaded on its own, from the build folder) and a
 // whole run of kalup; and the time an import and a require of the package
-// take in a fresh node, less node's own start. Plain node, no other
+// take in a fresh node, beyond node's own start and its loader's. Plain node, no other
 // package; pin it to one core to read it (taskset -c 1).
 //   node web/package/library_bench.mjs build/web [--check]
 // With --check, ends 1 when a target is missed: toStarDate (fields and
 // Date), starDateOf(Date) and toDateTime(number) 8 million calls a second,
 // toDateTime(text) 2 million, an import or a require 10 ms.
 import { execFileSync } from "node:child_process";
-import { readFileSync } from "node:fs";
-import { resolve } from "node:path";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 
 const [buildDir, flag] = process.argv.slice(2);
@@ -107,24 +108,34 @@ for (const [name, perSecond, target] of results) {
 }
 
 // Milliseconds an import or a require of the package takes in a fresh
-// node, less an empty one's start: the best of seven of each.
-const started = (args) => {
+// node, timed inside it from just before to just after, so that node's own
+// start (some 40 to 130 ms here, and as noisy) is left out; and less the
+// same of an empty file, the cost of node's own loader on first use (about
+// 6 ms for an ES module): the best of seven fresh nodes of each.
+const loadTime = (args) => {
   let best = Infinity;
   for (let i = 0; i < 7; i++) {
-    const start = performance.now();
-    execFileSync(process.execPath, args, { stdio: "ignore" });
-    best = Math.min(best, performance.now() - start);
+    const printed = execFileSync(process.execPath, args, { encoding: "utf8" });
+    best = Math.min(best, Number(printed));
   }
+  if (!Number.isFinite(best)) throw new Error(`no time printed by node ${args.join(" ")}`);
   return best;
 };
-// Each against an empty node of its own kind, ES module or CommonJS.
+const timed = (load) => `const start = performance.now(); ${load}; console.log(performance.now() - start);`;
+const importTime = (file) =>
+  loadTime(["--input-type=module", "-e", timed(`await import(${JSON.stringify(pathToFileURL(file).href)})`)]);
+const requireTime = (file) => loadTime(["-e", timed(`require(${JSON.stringify(file)})`)]);
+const emptyDir = mkdtempSync(join(tmpdir(), "library-bench-"));
+writeFileSync(join(emptyDir, "empty.mjs"), "export {};\n");
+writeFileSync(join(emptyDir, "empty.cjs"), "\n");
 const loads = [
-  ["import", started(["--input-type=module", "-e", `await import(${JSON.stringify(pathToFileURL(esm).href)})`]),
-    started(["--input-type=module", "-e", "await 0"])],
-  ["require", started(["-e", `require(${JSON.stringify(cjs)})`]), started(["-e", "0"])],
-].map(([name, ms, empty]) => [name, ms - empty, empty]);
-for (const [name, ms, empty] of loads) {
-  console.log(`${name.padEnd(24)} ${ms.toFixed(1).padStart(7)} ms beyond node's own start (${empty.toFixed(1)} ms)  (target 10 ms)`);
+  ["import", importTime(esm), importTime(join(emptyDir, "empty.mjs"))],
+  ["require", requireTime(cjs), requireTime(join(emptyDir, "empty.cjs"))],
+].map(([name, ms, empty]) => [name, ms - empty, ms, empty]);
+rmSync(emptyDir, { recursive: true });
+for (const [name, net, ms, empty] of loads) {
+  console.log(`${name.padEnd(24)} ${net.toFixed(1).padStart(7)} ms  (target 10 ms): ${ms.toFixed(1)} ms in a fresh node ` +
+    `beyond its start, ${empty.toFixed(1)} ms of which for an empty file`);
 }
 
 if (flag === "--check") {

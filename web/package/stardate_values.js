@@ -138,22 +138,6 @@ function StardateValues(engine) {
     return time;
   };
 
-  // The local clock's date and time of a Date, as milliseconds after
-  // 1970-01-01 0:00 on that clock: its UTC time plus the zone's offset,
-  // seconds and all, as the Date's own local fields show it (a zone's
-  // getTimezoneOffset() is only whole minutes, which a zone's old local
-  // mean time is not). The local date is the UTC one or a day either side,
-  // and the weekdays say which: 1 January 1970 was a Thursday (day 4).
-  // Every zone's offset is whole seconds, so the milliseconds are the UTC
-  // time's (which V8 gives far faster than getMilliseconds()).
-  const MillisecondsPerDay = 86400000;
-  const localTime = (date, time) => {
-    const ofDay = ((date.getHours() * 60 + date.getMinutes()) * 60 + date.getSeconds()) * 1000 +
-      ((time % 1000) + 1000) % 1000;
-    const day = Math.floor(time / MillisecondsPerDay);
-    const ahead = (date.getDay() - ((day + 4) % 7) + 14) % 7;
-    return (day + (ahead === 6 ? -1 : ahead)) * MillisecondsPerDay + ofDay;
-  };
   // A Date whose clock is set to a time in milliseconds after 1970 on it:
   // the same fields, set in UTC or on the local clock.
   const onClock = (milliseconds, utc) => {
@@ -205,7 +189,10 @@ function StardateValues(engine) {
         date = clock;
       }
       const instant = timeOf(date);
-      return starDate(engine._stardate_star_date_of_time(utc ? instant : localTime(date, instant), 0));
+      if (utc) return starDate(engine._stardate_star_date_of_time(instant, 0));
+      // The local clock's time, as the Date's own local fields show it.
+      return starDate(engine._stardate_star_date_of_local(instant, date.getDay(), date.getHours(),
+        date.getMinutes(), date.getSeconds()));
     },
     // The date and time of a star date, a number or a text as kalup reads it.
     toDateTime(starDate) {
