@@ -2,10 +2,10 @@
 // names the instant temvo started from, over the whole range of dates.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "kalup/kalup.h"
@@ -174,7 +174,12 @@ TEST(WholeDomain, EveryHourOfACycleThroughThePrintedText) {
 
 namespace {
 
-uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+// std::memcpy rather than std::bit_cast, which Emscripten's libc++ lacks.
+uint64_t Bits(double value) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 // Every hour from 1 January 1583, 0:00 to 31 December 9999, 23:00: the
 // library's unrounded part and value (StarDateOf's, which ToStarDate copies) are, to

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -91,7 +90,12 @@ TEST(ToStarDate, ValuesAndRefusals) {
   EXPECT_EQ(ToStarDate(1900, 2, 31, 0).part, ToStarDate(1900, 3, 3, 0).part);
 }
 
-uint64_t Bits(double value) { return std::bit_cast<uint64_t>(value); }
+// std::memcpy rather than std::bit_cast, which Emscripten's libc++ lacks.
+uint64_t Bits(double value) {
+  uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 // The unrounded part and value to the last bit, against the same product
 // computed here from std::chrono's hours. Kalup's split of the value, and
