@@ -170,20 +170,6 @@
     return { temvo: date || hour, missing: date === hour ? undefined : date ? "hour" : "date", kalup, any: date || hour || kalup };
   };
   const linkTo = (params) => `${location.href.split("#")[0]}#${new URLSearchParams(params)}`;
-  // The address bar follows the last conversion just after it is shown:
-  // a new address costs the browser a fifth of a millisecond, which the
-  // result need not wait for.
-  let pendingLink = null;
-  const showLink = (params) => {
-    if (pendingLink === null) {
-      setTimeout(() => {
-        history.replaceState(null, "", linkTo(pendingLink));
-        pendingLink = null;
-      });
-    }
-    pendingLink = params;
-  };
-
   // Scrolls the page so that `first` to `last` lies in the visual viewport
   // (above an on-screen keyboard), or at least `last`.
   const reveal = (first, last) => {
@@ -197,6 +183,23 @@
     if (!seen(last)) last.scrollIntoView({ block: "end" });
   };
 
+  // After a conversion the visitor asked for, just after it is shown: the
+  // address bar follows it, it is scrolled into view and it is kept. A new
+  // address costs the browser a fifth of a millisecond, a look at where the
+  // result lies a layout: the result need not wait for them.
+  let pending = null;
+  const settle = (params, first, last, keep) => {
+    if (pending === null) {
+      setTimeout(() => {
+        history.replaceState(null, "", linkTo(pending.params));
+        reveal(pending.first, pending.last);
+        if (pending.keep) pending.keep();
+        pending = null;
+      });
+    }
+    pending = { params, first, last, keep: keep || (pending && pending.keep) };
+  };
+
   const copy = async (text, what, button) => {
     try {
       await navigator.clipboard.writeText(text);
@@ -207,6 +210,20 @@
       announce(`${what} could not be copied here: select it and copy it.`);
     }
   };
+
+  // The last conversion, kept in this browser only, so that the page (an
+  // installed app too) opens on it when no link says otherwise. The first
+  // reading of a page's storage waits for the browser for some
+  // milliseconds, which the WebAssembly's compiling then hides.
+  const keptKey = "stardate-last";
+  const stored = () => {
+    try {
+      return localStorage.getItem(keptKey);
+    } catch {
+      return null;
+    }
+  };
+  const keptAtStart = stored();
 
   // The WebAssembly has been compiling since the head was read (stardateWasm).
   const instantiateWasm = (imports, done) => {
@@ -235,27 +252,23 @@
     const temvoArgs = () => [$("date").value, $("hour").value];
     const kalupText = () => $("star-date").value.trimEnd().replace(/^\s*star ?date\s*:?\s*/i, "")
       .replace(/\u2212/g, "-").replace(/(\d)\s+(?=\d)/g, "$1");
-    // The fields of the results on screen, for Copy link and for the next visit.
+    // The fields of the results on screen, for Copy link and to be kept.
     const shown = { date: $("date").defaultValue, hour: $("hour").defaultValue, star: $("star-date").defaultValue };
 
-    // The last conversion, kept in this browser only, so that the page (an
-    // installed app too) opens on it when no link says otherwise. What is
-    // read back is text for the fields, and only in the form written here.
-    const keptKey = "stardate-last";
-    const kept = () => {
+    // Whether `text` is what the page keeps: the three fields' texts, in
+    // the form written here. Only such a text is read back into the fields.
+    const kept = (text = stored()) => {
       try {
-        const text = localStorage.getItem(keptKey);
         const { date, hour, star } = JSON.parse(text);
-        const fields = { date, hour, star };
-        return Object.values(fields).every((v) => typeof v === "string") && JSON.stringify(fields) === text ? fields : null;
+        return [date, hour, star].every((v) => typeof v === "string") && JSON.stringify({ date, hour, star }) === text;
       } catch {
-        return null;
+        return false;
       }
     };
-    const showKept = () => { $("kept").hidden = kept() === null; };
+    const showKept = () => { $("kept").hidden = !kept(); };
     const keep = () => {
       try {
-        localStorage.setItem(keptKey, JSON.stringify({ date: shown.date, hour: shown.hour, star: shown.star }));
+        localStorage.setItem(keptKey, JSON.stringify(shown));
       } catch {
         // A browser that keeps nothing still converts.
       }
@@ -298,11 +311,7 @@
         page.temvoStarDate = starDate;
         [shown.date, shown.hour] = args;
       }
-      if (user) {
-        showLink({ date: args[0], hour: args[1] });
-        reveal(good ? $("temvo-result") : faulted("temvo"), $("temvo-live"));
-        if (good) keep();
-      }
+      if (user) settle({ date: args[0], hour: args[1] }, good ? $("temvo-result") : faulted("temvo"), $("temvo-live"), good && keep);
     };
     // A link with only one of the date and the hour: nothing converted, and
     // the missing field named.
@@ -326,11 +335,7 @@
       const notes = [text === $("star-date").value.trimEnd() ? "" : `Read as ${text}`, convertedBack && good ? words.twoDecimals : ""];
       setText($("kalup-understood"), notes.filter(Boolean).join(". "));
       if (good) shown.star = text;
-      if (user) {
-        showLink({ star: text });
-        reveal(good ? $("kalup-result") : faulted("kalup"), $("kalup-live"));
-        if (good) keep();
-      }
+      if (user) settle({ star: text }, good ? $("kalup-result") : faulted("kalup"), $("kalup-live"), good && keep);
     };
     let nowText = "";
     page.now = (date = new Date()) => {
@@ -418,13 +423,13 @@
       else if (link.temvo || first) page.temvo(false);
       if (link.kalup || first) page.kalup(false);
       const part = link.temvo ? "temvo" : "kalup";
-      if (link.any) reveal($(part + "-title"), $(part + "-live"));
+      // Once the hints hold their ranges, which lengthen them.
+      if (link.any) setTimeout(() => reveal($(part + "-title"), $(part + "-live")));
     };
     window.addEventListener("hashchange", () => openLink(readLink(), false));
 
     const link = readLink();
-    const last = link.any ? null : kept();
-    if (last) [$("date").value, $("hour").value, $("star-date").value] = [last.date, last.hour, last.star];
+    if (!link.any && kept(keptAtStart)) ({ date: $("date").value, hour: $("hour").value, star: $("star-date").value } = JSON.parse(keptAtStart));
     openLink(link, true);
     page.now();
     document.documentElement.dataset.firstResultMs = String(performance.now());
