@@ -201,7 +201,7 @@ const double* TemvoReading(Arguments arguments) {
   const std::string text = temvo::JoinArguments(arguments);
   size_t position = 0;
   size_t found = 0;
-  size_t runs[4][3] = {};
+  size_t runs[12] = {};  // three to a run
   for (; found < 4; ++found) {
     const auto run = temvo::NextDigitRun(text, position);
     if (!run) break;
@@ -214,28 +214,32 @@ const double* TemvoReading(Arguments arguments) {
       }
       begin += arguments[field].size() + 1;
     }
-    runs[found][0] = field;
-    runs[found][1] = start;
-    runs[found][2] = start + run->size();
+    runs[3 * found] = field;
+    runs[3 * found + 1] = start;
+    runs[3 * found + 2] = start + run->size();
   }
   lastReading[1] = static_cast<double>(found);
-  for (size_t i = 0; i < 12; ++i) lastReading[2 + i] = static_cast<double>(runs[i / 3][i % 3]);
+  std::copy(std::begin(runs), std::end(runs), lastReading + 2);
   // Whether the second argument holds a byte that is no blank and in no run taken.
   for (size_t i = 0; arguments.size() > 1 && i < arguments[1].size(); ++i) {
     bool taken = arguments[1][i] == ' ';
     // A run not found is {0, 0, 0}, in the first argument.
-    for (const auto& run : runs) taken = taken || (run[0] == 1 && i >= run[1] && i < run[2]);
+    for (const size_t* run = runs; run < std::end(runs); run += 3) {
+      taken = taken || (run[0] == 1 && i >= run[1] && i < run[2]);
+    }
     if (!taken) lastReading[21] = 1;
   }
   if (read.error != temvo::DateSourceError::None) return lastReading;
-  const int year = read.date.year;
-  const int month = MonthNumber(read.date.month);
-  const int day = read.date.day;
-  const int hour = read.hour;
+  const DateRecord date = read.date;
+  const int month = MonthNumber(date.month);
   // The date of the star date temvo counts, read back and carried: a day
   // past its month's end is a day of the next.
-  const CivilTime counted = Normalized(CivilTimeOf(StarDateOf(year, month, day, hour).value));
-  const int values[] = {month, day, year, hour, counted.year, counted.month, counted.day};
+  const CivilTime counted =
+      Normalized(CivilTimeOf(StarDateOf(date.year, month, date.day, read.hour).value));
+  const double values[] = {static_cast<double>(month),        static_cast<double>(date.day),
+                           static_cast<double>(date.year),    static_cast<double>(read.hour),
+                           static_cast<double>(counted.year), static_cast<double>(counted.month),
+                           static_cast<double>(counted.day)};
   std::copy(std::begin(values), std::end(values), lastReading + 14);
   return lastReading;
 }
