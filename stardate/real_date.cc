@@ -1,8 +1,8 @@
 #include "stardate/real_date.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 
 #include "common/number_text.h"
 #include "stardate/exact_arithmetic.h"
@@ -45,7 +45,7 @@ constexpr std::array<uint8_t, 12> MonthNameLengths = [] {
 // A fixed piece of the sentence, copied as a whole.
 template <size_t Size>
 char* Put(char* at, const char (&piece)[Size]) {
-  std::memcpy(at, piece, Size - 1);
+  std::copy_n(piece, Size - 1, at);
   return at + (Size - 1);
 }
 
@@ -63,7 +63,7 @@ char* PutSmall(char* at, int n) {
 char* WriteRealDateSentence(char* at, int64_t year, MonthOfYear month, int day, int hour,
                             int minutes) {
   // The whole row of the name at once: every sentence is longer than it.
-  std::memcpy(at, MonthNameRows[static_cast<size_t>(month)], LongestMonthName);
+  std::copy_n(MonthNameRows[static_cast<size_t>(month)], LongestMonthName, at);
   at += MonthNameLengths[static_cast<size_t>(month)];
   at = Put(at, " ");
   at = PutSmall(at, day);

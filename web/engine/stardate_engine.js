@@ -65,5 +65,29 @@ function StardateRuns(engine) {
     temvoNow(date = new Date()) {
       return outcome(engine._stardate_temvo_at(Math.floor(date.getTime() / 1000)));
     },
+    // For a page's echo, in the page's engine only (stardate_module.h,
+    // stardate_temvo_reading): what temvo's command line takes from `args`.
+    // runs: the month's, day's, year's and hour's digits as found, each
+    // with the index of the argument it lies in; taken: those four numbers
+    // as temvo holds them; counted: the year, month and day temvo counts;
+    // more: the second argument holds more than blanks and the runs taken.
+    //   temvoReading(["2-30-2000", "8pm"]) -> { status: 0, runs: [{ field: 0,
+    //   text: "2" }, ...], taken: [2, 30, 2000, 8], counted: [2000, 3, 1], more: true }
+    temvoReading(args) {
+      const texts = args.map((arg) => encoder.encode(String(arg)));
+      const at = withBytes(commandLine(args), (argv, size) => engine._stardate_temvo_reading(argv, size)) / 8;
+      const r = engine.HEAPF64.slice(at, at + 22);
+      const runs = [];
+      for (let i = 2; i < 2 + 3 * r[1]; i += 3) runs.push({ field: r[i], text: decoder.decode(texts[r[i]].subarray(r[i + 1], r[i + 2])) });
+      return { status: r[0], runs, taken: [...r.subarray(14, 18)], counted: [...r.subarray(18, 21)], more: r[21] === 1 };
+    },
+    // The time kalup's sentence for `text` names, and the same with a
+    // minute 60 or a day past its month's end carried: "0.57" -> { status:
+    // 0, named: [2323, 1, 1, 4, 60], carried: [2323, 1, 1, 5, 0] }.
+    kalupReading(text) {
+      const at = withBytes(encoder.encode(String(text)), (bytes, size) => engine._stardate_kalup_reading(bytes, size)) / 8;
+      const r = engine.HEAPF64.slice(at, at + 11);
+      return { status: r[0], named: [...r.subarray(1, 6)], carried: [...r.subarray(6, 11)] };
+    },
   };
 }

@@ -73,7 +73,7 @@ TEMVO_CASES = [
     ("4-11-1996", "-1", ("1:00 on April 11, 1996", None)),
     ("1-1-79", "5", ("5:00 on January 1, 2079", None)),
     ("12-31-99", "23", ("23:00 on December 31, 1999", None)),
-    ("2-31-1900", "0", ("0:00 on February 31, 1900", None)),
+    ("2-31-1900", "0", ("0:00 on March 3, 1900 (February 31 counts on into March)", None)),
     ("1-1-2323", "0", ("0:00 on January 1, 2323",
                        "0,000.00: the year 2323, 0.00 thousandths into the year")),
     ("1-2-2324", "0", (None, "1,002.73: 1 year after 2323, 2.73 thousandths into the year")),
@@ -93,6 +93,55 @@ KALUP_CASES = [
     "41153.7", "41153.7 ", "41153.7\t ", " 41153.7", "0", "-0.5", "-1e-14", "-1000", "4.1153e4",
     "-327,277.44", "41,153.70", "13.6986301369863", "2.7397260273972597", "-1066.875",
     "30444999.99", "30445000", "-35091000", "1e63", "1e64", "41153,7", "abc", "", "1 x",
+]
+# What the page says temvo counted: (date, hour, understood line, the
+# line on where the numbers came from).
+ECHO_CASES = [
+    ("2-30-2000", "13", "13:00 on March 1, 2000 (February 30 counts on into March)", ""),
+    ("2-29-1900", "0", "0:00 on March 1, 1900 (February 29 counts on into March)", ""),
+    ("4-31-2024", "23", "23:00 on May 1, 2024 (April 31 counts on into May)", ""),
+    ("2-29-2000", "13", "13:00 on February 29, 2000", ""),
+    ("4/11/1996 1:30 PM", "8", "1:00 on April 11, 1996",
+     "The hour, 1, came from the date field; the hour field was not used."),
+    ("4-11-1996 5", "", "5:00 on April 11, 1996", "The hour, 5, came from the date field."),
+    ("4-11-1996", "8pm", "8:00 on April 11, 1996",
+     "Only the 8 in the hour field was taken: temvo takes whole hours."),
+    ("4-11-1996", "7 pm", "7:00 on April 11, 1996",
+     "Only the 7 in the hour field was taken: temvo takes whole hours."),
+    ("4-11-1996", "8:30", "8:00 on April 11, 1996",
+     "Only the 8 in the hour field was taken: temvo takes whole hours."),
+    ("4-11-1996", " 13 ", "13:00 on April 11, 1996", ""),
+    ("4-11", "1996 13", "13:00 on April 11, 1996", "The year came from the hour field."),
+    ("4", "11 1996 13", "13:00 on April 11, 1996", "The day and year came from the hour field."),
+    ("1-1-79", "5", "5:00 on January 1, 2079", ""),
+]
+# Star dates as people paste them: (typed, what kalup is given).
+PASTE_CASES = [
+    ("stardate 41153.7", "41153.7"), ("Stardate: 41153.7", "41153.7"),
+    ("STAR DATE:41153.7 ", "41153.7"), ("star date -0.5", "-0.5"), ("\u22120.5", "-0.5"),
+    ("41 153.7", "41153.7"), ("\u2212327\u202f277.44", "-327277.44"), ("Stardate \u22121 066.875", "-1066.875"),
+]
+# kalup's minute 60 and day past a month's end, with the time they mean.
+CARRY_CASES = [
+    ("0.57", "January 1, 2323, at 4:60 o'clock (5:00)."),
+    ("-338,532.42", "July 14, 1985, at 7:60 o'clock (8:00)."),
+    ("84.93150684931507", "January 32, 2323, at 0:00 o'clock (0:00 on February 1, 2323)."),
+]
+# A year typed first: (date, hour, the words, the date offered or None).
+YEAR_FIRST_CASES = [
+    ("1985-07-14", "13", "1985 was read as the month, which must be a number from 1 to 12: the date goes "
+                         "month-day-year.", "7-14-1985"),
+    ("1996/4/11", "0", "1996 was read as the month, which must be a number from 1 to 12: the date goes "
+                       "month-day-year.", "4-11-1996"),
+    ("1985-13-14", "13", TEMVO_WORDS[3][1], None),
+    ("85-07-14", "13", TEMVO_WORDS[3][1], None),
+]
+FILE_LINK_WORDS = "This page was opened from a file, so the link works on this computer only."
+TWO_DECIMALS_WORDS = "Two decimals of a star date hold a time to within about three minutes."
+LINK_MISSING = [
+    ("#date=4-11-1996", "hour", "The link gives a date but no hour: type the hour, a whole number from 0 to 23."),
+    ("#hour=13&star=0", "date",
+     "The link gives an hour but no date: type the date as month-day-year, such as 4-11-1996."),
 ]
 HOSTILE = ["<img src=x onerror=window.hostile=1>", "</script><script>window.hostile=1</script>",
            "\"'><svg onload=window.hostile=1>", "x" * 100_000]
@@ -240,6 +289,65 @@ def check_kalup(page, programs):
         page.check(own == marked, f"{name}: marks {own}, not {marked}")
 
 
+def check_echoes(page, programs):
+    """What the page says was counted, pasted star dates, carries and a year typed first."""
+    page.open()
+    for date, hour, understood, note in ECHO_CASES:
+        page.fill("date", date)
+        page.fill("hour", hour, submit=True)
+        name = f"temvo {date!r} {hour!r}"
+        want, _ = native(programs, "temvo", [date, hour])
+        page.check(page.text("temvo-result") == line_after(want, "Star date = "),
+                   f"{name}: shows {page.text('temvo-result')!r}")
+        page.check(page.text("temvo-understood") == understood,
+                   f"{name}: understood {page.text('temvo-understood')!r}, not {understood!r}")
+        page.check(page.text("temvo-note") == note, f"{name}: notes {page.text('temvo-note')!r}, not {note!r}")
+    for typed, given in PASTE_CASES:
+        page.fill("star-date", typed, submit=True)
+        name = f"kalup {typed!r}"
+        want, status = native(programs, "kalup", [given])
+        page.check(status == 0 and page.text("kalup-output") == want,
+                   f"{name}: printed {page.text('kalup-output')!r}, not {want!r}")
+        page.check(page.text("kalup-given") == f"kalup was given {given}",
+                   f"{name}: the given line is {page.text('kalup-given')!r}")
+        page.check(page.text("kalup-result") == sentence_of(want), f"{name}: shows {page.text('kalup-result')!r}")
+        page.check(page.text("kalup-understood") == f"Read as {given}",
+                   f"{name}: understood {page.text('kalup-understood')!r}")
+    for typed, shown in CARRY_CASES:
+        page.fill("star-date", typed, submit=True)
+        want, _ = native(programs, "kalup", [typed])
+        page.check(page.text("kalup-output") == want and page.text("kalup-result") == shown,
+                   f"kalup {typed!r}: shows {page.text('kalup-result')!r}, not {shown!r}")
+        page.check(page.text("kalup-understood") == "", f"kalup {typed!r}: understood {page.text('kalup-understood')!r}")
+    # Convert back of 8:00 on July 14, 1985: 7:60, and how near two decimals come.
+    page.fill("date", "7-14-1985")
+    page.fill("hour", "8", submit=True)
+    page.driver.find_element(By.ID, "convert-back").click()
+    page.check(page.text("kalup-result") == "July 14, 1985, at 7:60 o'clock (8:00)." and
+               page.text("kalup-understood") == TWO_DECIMALS_WORDS,
+               f"Convert back shows {page.text('kalup-result')!r} and {page.text('kalup-understood')!r}")
+    page.fill("star-date", "-338,532.42", submit=True)
+    page.check(page.text("kalup-understood") == "", "the two decimals' note stays after a star date typed")
+    for date, hour, words, offered in YEAR_FIRST_CASES:
+        page.fill("date", date)
+        page.fill("hour", hour, submit=True)
+        name = f"temvo {date!r} {hour!r}"
+        page.check(page.text("temvo-result") == words, f"{name}: shows {page.text('temvo-result')!r}")
+        page.check(page.fault() == [["date", True, "temvo-result date-hint"]], f"{name}: marks {page.fault()}")
+        button = page.driver.find_element(By.ID, "temvo-fix")
+        page.check(button.is_displayed() == (offered is not None) and
+                   (offered is None or button.text == f"Use {offered}"),
+                   f"{name}: offers {button.text!r} ({button.is_displayed()})")
+        if offered is None:
+            continue
+        button.click()
+        want, _ = native(programs, "temvo", [offered, hour])
+        page.check(page.js("return document.getElementById('date').value") == offered and
+                   page.text("temvo-output") == want and page.fault() == [],
+                   f"{name}: Use {offered} gave {page.text('temvo-given')!r}, {page.text('temvo-result')!r}")
+        page.check(not button.is_displayed(), f"{name}: the offer stays after it was taken")
+
+
 def check_links(page, programs):
     # Opened, a link fills the fields and converts them; a conversion puts
     # its own link in the address bar without a new history entry.
@@ -266,6 +374,17 @@ def check_links(page, programs):
     page.check(page.js("return history.length") == length, "a conversion added a history entry")
     page.js("location.hash = 'star=0'")
     page.wait.until(lambda d: page.text("kalup-result") == "January 1, 2323, at 0:00 o'clock.")
+    # A link with only one of date and hour converts nothing and names the other.
+    for fragment, field, words in LINK_MISSING:
+        page.open(fragment)
+        page.check(page.text("temvo-result") == words and page.text("temvo-output") == "" and
+                   page.text("temvo-understood") == "", f"{fragment}: shows {page.text('temvo-result')!r}")
+        page.check(page.fault() == [[field, False, f"temvo-result {field}-hint"]] and
+                   page.js("return document.getElementById(arguments[0]).value", field) == "",
+                   f"{fragment}: marks {page.fault()}")
+        page.check(not page.driver.find_element(By.ID, "temvo-actions").is_displayed(),
+                   f"{fragment}: offers to copy a result")
+    page.check(page.text("kalup-result") == "January 1, 2323, at 0:00 o'clock.", "#hour=13&star=0: star not shown")
     # A hostile link is only ever text in a field.
     from urllib.parse import quote
     for text in HOSTILE:
@@ -298,6 +417,20 @@ def check_copy_and_carry(page, programs):
             "const done = arguments[arguments.length - 1];"
             "setTimeout(() => navigator.clipboard.readText().then(done, (e) => done('failed: ' + e)), 100)")
         page.check(got == want, f"{button} copied {got[:200]!r}, not {want[:200]!r}")
+    # Copy link copies the link of the result shown, not of a field edited
+    # since; from a file it says so.
+    page.fill("hour", "5")
+    page.fill("star-date", "0")
+    for button, want in [("temvo-link", link), ("kalup-link", page.url + "#star=41153.7")]:
+        page.js("navigator.clipboard.writeText('')")
+        page.driver.find_element(By.ID, button).click()
+        got = page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "setTimeout(() => navigator.clipboard.readText().then(done, (e) => done('failed: ' + e)), 100)")
+        page.check(got == want, f"{button} after an edit copied {got!r}, not {want!r}")
+        page.check(page.text(button + "-note") == FILE_LINK_WORDS,
+                   f"{button} from a file says {page.text(button + '-note')!r}")
+    page.open("#date=4-11-1996&hour=13")
     page.driver.find_element(By.ID, "convert-back").click()
     page.check(page.js("return document.getElementById('star-date').value") == "-327,277.44",
                "Convert back did not carry the star date")
@@ -316,6 +449,36 @@ def check_copy_and_carry(page, programs):
                "a converted 1-1-79 did not set the picker to 2079-01-01")
     picker_range = page.js("const p = document.getElementById('date-picker'); return [p.min, p.max]")
     page.check(picker_range == ["1583-01-01", "9999-12-31"], f"the picker spans {picker_range}")
+    # Typed into, the picker fills the field only once it is left: 07141985
+    # is a valid date (year 1) from the year's first digit on.
+    page.open("#date=4-11-1996&hour=13")
+    page.js("""window.changes = 0;
+               new MutationObserver((list) => { window.changes += list.length; }).observe(
+                   document.getElementById('temvo-live'), { subtree: true, childList: true, characterData: true });""")
+    picker = page.driver.find_element(By.ID, "date-picker")
+    want, _ = native(programs, "temvo", ["7-14-1985", "13"])
+    for leave in ("the hour field clicked", "Enter"):
+        page.js("document.getElementById('date').value = '4-11-1996'; window.changes = 0;")
+        before = page.js("return location.hash")
+        picker.send_keys("07141985")
+        typing = page.js("return [window.changes, location.hash, document.getElementById('date').value]")
+        page.check(typing == [0, before, "4-11-1996"],
+                   f"typing into the picker changed {typing}")
+        if leave == "Enter":
+            picker.send_keys(Keys.ENTER)
+        else:
+            page.driver.find_element(By.ID, "hour").click()
+        page.check(page.js("return document.getElementById('date').value") == "7-14-1985" and
+                   page.text("temvo-understood") == "13:00 on July 14, 1985" and page.text("temvo-output") == want,
+                   f"07141985 typed into the picker, then {leave}, gave {page.text('temvo-given')!r}, "
+                   f"{page.text('temvo-understood')!r}")
+    # A refused date, or a link's date missing, clears the picker.
+    for fragment in ("#date=13-1-1996&hour=5", "#hour=5"):
+        page.open("#date=4-11-1996&hour=13")
+        page.js(f"location.hash = '{fragment}'")
+        page.wait.until(lambda d: d.execute_script("return document.getElementById('temvo-result').className") == "result error")
+        kept = page.js("return document.getElementById('date-picker').value")
+        page.check(kept == "", f"after {fragment} the picker keeps {kept!r}")
 
 
 def check_now(page, programs):
@@ -385,6 +548,10 @@ def check_forced_colours(page):
                 parseFloat(style.borderTopWidth) < 1 || style.borderTopColor === style.backgroundColor);
         }).map((e) => e.id || e.textContent);""")
     page.check(edgeless == [], f"in forced colours these keep no edge: {edgeless}")
+    # An error carries a sign as well as its words; a result none.
+    signs = page.js("""return ['temvo-result', 'kalup-result'].map((id) =>
+        getComputedStyle(document.getElementById(id), '::before').content);""")
+    page.check(signs[0].startswith('"\u26a0') and signs[1] == "none", f"in forced colours the results' signs are {signs}")
     page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
 
@@ -406,6 +573,9 @@ def show_state(page, state):
         page.fill("date", "")
         page.fill("hour", "")
         page.fill("star-date", "")
+    elif state == "offered":
+        # The offer of a month-day-year date, and kalup's minute 60 carried.
+        page.open("#date=1985-07-14&hour=13&star=0.57")
     elif state == "filled":
         page.open("#date=4-11-1996&hour=13&star=41153.7")
         page.js("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
@@ -428,7 +598,7 @@ def axe_violations(page, axe_source):
 
 def check_axe_and_layout(page, axe_source, shots):
     results = {}
-    for state in ("empty", "filled", "error"):
+    for state in ("empty", "filled", "error", "offered"):
         for theme in ("light", "dark"):
             set_theme(page, theme)
             set_viewport(page, 1280, 1000)
@@ -453,6 +623,12 @@ def check_axe_and_layout(page, axe_source, shots):
                 page.check(layout["pre"] == "pre", f"{where}: the output blocks wrap ({layout['pre']})")
                 page.check(layout["columns"] == (1 if width < 700 else 2),
                            f"{where}: {layout['columns']} columns")
+                small = page.js("""
+                    return [...document.querySelectorAll('input, button, summary, select, a, [tabindex]')]
+                        .filter((e) => e.getClientRects().length > 0).map((e) => [e.id || e.textContent,
+                            e.getBoundingClientRect()]).filter(([, box]) => box.width < 24 || box.height < 24)
+                        .map(([name, box]) => `${name}: ${box.width} x ${box.height}`);""")
+                page.check(small == [], f"{where}: controls under 24 x 24 CSS px: {small}")
                 set_viewport(page, width, max(layout["height"], 600))
                 page.driver.save_screenshot(os.path.join(shots, f"stardate-{width}-{theme}-{state}.png"))
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
@@ -465,6 +641,116 @@ def check_axe_and_layout(page, axe_source, shots):
     names = page.js("return [...document.querySelectorAll('button')].map((b) => b.textContent.trim())")
     page.check(len(names) == len(set(names)), f"buttons share a name: {names}")
     return results
+
+
+def in_view(page, *ids):
+    """Which of these elements do not lie whole in the visual viewport (above a keyboard)."""
+    return page.js("""
+        const view = window.visualViewport;
+        return [...arguments].filter((id) => {
+            const box = document.getElementById(id).getBoundingClientRect();
+            return !(box.top >= view.offsetTop - 1 && box.bottom <= view.offsetTop + view.height + 1);
+        });""", *ids)
+
+
+# On a phone, 360 x 740: (what is done, the elements then in view). A
+# fragment opens the page at it; a field and text fill and submit it.
+PHONE_CASES = [
+    ("", [], ["date", "hour", "temvo-submit"]),
+    ("#star=41153.7", [], ["kalup-title", "star-date", "kalup-result"]),
+    ("#date=4-11-1996&hour=13", [], ["temvo-title", "temvo-result"]),
+    ("", [("date", "13-1-1996"), ("hour", "5")], ["date", "temvo-result"]),
+    ("", [("hour", "7")], ["temvo-result", "temvo-understood"]),
+    ("", [("hour", "24")], ["hour", "temvo-result"]),
+    ("", [("star-date", "abc")], ["star-date", "kalup-result"]),
+    ("", [("star-date", "-0.5")], ["kalup-result"]),
+]
+
+
+def check_phone(page, shots):
+    """Results, fields and their messages in view at 360 x 740, with and without a keyboard's worth of it."""
+    for zoom, label in ((1, "phone"), (2, "half")):
+        for fragment, fills, wanted in PHONE_CASES:
+            set_viewport(page, 360, 740)
+            page.open(fragment)
+            # Half the height seen, as with an on-screen keyboard up: the
+            # page zoomed to twice its size, its visual viewport 370 px tall.
+            page.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": zoom})
+            for field, text in fills:
+                page.fill(field, text, submit=field == fills[-1][0])
+            if zoom == 2 and not fills:
+                continue  # a page opened zoomed is the same page
+            seen = page.js("return [window.visualViewport.width, window.visualViewport.height]")
+            page.check(seen == [360 / zoom, 740 / zoom], f"{label}: the visual viewport is {seen}")
+            # A field and its message, with half the height, may not both fit:
+            # the message (or result) does.
+            try:
+                page.wait.until(lambda d: in_view(page, *wanted[1 - zoom:]) == [])
+            except Exception:  # the check below says what it is
+                pass
+            outside = in_view(page, *wanted[1 - zoom:])
+            page.check(outside == [], f"{label} {fragment!r} {fills}: out of view: {outside}")
+            page.driver.execute_cdp_cmd("Emulation.setPageScaleFactor", {"pageScaleFactor": 1})
+            if zoom == 1:
+                name = "-".join(w for f in fills for w in f[1:]) or fragment.strip("#").split("=")[0] or "first"
+                page.driver.save_screenshot(os.path.join(shots, f"phone-360x740-{name}.png"))
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def check_kept(page, programs, url):
+    """The last conversion kept in this browser: opened again, beaten by a link, cleared, tampered with."""
+    page.open()
+    page.js("localStorage.clear()")
+    page.open()
+    page.check(not page.driver.find_element(By.ID, "kept").is_displayed(), "nothing kept, yet the page says so")
+    page.fill("date", "12-24-2026")
+    page.fill("hour", "10", submit=True)
+    page.fill("star-date", "-0.5", submit=True)
+    written = '{"date":"12-24-2026","hour":"10","star":"-0.5"}'
+    try:  # kept just after the result is shown
+        page.wait.until(lambda d: d.execute_script("return localStorage.getItem('stardate-last')") == written)
+    except Exception:  # the check below says what it is
+        pass
+    stored = page.js("return localStorage.getItem('stardate-last')")
+    page.check(stored == written, f"kept {stored!r}")
+    page.check(page.driver.find_element(By.ID, "kept").is_displayed(), "the page does not say what it keeps")
+    page.open()
+    fields = page.js("return ['date', 'hour', 'star-date'].map((id) => document.getElementById(id).value)")
+    page.check(fields == ["12-24-2026", "10", "-0.5"], f"opened again, the fields are {fields}")
+    temvo_want, _ = native(programs, "temvo", ["12-24-2026", "10"])
+    kalup_want, _ = native(programs, "kalup", ["-0.5"])
+    page.check(page.text("temvo-output") == temvo_want and page.text("kalup-output") == kalup_want,
+               "opened again, the kept conversion is not shown")
+    page.open("#star=0")
+    fields = page.js("return ['date', 'hour', 'star-date'].map((id) => document.getElementById(id).value)")
+    page.check(fields == ["4-11-1996", "13", "0"], f"a link did not win over the kept conversion: {fields}")
+    # Only what the page writes is read back, and only ever as text.
+    hostile = '{"date":"<img src=x onerror=window.hostile=1>","hour":"1","star":"<svg onload=window.hostile=1>"}'
+    for text, fields in [
+            ('{"date":"1-1-2000","hour":"5"}', None), ('{"date":1,"hour":"5","star":"0"}', None),
+            ('{"date":"1-1-2000","hour":"5","star":"0","more":"x"}', None), ("1-1-2000 5 0", None),
+            ('["1-1-2000","5","0"]', None), ('{"date":"1-1-2000", "hour":"5", "star":"0"}', None),
+            ('{"star":"0","date":"1-1-2000","hour":"5"}', None), ("null", None),
+            ('{"date":"1-1-2000","hour":"5","star":"0"}', ["1-1-2000", "5", "0"]),
+            (hostile, ["<img src=x onerror=window.hostile=1>", "1", "<svg onload=window.hostile=1>"])]:
+        page.js("localStorage.setItem('stardate-last', arguments[0])", text)
+        page.open()
+        got = page.js("return ['date', 'hour', 'star-date'].map((id) => document.getElementById(id).value)")
+        want = fields or ["4-11-1996", "13", "41153.7"]
+        page.check(got == want, f"kept {text!r} opened as {got}, not {want}")
+        page.check(page.driver.find_element(By.ID, "kept").is_displayed() == (fields is not None),
+                   f"kept {text!r}: the page says otherwise of it")
+        page.check(page.js("return window.hostile") is None and
+                   page.js("return document.querySelectorAll('img, svg, main script').length") == 0,
+                   f"kept {text!r}: ran as script or became markup")
+    page.driver.find_element(By.ID, "forget").click()
+    page.check(page.js("return localStorage.getItem('stardate-last')") is None, "Clear kept the conversion")
+    page.check(not page.driver.find_element(By.ID, "kept").is_displayed(), "after Clear the page says it keeps one")
+    page.open()
+    fields = page.js("return ['date', 'hour', 'star-date'].map((id) => document.getElementById(id).value)")
+    page.check(fields == ["4-11-1996", "13", "41153.7"], f"after Clear the page opened on {fields}")
+    others = [r for r in requests_of(page, url) if not r.startswith(url) and not r.startswith("data:")]
+    page.check(others == [], f"requests left the page: {others}")
 
 
 def median_first_result(page, loads):
@@ -602,12 +888,15 @@ def main():
         others = [r for r in requests if not r.startswith(url) and not r.startswith("data:")]
         page.check(requests != [], "cannot check the requests: the browser logged none, not even the page")
         page.check(others == [], f"requests left the page: {others}")
+        check_echoes(page, programs)
         check_links(page, programs)
         check_copy_and_carry(page, programs)
         check_now(page, programs)
         check_without_script(page)
         check_forced_colours(page)
         axe = check_axe_and_layout(page, axe_source, shots)
+        check_phone(page, shots)
+        check_kept(page, programs, url)
         check_site(page, site)
     finally:
         driver.quit()
@@ -629,8 +918,10 @@ def main():
     print(f"screenshots: {shots}")
     if page.failures:
         fail("\n".join(page.failures))
-    print(f"browser test: {len(TEMVO_CASES)} temvo and {len(KALUP_CASES)} kalup cases, links, copying, "
-          "the picker, now, no script, forced colours, axe, layout and the site")
+    print(f"browser test: {len(TEMVO_CASES)} temvo and {len(KALUP_CASES)} kalup cases, {len(ECHO_CASES)} echoes, "
+          f"{len(PASTE_CASES)} pastes, {len(CARRY_CASES)} carries, {len(YEAR_FIRST_CASES)} years first, links, "
+          f"copying, the picker, now, no script, forced colours, axe, layout, {len(PHONE_CASES)} phone views, "
+          "the kept conversion and the site")
 
 
 if __name__ == "__main__":

@@ -43,6 +43,11 @@
         4: { date: `The day must be a number from ${range(facts.day)}.` },
         5: { date: `The year must be from ${range(facts.year)}, or two digits: ${windows}.` },
         6: { hour: `The hour must be a whole number from ${range(facts.hour)}.` },
+        // A year typed first: "1985-07-14".
+        yearFirst: (year) => ({ date: `${year} was read as the month, which must be a number from ${range(facts.month)}: the date goes month-day-year.` }),
+        // A link with only one of its two fields.
+        link: { date: `The link gives an hour but no date: type the date as month-day-year, such as ${dateExample}.`,
+          hour: `The link gives a date but no hour: type the hour, a whole number from ${range(facts.hour)}.` },
         prompts: { date: `"p" asks temvo to prompt for the date, which this form does itself: type the date as month-day-year, such as ${dateExample}.` },
         clock: { date: `"c" asks temvo for the current date, shown at the top of the page: here, type a date as month-day-year, such as ${dateExample}.` },
       },
@@ -53,15 +58,36 @@
       now: {
         8: { now: "This browser's clock gives no date that temvo can convert." },
       },
+      fileLink: "This page was opened from a file, so the link works on this computer only.",
+      twoDecimals: "Two decimals of a star date hold a time to within about three minutes.",
       other: (status) => `The program ended with status ${status}; what it printed is below.`,
     };
   };
 
-  // "4-11-1996 13:00" (temvo's Real date line) as "13:00 on April 11, 1996".
-  const understood = (facts, realDate) => {
-    const parts = /^(\d+)-(\d+)-(-?\d+) (\d+:\d\d)$/.exec(realDate || "");
-    if (parts === null) return "";
-    return `${parts[4]} on ${facts.months[Number(parts[1]) - 1]} ${parts[2]}, ${parts[3]}`;
+  // What temvo counted (api.temvoReading), as "13:00 on March 1, 2000
+  // (February 30 counts on into March)".
+  const understood = (facts, { taken: [month, day, , hour], counted: [year, m, d] }) =>
+    `${hour}:00 on ${facts.months[m - 1]} ${d}, ${year}` +
+    (m === month ? "" : ` (${facts.months[month - 1]} ${day} counts on into ${facts.months[m - 1]})`);
+  // Where temvo's numbers came from, when not from the fields named for them.
+  const fieldNotes = ({ runs, more }, hourText) => {
+    const notes = [];
+    const fromHour = ["month", "day", "year"].filter((name, i) => runs[i].field === 1);
+    if (fromHour.length > 0) notes.push(`The ${fromHour.join(" and ")} came from the hour field.`);
+    if (runs[3].field === 0) {
+      notes.push(`The hour, ${runs[3].text}, came from the date field${hourText.trim() === "" ? "" : "; the hour field was not used"}.`);
+    } else if (more) {
+      notes.push(`Only the ${runs[3].text} in the hour field was taken: temvo takes whole hours.`);
+    }
+    return notes.join(" ");
+  };
+  // kalup's sentence, with the clock time it means when its minute is 60 or
+  // its day one past its month's end: "7:60 o'clock (8:00)".
+  const carried = (facts, sentence, { named, carried: [year, month, day, hour, minute] }) => {
+    if (named.join() === [year, month, day, hour, minute].join()) return sentence;
+    const time = `${hour}:${String(minute).padStart(2, "0")}`;
+    const same = named.slice(0, 3).join() === [year, month, day].join();
+    return sentence.replace(/\.$/, ` (${same ? time : `${time} on ${facts.months[month - 1]} ${day}, ${year}`}).`);
   };
   // "-327,277.44: 327 years before 2323, 277.44 thousandths into the year".
   const explained = (facts, starDate) => {
@@ -100,13 +126,15 @@
       if (id === field) {
         input.setAttribute("aria-invalid", "true");
         input.setAttribute("aria-describedby", `${part}-result ${hint}`);
-        if (moveFocus) input.focus();
+        if (moveFocus) input.focus({ preventScroll: true });
       } else {
         input.removeAttribute("aria-invalid");
         input.setAttribute("aria-describedby", hint);
       }
     }
   };
+  // The field marked at fault, or else the result.
+  const faulted = (part) => $(fieldsOf[part].find((id) => $(id).hasAttribute("aria-invalid")) || part + "-result");
   // The big result: `found` when the run gave it, else the plain words.
   const show = (part, words, run, found, fault, moveFocus) => {
     const result = $(part + "-result");
@@ -128,29 +156,48 @@
     return good;
   };
 
-  // The fields a link holds: #date=4-11-1996&hour=13, #star=41153.7.
+  // The fields a link holds: #date=4-11-1996&hour=13, #star=41153.7;
+  // `missing` names the one of date and hour that a link lacks.
   const readLink = () => {
     const params = new URLSearchParams(location.hash.slice(1));
     const fill = (id, key) => {
       if (params.has(key)) $(id).value = params.get(key);
       return params.has(key);
     };
-    const temvo = [fill("date", "date"), fill("hour", "hour")].some(Boolean);
-    return { temvo, kalup: fill("star-date", "star") };
+    const date = fill("date", "date");
+    const hour = fill("hour", "hour");
+    const kalup = fill("star-date", "star");
+    return { temvo: date || hour, missing: date === hour ? undefined : date ? "hour" : "date", kalup, any: date || hour || kalup };
   };
   const linkTo = (params) => `${location.href.split("#")[0]}#${new URLSearchParams(params)}`;
-  // The address bar follows the last conversion just after it is shown:
-  // a new address costs the browser a fifth of a millisecond, which the
-  // result need not wait for.
-  let pendingLink = null;
-  const showLink = (params) => {
-    if (pendingLink === null) {
+  // Scrolls the page so that `first` to `last` lies in the visual viewport
+  // (above an on-screen keyboard), or at least `last`.
+  const reveal = (first, last) => {
+    const view = window.visualViewport || { offsetTop: 0, height: innerHeight };
+    const seen = (element) => {
+      const box = element.getBoundingClientRect();
+      return box.top >= view.offsetTop && box.bottom <= view.offsetTop + view.height + 1;
+    };
+    if (!seen(last)) last.scrollIntoView({ block: "end" });
+    if (!seen(first)) first.scrollIntoView({ block: "start" });
+    if (!seen(last)) last.scrollIntoView({ block: "end" });
+  };
+
+  // After a conversion the visitor asked for, just after it is shown: the
+  // address bar follows it, it is scrolled into view and it is kept. A new
+  // address costs the browser a fifth of a millisecond, a look at where the
+  // result lies a layout: the result need not wait for them.
+  let pending = null;
+  const settle = (params, first, last, keep) => {
+    if (pending === null) {
       setTimeout(() => {
-        history.replaceState(null, "", linkTo(pendingLink));
-        pendingLink = null;
+        history.replaceState(null, "", linkTo(pending.params));
+        reveal(pending.first, pending.last);
+        if (pending.keep) pending.keep();
+        pending = null;
       });
     }
-    pendingLink = params;
+    pending = { params, first, last, keep: keep || (pending && pending.keep) };
   };
 
   const copy = async (text, what, button) => {
@@ -163,6 +210,20 @@
       announce(`${what} could not be copied here: select it and copy it.`);
     }
   };
+
+  // The last conversion, kept in this browser only, so that the page (an
+  // installed app too) opens on it when no link says otherwise. The first
+  // reading of a page's storage waits for the browser for some
+  // milliseconds, which the WebAssembly's compiling then hides.
+  const keptKey = "stardate-last";
+  const stored = () => {
+    try {
+      return localStorage.getItem(keptKey);
+    } catch {
+      return null;
+    }
+  };
+  const keptAtStart = stored();
 
   // The WebAssembly has been compiling since the head was read (stardateWasm).
   const instantiateWasm = (imports, done) => {
@@ -184,48 +245,97 @@
       picker.max = pickerDay(facts.year[1], 12, 31);
     };
 
-    // What each program is given from its fields. A pasted star date often
-    // brings a blank at its end; kalup itself refuses one, so the page
-    // drops it (and shows what kalup was given).
+    // What each program is given from its fields. People paste star dates
+    // as they write them: "Stardate: 41153.7", "41 153.7", a Unicode minus,
+    // a blank at the end, none of which kalup reads; the page gives kalup
+    // the number alone (and shows what kalup was given).
     const temvoArgs = () => [$("date").value, $("hour").value];
-    const kalupText = () => $("star-date").value.trimEnd();
-    const temvoLink = ([date, hour]) => ({ date, hour });
+    const kalupText = () => $("star-date").value.trimEnd().replace(/^\s*star ?date\s*:?\s*/i, "")
+      .replace(/\u2212/g, "-").replace(/(\d)\s+(?=\d)/g, "$1");
+    // The fields of the results on screen, for Copy link and to be kept.
+    const shown = { date: $("date").defaultValue, hour: $("hour").defaultValue, star: $("star-date").defaultValue };
+
+    // Whether `text` is what the page keeps: the three fields' texts, in
+    // the form written here. Only such a text is read back into the fields.
+    const kept = (text = stored()) => {
+      try {
+        const { date, hour, star } = JSON.parse(text);
+        return [date, hour, star].every((v) => typeof v === "string") && JSON.stringify({ date, hour, star }) === text;
+      } catch {
+        return false;
+      }
+    };
+    const showKept = () => { $("kept").hidden = !kept(); };
+    const keep = () => {
+      try {
+        localStorage.setItem(keptKey, JSON.stringify(shown));
+      } catch {
+        // A browser that keeps nothing still converts.
+      }
+      showKept();
+    };
 
     const page = {};
     // Each conversion: `user` when asked for by the visitor, who then gets
-    // the focus on a field at fault and the link in the address bar.
+    // the focus on a field at fault, the result in view, the link in the
+    // address bar and the conversion kept.
     page.temvo = (user) => {
       const args = temvoArgs();
       const run = api.temvo(args);
+      const reading = api.temvoReading(args);
       showGiven($("temvo-given"), "temvo", args);
       const mode = api.temvoMode(args[0]);
       let fault = mode === "date" ? undefined : words.temvo[mode];
       // Too few numbers: the date is at fault when it lacks them whatever the hour.
       if (run.status === 2 && api.temvo([args[0], "0"]).status !== 2) fault = { hour: words.temvo[2].hour };
       else if (run.status === 2) fault = { date: words.temvo[2].date };
+      // A year first, "1985-07-14": the month-day-year date offered.
+      const [year, month, day] = reading.runs.map((run) => run.text);
+      const fix = `${Number(month)}-${Number(day)}-${year}`;
+      const yearFirst = run.status === 3 && year.length === 4 && reading.runs[2].field === 0 &&
+        api.temvoReading([fix, args[1]]).status === 0;
+      if (yearFirst) fault = words.temvo.yearFirst(year);
+      if (yearFirst) setText($("temvo-fix"), `Use ${fix}`);
+      $("temvo-fix").hidden = !yearFirst;
       const starDate = lineAfter(run.output, "Star date = ");
-      const realDate = lineAfter(run.output, "Real date = ");
       const good = show("temvo", words, run, starDate, fault, user);
-      setText($("temvo-understood"), good ? understood(facts, realDate) : "");
+      setText($("temvo-understood"), good ? understood(facts, reading) : "");
+      setText($("temvo-note"), good ? fieldNotes(reading, args[1]) : "");
       setText($("temvo-explained"), good ? explained(facts, starDate) : "");
+      // The picker shows the date counted, and nothing after a refusal; it
+      // is set only when that changes (a date input is slow to lay out) and
+      // never under the visitor's typing.
+      const pickerValue = good ? pickerDay(...reading.counted) : "";
+      if (picker.value !== pickerValue && document.activeElement !== picker) picker.value = pickerValue;
       if (good) {
-        const [month, day0, year] = realDate.split(" ")[0].split("-").map(Number);
-        // An impossible day (2-31) leaves it empty. Set only when it
-        // changes: a date input is slow to lay out again.
-        const day = pickerDay(year, month, day0);
-        if (picker.value !== day) picker.value = day;
         page.temvoStarDate = starDate;
+        [shown.date, shown.hour] = args;
       }
-      if (user) showLink(temvoLink(args));
+      if (user) settle({ date: args[0], hour: args[1] }, good ? $("temvo-result") : faulted("temvo"), $("temvo-live"), good && keep);
     };
+    // A link with only one of the date and the hour: nothing converted, and
+    // the missing field named.
+    page.temvoMissing = (field) => {
+      $(field).value = "";
+      show("temvo", words, { status: 0, output: "" }, undefined, { [field]: words.temvo.link[field] }, false);
+      for (const id of ["temvo-understood", "temvo-note", "temvo-explained"]) setText($(id), "");
+      $("temvo-given").replaceChildren();
+      $("temvo-fix").hidden = true;
+      picker.value = "";
+    };
+    let convertedBack = false;
     page.kalup = (user) => {
       const text = kalupText();
       const run = api.kalup(text);
       showGiven($("kalup-given"), "kalup", [text]);
       const sentence = lineAfter(run.output, "Star date ");
       const at = sentence === undefined ? -1 : sentence.lastIndexOf(" is ");
-      show("kalup", words, run, at < 0 ? undefined : sentence.slice(at + 4), undefined, user);
-      if (user) showLink({ star: text });
+      const found = at < 0 ? undefined : carried(facts, sentence.slice(at + 4), api.kalupReading(text));
+      const good = show("kalup", words, run, found, undefined, user);
+      const notes = [text === $("star-date").value.trimEnd() ? "" : `Read as ${text}`, convertedBack && good ? words.twoDecimals : ""];
+      setText($("kalup-understood"), notes.filter(Boolean).join(". "));
+      if (good) shown.star = text;
+      if (user) settle({ star: text }, good ? $("kalup-result") : faulted("kalup"), $("kalup-live"), good && keep);
     };
     let nowText = "";
     page.now = (date = new Date()) => {
@@ -248,37 +358,83 @@
       event.preventDefault();
       page.kalup(true);
     });
-    picker.addEventListener("change", () => {
+    // The picker fills the date field only with a whole date: one chosen
+    // from its calendar at once, one typed when the visitor leaves the
+    // picker or presses Enter. Typed 07141985, it holds a valid date (year
+    // 1) from the year's first digit on.
+    let typing = false;
+    let typed = false;
+    const pick = () => {
+      typing = typed = false;
       if (picker.value === "") return;
       const [year, month, day] = picker.value.split("-").map(Number);
       $("date").value = `${month}-${day}-${year}`;
       page.temvo(true);
+    };
+    picker.addEventListener("keydown", (event) => {
+      if (event.key === "Enter" && typed) pick();
+      else if (!["Tab", "Shift", "Enter", "Escape", " "].includes(event.key)) typing = true;
+    });
+    picker.addEventListener("change", () => {
+      if (typing) typed = true;
+      else pick();
+    });
+    picker.addEventListener("blur", () => {
+      if (typed) pick();
+      typing = typed = false;
+    });
+    $("temvo-fix").addEventListener("click", () => {
+      $("date").value = $("temvo-fix").textContent.slice(4);
+      page.temvo(true);
+      $("date").focus();
     });
     $("convert-back").addEventListener("click", () => {
       $("star-date").value = page.temvoStarDate;
+      convertedBack = true;
       page.kalup(true);
-      $("kalup-result").scrollIntoView({ block: "nearest" });
+      convertedBack = false;
     });
     const copyButton = (id, what, text) => $(id).addEventListener("click", (event) => copy(text(), what, event.currentTarget));
     copyButton("temvo-copy", "The star date", () => $("temvo-result").textContent);
     copyButton("kalup-copy", "The date and time", () => $("kalup-result").textContent);
     copyButton("now-copy", "The star date of now", () => nowText);
-    copyButton("temvo-link", "The link", () => linkTo(temvoLink(temvoArgs())));
-    copyButton("kalup-link", "The link", () => linkTo({ star: kalupText() }));
     copyButton("temvo-output-copy", "What temvo printed", () => $("temvo-output").textContent);
     copyButton("kalup-output-copy", "What kalup printed", () => $("kalup-output").textContent);
-    window.addEventListener("hashchange", () => {
-      const link = readLink();
-      if (link.temvo) page.temvo(false);
-      if (link.kalup) page.kalup(false);
+    // Copy link copies the link of the result on screen; from a file, it
+    // says whom that link serves.
+    for (const [id, fields] of [["temvo-link", () => ({ date: shown.date, hour: shown.hour })], ["kalup-link", () => ({ star: shown.star })]]) {
+      copyButton(id, "The link", () => {
+        if (location.protocol === "file:") setText($(id + "-note"), words.fileLink);
+        return linkTo(fields());
+      });
+    }
+    $("forget").addEventListener("click", () => {
+      try {
+        localStorage.removeItem(keptKey);
+      } catch {
+        // Nothing kept, nothing to forget.
+      }
+      showKept();
+      announce("The last conversion is forgotten.");
     });
+    // A link's conversions, its converter in view.
+    const openLink = (link, first) => {
+      if (link.missing) page.temvoMissing(link.missing);
+      else if (link.temvo || first) page.temvo(false);
+      if (link.kalup || first) page.kalup(false);
+      const part = link.temvo ? "temvo" : "kalup";
+      // Once the hints hold their ranges, which lengthen them.
+      if (link.any) setTimeout(() => reveal($(part + "-title"), $(part + "-live")));
+    };
+    window.addEventListener("hashchange", () => openLink(readLink(), false));
 
-    readLink();
-    page.temvo(false);
-    page.kalup(false);
+    const link = readLink();
+    if (!link.any && kept(keptAtStart)) ({ date: $("date").value, hour: $("hour").value, star: $("star-date").value } = JSON.parse(keptAtStart));
+    openLink(link, true);
     page.now();
     document.documentElement.dataset.firstResultMs = String(performance.now());
     fillFacts();
+    showKept();
     // On each new minute, whatever the first one's remainder was.
     const nextMinute = () => setTimeout(() => { page.now(); nextMinute(); }, 60000 - (Date.now() % 60000) + 50);
     nextMinute();
