@@ -31,6 +31,13 @@ set(script "${engine}\n${script}")
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate.css" style)
 string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/\n?" "" style "${style}")
 string(REGEX REPLACE "\n[ \t]+" "\n" style "${style}")
+# One line, with no blank beside a brace, a semicolon, a comma, a child
+# combinator or after a colon: no string of the style holds one of these
+# with a blank beside it, and a blank before a colon (a descendant's
+# pseudo-class) is kept.
+string(REPLACE "\n" " " style "${style}")
+string(REGEX REPLACE " *([{};,>]) *" "\\1" style "${style}")
+string(REPLACE ": " ":" style "${style}")
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate.html.in" page)
 # The one file allows its own inline script and style and nothing else; the
 # site allows only its own files. Neither sends a form or loads from
@@ -69,9 +76,9 @@ else()
 
   # The manifest's colours are the page's light background and its accent;
   # a maskable icon's corners, the icon's own colour.
-  string(REGEX MATCH "--bg: (#[0-9a-f]+)" found "${style}")
+  string(REGEX MATCH "--bg: *(#[0-9a-f]+)" found "${style}")
   set(STARDATE_BACKGROUND "${CMAKE_MATCH_1}")
-  string(REGEX MATCH "--accent: (#[0-9a-f]+)" found "${style}")
+  string(REGEX MATCH "--accent: *(#[0-9a-f]+)" found "${style}")
   set(STARDATE_THEME "${CMAKE_MATCH_1}")
   file(READ "${site}/icon.svg" icon)
   string(REGEX MATCH "<rect [^>]*fill=\"(#[0-9a-f]+)\"" found "${icon}")
