@@ -40,7 +40,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 ZONE = "Pacific/Kiritimati"  # 14 hours east of UTC: the date differs from UTC's most of the day
 
 BUDGET = {"raw bytes": 110_000, "gzipped bytes": 48_000, "throttled first result ms": 100,
-          "form conversion ms": 1.0}
+          "throttled first result beyond one script ms": 60, "form conversion ms": 1.0}
 
 # What the page says for each refusal: the words a visitor reads, and the
 # field it marks. Written here, apart from the page's own table.
@@ -905,14 +905,20 @@ def main():
     # The page answers for the time from its first script: what comes
     # before it is the browser's own start of a document (blank), which on
     # a slow machine alone can pass the budget.
-    measured = dict(sizes, **{"throttled first result ms": throttled_own, "form conversion ms": form_ms})
+    # And from navigation, beyond what a page of one script takes in the
+    # same run: what the page's size and work add to a visitor's wait.
+    measured = dict(sizes, **{"throttled first result ms": throttled_own,
+                              "throttled first result beyond one script ms": throttled - blank,
+                              "form conversion ms": form_ms})
     for name, value in measured.items():
         page.check(value <= BUDGET[name], f"budget: {name} {value:.2f}, over {BUDGET[name]}")
     print(f"page size: {sizes['raw bytes']} bytes, {sizes['gzipped bytes']} gzipped "
           f"(budgets {BUDGET['raw bytes']} and {BUDGET['gzipped bytes']})")
     print(f"first result, median of 10 loads: {plain:.1f} ms from navigation, {plain_own:.1f} ms from the "
           f"page's first script; with the CPU 4x slower: {throttled:.1f} ms and {throttled_own:.1f} ms "
-          f"(budget {BUDGET['throttled first result ms']}; a page of one script reaches it at {blank:.1f} ms)")
+          f"(budget {BUDGET['throttled first result ms']}; a page of one script reaches it at {blank:.1f} ms, "
+          f"{throttled - blank:.1f} ms before the first result: budget "
+          f"{BUDGET['throttled first result beyond one script ms']})")
     print(f"one conversion through the form: {form_ms * 1000:.0f} us (budget {BUDGET['form conversion ms']} ms)")
     print("axe-core violations: " + ", ".join(f"{state} {count}" for state, count in axe.items()))
     print(f"screenshots: {shots}")
