@@ -188,13 +188,9 @@ TEST(ToDateTime, ValuesAndRefusals) {
     EXPECT_EQ(d.minute, c.minute) << c.text;
     EXPECT_EQ(d.sentence, c.sentence) << c.text;
     // ToDateTime is CivilTimeOf and its sentence.
-    const CivilTime t = CivilTimeOf(std::string_view(c.text));
-    EXPECT_EQ(t.status, d.status) << c.text;
-    EXPECT_EQ(t.year, d.year) << c.text;
-    EXPECT_EQ(t.month, d.month) << c.text;
-    EXPECT_EQ(t.day, d.day) << c.text;
-    EXPECT_EQ(t.hour, d.hour) << c.text;
-    EXPECT_EQ(t.minute, d.minute) << c.text;
+    EXPECT_EQ(CivilTimeOf(std::string_view(c.text)),
+              (CivilTime{d.status, d.year, d.month, d.day, d.hour, d.minute}))
+        << c.text;
   }
   EXPECT_EQ(ToDateTime(41153.7).sentence, "February 26, 2364, at 6:06 o'clock.");
   EXPECT_EQ(ToDateTime(std::numeric_limits<double>::quiet_NaN()).status, Status::OutOfRange);

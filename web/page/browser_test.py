@@ -399,6 +399,15 @@ def check_links(page, programs):
         page.check(page.text("kalup-output") == want, f"{name}: kalup printed otherwise")
 
 
+def copied(page, button):
+    """What the button puts on the clipboard, emptied before it is clicked."""
+    page.js("navigator.clipboard.writeText('')")
+    page.driver.find_element(By.ID, button).click()
+    return page.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "setTimeout(() => navigator.clipboard.readText().then(done, (e) => done('failed: ' + e)), 100)")
+
+
 def check_copy_and_carry(page, programs):
     page.open("#date=4-11-1996&hour=13")
     page.driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -411,22 +420,14 @@ def check_copy_and_carry(page, programs):
                          ("kalup-link", page.url + "#star=41153.7"),
                          ("temvo-output-copy", temvo_output), ("kalup-output-copy", kalup_output)]:
         page.js("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
-        page.js("navigator.clipboard.writeText('')")
-        page.driver.find_element(By.ID, button).click()
-        got = page.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "setTimeout(() => navigator.clipboard.readText().then(done, (e) => done('failed: ' + e)), 100)")
+        got = copied(page, button)
         page.check(got == want, f"{button} copied {got[:200]!r}, not {want[:200]!r}")
     # Copy link copies the link of the result shown, not of a field edited
     # since; from a file it says so.
     page.fill("hour", "5")
     page.fill("star-date", "0")
     for button, want in [("temvo-link", link), ("kalup-link", page.url + "#star=41153.7")]:
-        page.js("navigator.clipboard.writeText('')")
-        page.driver.find_element(By.ID, button).click()
-        got = page.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "setTimeout(() => navigator.clipboard.readText().then(done, (e) => done('failed: ' + e)), 100)")
+        got = copied(page, button)
         page.check(got == want, f"{button} after an edit copied {got!r}, not {want!r}")
         page.check(page.text(button + "-note") == FILE_LINK_WORDS,
                    f"{button} from a file says {page.text(button + '-note')!r}")
