@@ -19,7 +19,7 @@
 //   stardate::StarDateOf(current_zone()->to_local(system_clock::now()))
 //     // now where the caller is (with a library that has time zones)
 //   stardate::StarDateOf(sys_days{1996y / April / 11} + 13h + 30min)
-//     // part 277.493..., half an hour on
+//     // 277.493... thousandths into the year: half an hour on
 //   stardate::ToSysTime(41153.7)  // 2364-02-26 06:06:02.880 UTC
 //
 // Every floating-point operation is done in the library's own compiled
