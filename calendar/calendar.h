@@ -110,6 +110,30 @@ inline constexpr int FirstHourOfDay = 0;
 inline constexpr int LastHourOfDay = HoursPerDay - 1;
 static_assert(LastDayOfMonth == 31);
 
+// The years as temvo takes them typed: four digits from 1583, the first
+// whole year of the Gregorian calendar, to 9999; and its two-digit years,
+// where a year from `low` to `high` means `century` more: 79 is 2079, 80 is
+// 1980.
+inline constexpr int FirstTypedYear = 1583;
+inline constexpr int LastTypedYear = 9999;
+struct TwoDigitYears {
+  uint16_t low;
+  uint16_t high;
+  uint16_t century;
+};
+inline constexpr TwoDigitYears TwoDigitYearWindows[] = {{0, 79, 2000}, {80, 99, 1900}};
+
+// The year a typed value means, by its value alone (so "0079" is 2079):
+// 0..99 through TwoDigitYearWindows, FirstTypedYear..LastTypedYear as it is,
+// and -1 for any other.
+//   TypedYear(96) == 1996   TypedYear(1583) == 1583   TypedYear(100) == -1
+constexpr int TypedYear(int64_t value) {
+  for (const TwoDigitYears& w : TwoDigitYearWindows) {
+    if (value >= w.low && value <= w.high) return static_cast<int>(value) + w.century;
+  }
+  return value >= FirstTypedYear && value <= LastTypedYear ? static_cast<int>(value) : -1;
+}
+
 // Gregorian leap year: divisible by 4 and not by 100, or divisible by 400.
 //   IsLeapYear(1996) == true, IsLeapYear(1900) == false,
 //   IsLeapYear(2000) == true, IsLeapYear(2323) == false.

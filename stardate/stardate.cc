@@ -64,6 +64,22 @@ std::string_view StatusMessage(Status status) noexcept {
       return "Fourth number out of range for a HOUR value.";
     case Status::OutOfRange:
       return "Star date out of range.";
+    case Status::NotADate:
+      return "No date could be read.";
+    case Status::NotATime:
+      return "No time of day could be read.";
+    case Status::NoSuchDay:
+      return "The day is past the end of its month.";
+    case Status::BadMinute:
+      return "The minute is not 0 to 59.";
+    case Status::BadSecond:
+      return "The second is not 0 to 59.";
+    case Status::BadMillisecond:
+      return "The millisecond is not 0 to 999.";
+    case Status::WrongWeekday:
+      return "The weekday is not that date's.";
+    case Status::YearOutOfRange:
+      return "The year is outside -32768 to 32767.";
   }
   return UnanticipatedError;
 }
@@ -76,6 +92,11 @@ const std::error_category& StatusCategory() noexcept {
 std::error_code make_error_code(Status status) noexcept {
   return {static_cast<int>(status), StatusCategory()};
 }
+
+bool operator==(const StarDateValue& a, const StarDateValue& b) noexcept {
+  return a.status == b.status && a.year == b.year && a.part == b.part && a.value == b.value;
+}
+bool operator!=(const StarDateValue& a, const StarDateValue& b) noexcept { return !(a == b); }
 
 StarDateValue StarDateOf(int year, int month, int day, int hour) noexcept {
   const auto refused = [](Status status) { return StarDateValue{status, 0, 0, 0}; };
@@ -154,7 +175,7 @@ StarDate ToStarDate(int year, int month, int day, int hour) {
 
 namespace {
 
-DateTime DateTimeOf(const CivilTime& t) {
+CivilTimeText WithSentence(const CivilTime& t) {
   if (t.status != Status::Ok) return {t.status, 0, 0, 0, 0, 0, {}};
   char words[SentenceSize];
   const auto written = WriteSentence(words, words + sizeof words, t);
@@ -163,8 +184,8 @@ DateTime DateTimeOf(const CivilTime& t) {
 
 }  // namespace
 
-DateTime ToDateTime(std::string_view text) { return DateTimeOf(CivilTimeOf(text)); }
+CivilTimeText ToDateTime(std::string_view text) { return WithSentence(CivilTimeOf(text)); }
 
-DateTime ToDateTime(double starDate) { return DateTimeOf(CivilTimeOf(starDate)); }
+CivilTimeText ToDateTime(double starDate) { return WithSentence(CivilTimeOf(starDate)); }
 
 }  // namespace stardate

@@ -61,16 +61,29 @@ enum class Status : int {
   NotAStarDate = 2,  // kalup: the text is no number and not temvo's form
   BadMonth = 3,      // temvo: the month is not 1..12
   BadDay = 4,        // temvo: the day is not 1..31
-  BadYear = 5,       // the year is not -32768..32767
+  BadYear = 5,       // the year is not -32768..32767 (for a typed date: not temvo's year)
   BadHour = 6,       // temvo: the hour is not 0..23
-  OutOfRange = 207,  // kalup: the star date's year lies outside -32768..32767
+  // The library's own refusals, of a DateTime and of the readers below. No
+  // program returns these; each message is a plain sentence.
+  NotADate = 10,        // the text holds no date the reader knows
+  NotATime = 11,        // the text holds no time of day the reader knows
+  NoSuchDay = 12,       // the day lies past its month's end: 30 February
+  BadMinute = 13,       // the minute is not 0..59
+  BadSecond = 14,       // the second is not 0..59
+  BadMillisecond = 15,  // the millisecond is not 0..999
+  WrongWeekday = 16,    // the weekday written is not the date's
+  YearOutOfRange = 17,  // an instant or a DateTime outside the years -32768..32767
+  OutOfRange = 207,     // kalup: the star date's year lies outside -32768..32767
 };
 
 // The message the program prints for `status`, after "ERROR: (#n) - ":
 //   StatusMessage(Status::NotAStarDate) == "Star date is not a valid number."
 //   StatusMessage(Status::BadMonth) == "First number out of range for a MONTH value."
+// and for the library's own statuses a plain sentence:
+//   StatusMessage(Status::NoSuchDay) == "The day is past the end of its month."
 // "" for Status::Ok, and "Unanticipated error of unknown type." for a
-// number that is no Status.
+// number that is no Status. A refusal of a DateTime or of a reader says
+// more, with the values (Refusal below).
 [[nodiscard]] std::string_view StatusMessage(Status status) noexcept;
 
 // The category of Status's error codes, named "stardate".
@@ -92,15 +105,14 @@ struct StarDateValue {
 
 // Equal when every field is; a refused value equals another refused with the
 // same status.
-[[nodiscard]] constexpr bool operator==(const StarDateValue& a, const StarDateValue& b) noexcept {
-  return a.status == b.status && a.year == b.year && a.part == b.part && a.value == b.value;
-}
-[[nodiscard]] constexpr bool operator!=(const StarDateValue& a, const StarDateValue& b) noexcept {
-  return !(a == b);
-}
+// Out of line, so that a caller built with -Wfloat-equal is not warned of
+// the doubles compared here.
+[[nodiscard]] bool operator==(const StarDateValue& a, const StarDateValue& b) noexcept;
+[[nodiscard]] bool operator!=(const StarDateValue& a, const StarDateValue& b) noexcept;
 
 // The star date of `hour` o'clock on `day` `month` `year`, as temvo
-// converts it: month 1..12, day 1..31, hour 0..23, and any year
+// converts it, counting on past a month's end (for a strict date with
+// minutes and seconds, see StarDateOf(const DateTime&) below): month 1..12, day 1..31, hour 0..23, and any year
 // -32768..32767, checked in that order (month, day, year, hour). On a
 // refusal every field but `status` is zero.
 //   StarDateOf(1996, 4, 11, 13) -> {Ok, 1996, 277.436..., -326722.563...}
@@ -134,7 +146,8 @@ struct CivilTime {
   return !(a == b);
 }
 
-// The date and time of a star date, as kalup shows it: the minute rounded
+// The date and time of a star date, as kalup shows it (for a real clock
+// time to the millisecond, with no minute 60, see DateTimeOf below): the minute rounded
 // to the nearest, exact halves to the even one. OutOfRange for a star date
 // whose year lies outside -32768..32767 (from 30445000 up, or below
 // -35091000), and for NaN and the infinities; then every field but
@@ -204,6 +217,206 @@ inline constexpr std::size_t SentenceSize = 39;
                                                  const CivilTime& time) noexcept;
 
 // ---------------------------------------------------------------------------
+// Real civil times
+//
+// The functions above keep the programs' semantics: temvo counts a day past
+// a month's end on into the next month, and kalup rounds to the minute
+// without carrying the hour ("4:60"). A DateTime is a real clock time only,
+// and the functions below hold to it: a strict star date of any time to the
+// millisecond, and the time of a star date to the nearest millisecond.
+
+// A calendar date and clock time that exists: month 1..12, day 1..the
+// month's length, hour 0..23, minute and second 0..59, millisecond 0..999,
+// year -32768..32767. A default one is star date 0: 1 January 2323, 0:00.
+struct DateTime {
+  Status status = Status::Ok;
+  int year = 2323;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int millisecond = 0;
+};
+
+[[nodiscard]] constexpr bool operator==(const DateTime& a, const DateTime& b) noexcept {
+  return a.status == b.status && a.year == b.year && a.month == b.month && a.day == b.day &&
+         a.hour == b.hour && a.minute == b.minute && a.second == b.second &&
+         a.millisecond == b.millisecond;
+}
+[[nodiscard]] constexpr bool operator!=(const DateTime& a, const DateTime& b) noexcept {
+  return !(a == b);
+}
+
+// What a person typed or gave, named as a form would name its field.
+enum class Field : unsigned char {
+  None,         // ""
+  Date,         // "date": the text as a whole, where no one field is at fault
+  CalendarYear, // "year"
+  Month,        // "month"
+  Day,          // "day"
+  Weekday,      // "weekday"
+  Time,         // "time": the time of day as a whole
+  Hour,         // "hour"
+  Minute,       // "minute"
+  Second,       // "second"
+  Millisecond,  // "millisecond"
+  StarDate,     // "starDate"
+};
+
+// The name of a field, as above: FieldName(Field::StarDate) == "starDate".
+[[nodiscard]] std::string_view FieldName(Field field) noexcept;
+
+// Why a value or a text was refused, in plain words for the person who
+// typed it, held here rather than allocated. With status Ok nothing was
+// refused, `field` is None and the message is "".
+//   Check(DateTime{Status::Ok, 1985, 2, 30}).message() == "February 1985 has 28 days"
+inline constexpr std::size_t RefusalTextSize = 96;
+struct Refusal {
+  Status status = Status::Ok;
+  Field field = Field::None;
+  // Where the text stopped making sense: the offset of its first byte that
+  // could not be read (the text's size when it ended too soon); 0 for a
+  // value given field by field.
+  std::size_t index = 0;
+  std::size_t size = 0;  // of the message in `text`
+  char text[RefusalTextSize] = {};
+  [[nodiscard]] std::string_view message() const noexcept { return {text, size}; }
+};
+
+// Whether `time` is a real time of a star date's years, and if not why, for
+// the first field at fault in the order year, month, day, hour, minute,
+// second, millisecond (a time whose status is not Ok is taken as it is):
+//   {Ok, 1985, 13, 1}  -> {BadMonth, Month, "13 is not a month: the months are 1 to 12"}
+//   {Ok, 1985, 2, 30}  -> {NoSuchDay, Day, "February 1985 has 28 days"}
+//   {Ok, 1985, 7, 14, 25} -> {BadHour, Hour, "25 is not an hour of the day: the hours are 0 to 23"}
+//   {Ok, 40000, 1, 1}  -> {YearOutOfRange, CalendarYear, "40000 is not a year of a star date: ..."}
+[[nodiscard]] Refusal Check(const DateTime& time) noexcept;
+
+// The exact star date of a real time: the hours into its year with the
+// minutes, seconds and milliseconds as their share of an hour, times 1000 /
+// hoursInYear, as <stardate/chrono.h> counts an instant. Strict: what is no
+// real time (Check) is refused with Check's status, every other field zero;
+// nothing counts on.
+//   StarDateOf(DateTime{Status::Ok, 1996, 4, 11, 13}) == StarDateOf(1996, 4, 11, 13), to the bit
+//   StarDateOf(DateTime{Status::Ok, 1996, 4, 11, 21, 30}) -> {Ok, 1996, 278.403..., ...}
+//   StarDateOf(DateTime{Status::Ok, 1996, 2, 30}) -> {NoSuchDay, 0, 0, 0}
+// Surprise: StarDateOf(1996, 2, 30, 0) is 1 March; this refuses it.
+[[nodiscard]] StarDateValue StarDateOf(const DateTime& time) noexcept;
+
+// The real time of a star date, to the nearest millisecond (exact halves to
+// the later): never minute 60 nor a day past its month's end. OutOfRange,
+// every other field zero, as CivilTimeOf says: NaN, the infinities, and a
+// star date whose year lies outside -32768..32767.
+//   DateTimeOf(41153.7) -> {Ok, 2364, 2, 26, 6, 6, 2, 880}
+//   DateTimeOf(0.57) -> {Ok, 2323, 1, 1, 4, 59, 35, 520}   (kalup: 4:60)
+// Over every hour, DateTimeOf(StarDateOf(t).value) == t; and over every
+// millisecond t of -32768..32767 too.
+[[nodiscard]] DateTime DateTimeOf(double starDate) noexcept;
+
+// ---------------------------------------------------------------------------
+// Reading what people type
+//
+// ParseDateTime, ParseTime and ParseStarDate read a date, a time of day and
+// a star date as people write and paste them. Each is noexcept and
+// allocates nothing, and says what it understood, what it assumed (Notes)
+// and, when it refuses, why (Refusal). The faces (the npm package, the
+// page) call these; none has a reader of its own.
+
+// What a reading assumed or chose, as bits of Notes.
+enum class Note : unsigned {
+  TwoDigitYear = 1U << 0,   // "two-digit-year": 85 was read as 1985, as temvo reads it
+  DayFirst = 1U << 1,       // "day-first": the first number is over 12, so it is the day
+  Ambiguous = 1U << 2,      // "ambiguous": both orders make a date; read month first
+  TimeAssumed = 1U << 3,    // "time-assumed": no time was given; 0:00 was taken
+  TemvoForm = 1U << 4,      // "temvo-form": temvo's years and part, "-327,277.44"
+  DigitGroups = 1U << 5,    // "digit-groups": a blank between digit groups read as temvo's comma
+  DecimalComma = 1U << 6,   // "decimal-comma": "41153,7" read as 41153.7
+};
+inline constexpr Note AllNotes[] = {Note::TwoDigitYear, Note::DayFirst,  Note::Ambiguous,
+                                    Note::TimeAssumed,  Note::TemvoForm, Note::DigitGroups,
+                                    Note::DecimalComma};
+using Notes = unsigned;
+[[nodiscard]] constexpr bool Has(Notes notes, Note note) noexcept {
+  return (notes & static_cast<unsigned>(note)) != 0;
+}
+
+// The name of a note, as above ("two-digit-year"), and what it says in plain
+// words ("The year was written in two digits: 00 to 79 are 2000 to 2079, 80
+// to 99 are 1980 to 1999.").
+[[nodiscard]] std::string_view NoteName(Note note) noexcept;
+[[nodiscard]] std::string_view NoteMessage(Note note) noexcept;
+
+// A date and time read from a text. When time.status is Ok, `time` is what
+// was read and is real; otherwise time.status is refusal.status and every
+// other field of `time` is zero. `other` is the day-first reading when
+// Note::Ambiguous is among the notes, and `time` itself otherwise.
+struct DateTimeReading {
+  DateTime time{};
+  Notes notes = 0;
+  DateTime other{};
+  Refusal refusal{};
+};
+
+// A date, optionally followed by a time of day (ParseTime's forms, after a
+// blank, a comma or a "T"; "at" may stand before it):
+//   "7-14-1985", "07/14/1985", "7.14.1985", "7 14 1985"  month first, as temvo
+//   "14.07.1985", "14/7/1985"  day first, as the first number is over 12 (DayFirst)
+//   "03.07.1985"                March 7, Ambiguous: `other` is 3 July
+//   "1985-07-14", "1985/07/14", "1985-07-14T21:30", "1985-07-14 21:30:15.250"
+//   "July 14, 1985", "Jul 14 1985", "14 July 1985", "July 14th, 1985", "Sept. 3, 1985"
+//   "Sunday, July 14, 1985"     the weekday is checked: "Monday, July 14, 1985" is
+//                               refused, WrongWeekday, naming Sunday
+//   "7-14-85"                   1985 (TwoDigitYear); a year of four digits is 1583..9999
+//   "July 14, 1985 9:30 pm"     {Ok, 1985, 7, 14, 21, 30, 0, 0}
+//   "7/14/1985"                 0:00, TimeAssumed
+// Month names are English, full or short, in any case. Strict: "2-30-1985"
+// is refused, NoSuchDay, "February 1985 has 28 days".
+[[nodiscard]] DateTimeReading ParseDateTime(std::string_view text) noexcept;
+
+// A time of day read from a text, for an hour field.
+struct TimeReading {
+  Status status = Status::Ok;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int millisecond = 0;
+  Notes notes = 0;
+  Refusal refusal{};
+};
+
+// "13", "13:30", "13:30:15", "13:30:15.250", "9 pm", "9pm", "9 p.m.",
+// "9:30 PM", "12 am" (0:00), "12 pm" (12:00), "noon" (12:00), "midnight"
+// (0:00 of the day). "" and blanks are 0:00 with Note::TimeAssumed.
+// Refused: "13 pm" (BadHour), "25" (BadHour), "9:60" (BadMinute).
+[[nodiscard]] TimeReading ParseTime(std::string_view text) noexcept;
+
+// A star date read from a text. When star.status is Ok, `star` is what was
+// read; otherwise star.status is refusal.status and every other field of
+// `star` is zero.
+struct StarDateReading {
+  StarDateValue star{};
+  Notes notes = 0;
+  Refusal refusal{};
+};
+
+// A star date as kalup reads it ("41153.7", "-0.5", "4.1153e4") or as
+// temvo prints it ("-327,277.44", TemvoForm: the year 1996 and 277.44
+// thousandths of it), or as people paste it:
+//   "Captain's log, stardate 41153.7."  a label ending in "stardate" or
+//                                       "star date", and trailing punctuation
+//   "\u221241153.7", "\u201341153.7"    a minus sign or an en dash for the minus
+//   "41153,7"                           DecimalComma, where no temvo form fits
+//   "-297 983.33"                       DigitGroups: -297,983.33, what temvo
+//                                       printed; also a no-break or thin space
+//                                       or an apostrophe between the groups
+// Surprise: for a star date below zero, the groups joined ("-297983.33") are
+// another star date, two years off; for one from zero up the readings agree.
+// NotAStarDate for what is none of these; OutOfRange for a star date whose
+// year lies outside -32768..32767.
+[[nodiscard]] StarDateReading ParseStarDate(std::string_view text) noexcept;
+
+// ---------------------------------------------------------------------------
 // With std::string
 
 // A date and hour as a star date, with its text. Every field but `status`
@@ -220,9 +433,10 @@ struct StarDate {
 //   ToStarDate(1996, 4, 11, 13).text == "-327,277.44"
 [[nodiscard]] StarDate ToStarDate(int year, int month, int day, int hour);
 
-// A star date as a calendar date and clock time, with its sentence. Every
-// field but `status` is zero or empty when the status is not Ok.
-struct DateTime {
+// A star date as a calendar date and clock time as kalup shows it (minute
+// 60 and all), with its sentence. Every field but `status` is zero or empty
+// when the status is not Ok.
+struct CivilTimeText {
   Status status = Status::Ok;
   int year = 2323;
   int month = 1;
@@ -235,8 +449,8 @@ struct DateTime {
 // CivilTimeOf with the sentence:
 //   ToDateTime("41153.7").sentence == "February 26, 2364, at 6:06 o'clock."
 //   ToDateTime(41153.7) == ToDateTime("41153.7")
-[[nodiscard]] DateTime ToDateTime(std::string_view text);
-[[nodiscard]] DateTime ToDateTime(double starDate);
+[[nodiscard]] CivilTimeText ToDateTime(std::string_view text);
+[[nodiscard]] CivilTimeText ToDateTime(double starDate);
 
 }  // namespace stardate
 

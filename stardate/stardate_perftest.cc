@@ -292,19 +292,19 @@ uint32_t Hundredths(double part) {
   return {Status::Ok, std::string(text, written.ptr), v.year, v.part, v.value};
 }
 
-DateTime DateTimeOf(const CivilTime& t) {
+CivilTimeText WithSentence(const CivilTime& t) {
   if (t.status != Status::Ok) return {t.status, 0, 0, 0, 0, 0, {}};
   char words[SentenceSize];
   const auto written = hand_written::WriteSentence(words, words + sizeof words, t);
   return {Status::Ok, t.year, t.month, t.day, t.hour, t.minute, std::string(words, written.ptr)};
 }
 
-[[gnu::noinline]] DateTime ToDateTime(double starDate) {
-  return DateTimeOf(hand_written::CivilTimeOf(starDate));
+[[gnu::noinline]] CivilTimeText ToDateTime(double starDate) {
+  return WithSentence(hand_written::CivilTimeOf(starDate));
 }
 
-[[gnu::noinline]] DateTime ToDateTime(std::string_view text) {
-  return DateTimeOf(hand_written::CivilTimeOf(text));
+[[gnu::noinline]] CivilTimeText ToDateTime(std::string_view text) {
+  return WithSentence(hand_written::CivilTimeOf(text));
 }
 
 }  // namespace hand_written
@@ -326,7 +326,7 @@ bool Same(const StarDate& a, const StarDate& b) {
          Same(StarDateValue{a.status, a.year, a.part, a.value},
               StarDateValue{b.status, b.year, b.part, b.value});
 }
-bool Same(const DateTime& a, const DateTime& b) {
+bool Same(const CivilTimeText& a, const CivilTimeText& b) {
   return a.sentence == b.sentence &&
          Same(CivilTime{a.status, a.year, a.month, a.day, a.hour, a.minute},
               CivilTime{b.status, b.year, b.month, b.day, b.hour, b.minute});

@@ -179,7 +179,7 @@ TEST(ToDateTime, ValuesAndRefusals) {
       {"1e63", Status::OutOfRange, 0, 0, 0, 0, 0, ""},
   };
   for (const auto& c : Cases) {
-    const DateTime d = ToDateTime(c.text);
+    const CivilTimeText d = ToDateTime(c.text);
     EXPECT_EQ(d.status, c.status) << c.text;
     EXPECT_EQ(d.year, c.year) << c.text;
     EXPECT_EQ(d.month, c.month) << c.text;
@@ -244,7 +244,7 @@ TEST(ToStarDate, AgreesWithTemvo) {
     ASSERT_EQ(s.text, LineAfter(run.output, "Star date = ")) << date << " " << hour;
     // The value is the instant, read back to the minute (which may show
     // as minute 60 of the hour before).
-    const DateTime back = ToDateTime(s.value);
+    const CivilTimeText back = ToDateTime(s.value);
     ASSERT_EQ(back.status, Status::Ok) << s.value;
     ASSERT_EQ(Instant(back.year, back.month, back.day, back.hour * 60 + back.minute),
               Instant(year, month, day, hour * 60))
@@ -272,7 +272,7 @@ TEST(ToDateTime, AgreesWithKalup) {
   }
   for (const auto& text : texts) {
     const FlowOutcome run = RunFlow(kalup::RunKalup, {text});
-    const DateTime d = ToDateTime(text);
+    const CivilTimeText d = ToDateTime(text);
     ASSERT_EQ(static_cast<int>(d.status), run.status) << text;
     if (d.status != Status::Ok) continue;
     ASSERT_EQ(d.sentence, LineAfter(run.output, "Star date " + text + " is ")) << text;
@@ -439,7 +439,7 @@ TEST(Values, DefaultedAndNoexcept) {
   EXPECT_EQ(*new (civil) CivilTime, CivilTimeOf(0.0));
   const StarDate s;
   EXPECT_EQ(s.text, ToStarDate(2323, 1, 1, 0).text);
-  const DateTime d;
+  const CivilTimeText d;
   EXPECT_EQ(d.sentence, ToDateTime(0.0).sentence);
 }
 

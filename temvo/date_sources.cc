@@ -71,15 +71,8 @@ DateSourceResult ReadCommandLineDate(Arguments arguments) {
   if (!InRange(day, DayRange)) return Failure(DateSourceError::BadDay);
   const auto year = ReadWholeNumber(runs[2]);
   if (!year.ok()) return Failure(DateSourceError::BadYear);
-  int32_t fullYear = year.value;
-  const auto window =
-      std::find_if(std::begin(TwoDigitYearWindows), std::end(TwoDigitYearWindows),
-                   [&](const TwoDigitYears& w) { return fullYear >= w.low && fullYear <= w.high; });
-  if (window != std::end(TwoDigitYearWindows)) {
-    fullYear += window->century;
-  } else if (fullYear < YearRange.low || fullYear > YearRange.high) {
-    return Failure(DateSourceError::BadYear);
-  }
+  const int fullYear = TypedYear(year.value);
+  if (fullYear < 0) return Failure(DateSourceError::BadYear);
   // Read as a real number, so that a run of any length reads (and is out
   // of range) rather than failing as too large for 32 bits.
   const auto hour = ReadRealNumber(runs[3]);

@@ -52,18 +52,10 @@ struct ValueRange {
 inline constexpr ValueRange MonthRange{"a month", FirstMonthNumber, LastMonthNumber};
 inline constexpr ValueRange DayRange{"a date", FirstDayOfMonth, LastDayOfMonth};
 // A prompt takes no two-digit year; the command line reads 0..99 as
-// 2000..2079 and 1980..1999 before it holds a year to this range.
-inline constexpr ValueRange YearRange{"a year", 1583, 9999};
+// 2000..2079 and 1980..1999 (TwoDigitYearWindows, calendar/calendar.h)
+// before it holds a year to this range.
+inline constexpr ValueRange YearRange{"a year", FirstTypedYear, LastTypedYear};
 inline constexpr ValueRange HourRange{"an hour", FirstHourOfDay, LastHourOfDay};
-
-// The command line's two-digit years: a year from `low` to `high` means
-// `century` more. 79 is 2079, 80 is 1980.
-struct TwoDigitYears {
-  uint16_t low;
-  uint16_t high;
-  uint16_t century;
-};
-inline constexpr TwoDigitYears TwoDigitYearWindows[] = {{0, 79, 2000}, {80, 99, 1900}};
 
 // A blank, then each argument followed by a blank: {"4-11-1996", "13"} gives
 // " 4-11-1996 13 ". Surprise: the text stops at 255 characters, so a long

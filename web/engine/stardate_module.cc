@@ -122,7 +122,6 @@ void AppendRange(std::string& json, std::string_view name, int low, int high) {
 // The ranges and names a page puts into its own words, as the flows hold
 // them; see stardate_facts.
 std::string Facts() {
-  using temvo::TwoDigitYearWindows;
   std::string json = "{";
   AppendRange(json, "month", temvo::MonthRange.low, temvo::MonthRange.high);
   AppendRange(json, "day", temvo::DayRange.low, temvo::DayRange.high);
