@@ -37,7 +37,8 @@ function StardateRuns(engine) {
     const at = engine._stardate_output();
     return decoder.decode(engine.HEAPU8.subarray(at, at + engine._stardate_output_size()));
   };
-  const outcome = (status) => ({ output: output(), status });
+  // Frozen, as every value the package gives.
+  const outcome = (status) => Object.freeze({ output: output(), status });
   return {
     // For a page's own words (not exported by stardate.mjs): the ranges and
     // names the flows hold to (stardate_module.h, stardate_facts) ...

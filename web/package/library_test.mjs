@@ -81,18 +81,26 @@ test("toDateTime gives kalup's date and time as values", () => {
   assert.throws(() => toDateTime("41153.7\u00e9"), StarDateError);
 });
 
-test("the text and sentence are written when read, from the fields as they are then", () => {
+test("every result is frozen: no field can be set or added, and its text and sentence stay the library's", () => {
   const s = toStarDate({ year: 1996, month: 4, day: 11, hour: 13 });
-  s.part = 0;
-  s.year = 2323;
-  assert.equal(s.text, "0,000.00");
-  s.part = 1000;
-  assert.throws(() => s.text, RangeError);
   const d = toDateTime(41153.7);
-  d.minute = 7;
-  assert.equal(d.sentence, "February 26, 2364, at 6:07 o'clock.");
-  d.month = 13;
-  assert.throws(() => d.sentence, RangeError);
+  const results = [s, d, toStarDate(new Date(829229400000)), starDateOf(829229400123, { utc: true }),
+    toDateTime("-327,277.44"), normalized(d), normalized({ year: 2000, month: 13, day: 1, hour: 0, minute: 0 }),
+    temvo(["4-11-1996", "13"]), kalup("41153.7"), temvoNow(new Date(0))];
+  for (const r of results) {
+    assert.ok(Object.isFrozen(r), JSON.stringify(r));
+    const [key] = Object.keys(r);
+    // This module is strict: a frozen field or a new one throws as it is set.
+    assert.throws(() => { r[key] = 0; }, TypeError);
+    assert.throws(() => { r.added = 0; }, TypeError);
+    assert.throws(() => { delete r[key]; }, TypeError);
+  }
+  assert.throws(() => { s.part = 1000; }, TypeError);
+  assert.throws(() => { d.month = 13; }, TypeError);
+  assert.equal(s.text, "-327,277.44");
+  assert.equal(d.sentence, "February 26, 2364, at 6:06 o'clock.");
+  assert.throws(() => Object.defineProperty(s, "year", { value: 2323 }), TypeError);
+  assert.equal(s.year, 1996);
 });
 
 test("toStarDate of a Date is the star date of its hour on the local clock or in UTC, as temvoNow prints it", () => {
@@ -263,6 +271,28 @@ test("a refused value throws StarDateError with the program's status, message, t
   assert.deepEqual(rows.sort(), [...seen].sort());
   const made = new StarDateError(4, "x");
   assert.deepEqual([made.status, made.code, made.field, made.message], [4, "BadDay", "day", "x"]);
+});
+
+test("an option other than utc throws TypeError naming it, in every function that takes options", () => {
+  const date = new Date(829229400000);
+  const calls = [
+    (options) => toStarDate(date, options),
+    (options) => starDateOf(date, options),
+    (options) => starDateOf(829229400000, options),
+    (options) => toDate(41153.7, options),
+    (options) => toDate("41153.7", options),
+  ];
+  for (const call of calls) {
+    for (const [options, key] of [[{ UTC: true }, "UTC"], [{ timeZone: "UTC" }, "timeZone"],
+      [{ utc: true, local: false }, "local"], [Object.create({ inherited: 1 }), "inherited"]]) {
+      assert.throws(() => call(options), (e) => e instanceof TypeError && e.message.includes(`"${key}"`),
+        `${call} with ${JSON.stringify(options)}`);
+    }
+    // The options it knows still read as they did.
+    assert.doesNotThrow(() => call({ utc: true }));
+    assert.doesNotThrow(() => call({ utc: false }));
+    assert.doesNotThrow(() => call({}));
+  }
 });
 
 test("a value of the wrong type throws TypeError, an invalid Date RangeError", () => {

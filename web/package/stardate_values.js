@@ -47,6 +47,8 @@ function StardateValues(engine) {
   };
 
   // The results: the numbers as fields, the text written when it is read.
+  // Each is frozen as it is made, so the fields the text is written from
+  // stay those the library gave.
   class StarDate {
     constructor(year, part, value) {
       this.year = year;
@@ -75,13 +77,13 @@ function StardateValues(engine) {
   const starDate = (status) => {
     if (status !== 0) throw refusal(status);
     const heap = engine.HEAPF64;
-    return new StarDate(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2]);
+    return Object.freeze(new StarDate(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2]));
   };
   const dateTime = (status) => {
     if (status !== 0) throw refusal(status);
     const heap = engine.HEAPF64;
-    return new DateTime(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2], heap[fieldsAt + 3],
-      heap[fieldsAt + 4]);
+    return Object.freeze(new DateTime(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2],
+      heap[fieldsAt + 3], heap[fieldsAt + 4]));
   };
 
   // A text for the library, in a buffer of the engine's kept from call to
@@ -123,13 +125,16 @@ function StardateValues(engine) {
     return value;
   };
   // Whether the options ask for UTC: { utc: true }; none, or { utc: false },
-  // is the local clock.
+  // is the local clock. Any other key is refused by name: { UTC: true } or
+  // { timeZone: "UTC" } would otherwise read the local clock unnoticed.
   const inUtc = (name, options) => {
     if (options === undefined) return false;
-    if (typeof options !== "object" || options === null ||
-        (options.utc !== undefined && typeof options.utc !== "boolean")) {
-      throw new TypeError(`${name}'s options are { utc: true } or { utc: false }`);
+    const taken = `${name}'s options are { utc: true } or { utc: false }`;
+    if (typeof options !== "object" || options === null) throw new TypeError(taken);
+    for (const key in options) {
+      if (key !== "utc") throw new TypeError(`${name} has no option ${JSON.stringify(key)}: ${taken}`);
     }
+    if (options.utc !== undefined && typeof options.utc !== "boolean") throw new TypeError(taken);
     return options.utc === true;
   };
   const timeOf = (date) => {
