@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,8 +53,10 @@ int Run(Flow flow, Arguments arguments, std::string_view input) {
   return outcome.status;
 }
 
-// The numbers of the last value of the library (stardate_fields).
-double lastFields[5];
+// The numbers of the last value of the library (stardate_fields): at most
+// a date and time's reading, its seven fields and their other reading,
+// the notes and whether there is another.
+double lastFields[16];
 
 // A whole JavaScript number as an int: one beyond an int's range becomes
 // the int nearest it, which every range refuses too.
@@ -106,6 +109,35 @@ size_t Written(std::to_chars_result written) {
 
 CivilTime CivilTimeFrom(double year, double month, double day, double hour, double minute) {
   return {Status::Ok, Whole(year), Whole(month), Whole(day), Whole(hour), Whole(minute)};
+}
+
+// The refusal of the last real time or reading, whose texts the fields
+// point at.
+Refusal lastRefusal;
+
+double Address(std::string_view text) {
+  return static_cast<double>(reinterpret_cast<uintptr_t>(text.data()));
+}
+
+int Refused(Status status, Field field, size_t index, std::string_view message) {
+  const std::string_view name = FieldName(field);
+  const double fields[] = {Address(name), static_cast<double>(name.size()),
+                           static_cast<double>(index), Address(message),
+                           static_cast<double>(message.size())};
+  std::copy(std::begin(fields), std::end(fields), lastFields);
+  return static_cast<int>(status);
+}
+
+int Refused(const Refusal& refusal) {
+  lastRefusal = refusal;
+  return Refused(lastRefusal.status, lastRefusal.field, lastRefusal.index, lastRefusal.message());
+}
+
+// A real time's seven fields from `at`.
+void Fields(const DateTime& time, double* at) {
+  const int fields[] = {time.year,   time.month,  time.day,        time.hour,
+                        time.minute, time.second, time.millisecond};
+  std::copy(std::begin(fields), std::end(fields), at);
 }
 
 int64_t clockTime = 0;
@@ -232,6 +264,75 @@ int stardate_time_of_text(const char* text, size_t size) {
   return TimeFields(StarDateOfYearPart(static_cast<Year>(star->year), star->yearPart));
 }
 
+int stardate_star_date_of_date_time(double year, double month, double day, double hour,
+                                    double minute, double second, double millisecond) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  const DateTime time{Status::Ok,  Whole(year),   Whole(month),  Whole(day),
+                      Whole(hour), Whole(minute), Whole(second), Whole(millisecond)};
+  const StarDateValue value = StarDateOf(time);
+  // Check says why, as StarDateOf refuses what Check refuses.
+  return value.status == Status::Ok ? Fields(value) : Refused(Check(time));
+}
+
+int stardate_date_time_of(double starDate) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  const DateTime time = DateTimeOf(starDate);
+  if (time.status != Status::Ok) {
+    return Refused(time.status, Field::StarDate, 0, StatusMessage(time.status));
+  }
+  Fields(time, lastFields);
+  return 0;
+}
+
+int stardate_parse_date_time(const char* text, size_t size) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  const DateTimeReading reading = ParseDateTime(std::string_view(text, size));
+  if (reading.time.status != Status::Ok) return Refused(reading.refusal);
+  Fields(reading.time, lastFields);
+  lastFields[7] = static_cast<double>(reading.notes);
+  lastFields[8] = Has(reading.notes, Note::Ambiguous) ? 1.0 : 0.0;
+  Fields(reading.other, lastFields + 9);
+  return 0;
+}
+
+int stardate_parse_time(const char* text, size_t size) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  const TimeReading reading = ParseTime(std::string_view(text, size));
+  if (reading.status != Status::Ok) return Refused(reading.refusal);
+  const int fields[] = {reading.hour, reading.minute, reading.second, reading.millisecond};
+  std::copy(std::begin(fields), std::end(fields), lastFields);
+  lastFields[4] = static_cast<double>(reading.notes);
+  return 0;
+}
+
+int stardate_parse_star_date(const char* text, size_t size) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  const StarDateReading reading = ParseStarDate(std::string_view(text, size));
+  if (reading.star.status != Status::Ok) return Refused(reading.refusal);
+  lastFields[3] = static_cast<double>(reading.notes);
+  return Fields(reading.star);
+}
+
+unsigned stardate_note(size_t index) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  if (index >= std::size(AllNotes)) return 0;
+  const Note note = AllNotes[index];
+  const std::string_view name = NoteName(note);
+  const std::string_view message = NoteMessage(note);
+  const double fields[] = {Address(name), static_cast<double>(name.size()), Address(message),
+                           static_cast<double>(message.size())};
+  std::copy(std::begin(fields), std::end(fields), lastFields);
+  return static_cast<unsigned>(note);
+}
+
+size_t stardate_field_name(int field) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  if (field < 0 || field > static_cast<int>(Field::StarDate)) return 0;
+  const std::string_view name = FieldName(static_cast<Field>(field));
+  lastFields[0] = Address(name);
+  return name.size();
+}
+
 const double* stardate_fields() { return stardate::lastFields; }
 
 size_t stardate_star_date_text(double year, double part, double value) {
@@ -248,7 +349,7 @@ size_t stardate_sentence(double year, double month, double day, double hour, dou
 
 size_t stardate_status_message(int status) {
   const std::string_view message = stardate::StatusMessage(static_cast<stardate::Status>(status));
-  stardate::lastFields[0] = static_cast<double>(reinterpret_cast<uintptr_t>(message.data()));
+  stardate::lastFields[0] = stardate::Address(message);
   return message.size();
 }
 

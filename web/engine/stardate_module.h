@@ -78,6 +78,53 @@ int stardate_normalized(double year, double month, double day, double hour, doub
 int stardate_time_of(double starDate);
 int stardate_time_of_text(const char* text, size_t size);
 
+// The real times and the readers (stardate/stardate.h: DateTime and
+// below). After a refusal of one of these, fields {FieldName's address,
+// its size, the index where the text stopped making sense (a byte offset
+// in the text given, 0 for fields), the message's address, its size}: the
+// Refusal's, or for DateTimeOf, which has none, the star date's and
+// StatusMessage's. The texts stay until the next call.
+//
+// StarDateOf(const DateTime&) of a time given field by field (each as
+// stardate_star_date_of takes it): fields as stardate_star_date_of's; a
+// refusal is Check's.
+//   stardate_star_date_of_date_time(1996, 4, 11, 21, 30, 0, 0) -> 0, {1996, 278.403..., ...}
+//   stardate_star_date_of_date_time(1985, 2, 30, 0, 0, 0, 0) -> 12 (NoSuchDay),
+//   {"day", 0, "February 1985 has 28 days"}
+int stardate_star_date_of_date_time(double year, double month, double day, double hour,
+                                    double minute, double second, double millisecond);
+
+// DateTimeOf: fields {year, month, day, hour, minute, second, millisecond}.
+//   stardate_date_time_of(41153.7) -> 0, {2364, 2, 26, 6, 6, 2, 880}
+//   stardate_date_time_of(3.1e7) -> 207 (OutOfRange),
+//   {"starDate", 0, "Star date out of range."}
+int stardate_date_time_of(double starDate);
+
+// The readers, of `size` bytes of UTF-8. ParseDateTime: fields {year,
+// month, day, hour, minute, second, millisecond, notes (the bits of
+// Notes), 1 when `other` is another reading (Note::Ambiguous) and 0 when
+// it is the same, then `other`'s seven}.
+//   stardate_parse_date_time("03.07.1985", 10) -> 0, {1985, 3, 7, 0, 0, 0, 0, notes, 1,
+//                                                    1985, 7, 3, 0, 0, 0, 0}
+int stardate_parse_date_time(const char* text, size_t size);
+// ParseTime: fields {hour, minute, second, millisecond, notes}.
+//   stardate_parse_time("9:30 pm", 7) -> 0, {21, 30, 0, 0, 0}
+int stardate_parse_time(const char* text, size_t size);
+// ParseStarDate: fields {year, part, value, notes}.
+//   stardate_parse_star_date("-327,277.44", 11) -> 0, {1996, 277.44, -326722.56, TemvoForm}
+int stardate_parse_star_date(const char* text, size_t size);
+
+// The notes, in the order of AllNotes: the bit of the note at `index`, 0
+// past the last; fields {NoteName's address, its size, NoteMessage's
+// address, its size}.
+//   stardate_note(0) -> 1 (TwoDigitYear), {"two-digit-year", 14, "The year was written...", ...}
+unsigned stardate_note(size_t index);
+
+// FieldName of the field numbered `field`, from Field::None (0) to
+// Field::StarDate: returns its size, fields {its address}; 0 past them.
+//   stardate_field_name(11) -> 8, "starDate"
+size_t stardate_field_name(int field);
+
 const double* stardate_fields();
 
 // The texts, in ASCII, written at stardate_text(): each returns the size,
