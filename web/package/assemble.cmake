@@ -3,23 +3,40 @@
 # WebAssembly as base64 decoded inside, the package's values
 # (stardate_values.js) with the refusals of the library's Status, between
 # the package's head and the tail of each kind of module; and the types of
-# both from index.d.ts.in, with the same refusals.
+# both from index.d.ts.in, with the same refusals and the names of the
+# library's fields and notes, which the engine itself gives under node
+# (engine_names.cjs).
 #   cmake -DENGINE=engine.js -DENGINE_PARTS=engine_parts.cmake -DSTATUS_HEADER=stardate/stardate.h
-#         -DESM=stardate.mjs -DCJS=stardate.cjs -DTYPES=index.d.ts -DCJS_TYPES=index.d.cts -P assemble.cmake
+#         -DNODE=node -DESM=stardate.mjs -DCJS=stardate.cjs -DTYPES=index.d.ts
+#         -DCJS_TYPES=index.d.cts -P assemble.cmake
 cmake_policy(SET CMP0054 NEW)
 cmake_policy(SET CMP0057 NEW)
 include("${ENGINE_PARTS}")
 
+# The names of the fields and the notes, as JSON lists.
+execute_process(COMMAND "${NODE}" "${CMAKE_CURRENT_LIST_DIR}/engine_names.cjs" "${ENGINE}"
+                OUTPUT_VARIABLE names COMMAND_ERROR_IS_FATAL ANY)
+foreach(kind fields notes)
+  set(${kind} "")
+  string(JSON count LENGTH "${names}" ${kind})
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name GET "${names}" ${kind} ${i})
+    list(APPEND ${kind} "${name}")
+  endforeach()
+endforeach()
+
 # The refusals, from the enumerators of Status (`  BadMonth = 3,  // ...`):
 # each status with its code, the enumerator's name, and the field it is
-# about: a BadMonth's "month"; the star date's for the others (kalup's).
+# about, the one whose name the code holds (the longest: NotAStarDate's
+# is "starDate", not "date"): a BadMonth's "month", a YearOutOfRange's
+# "year"; the star date's for a code that holds none (kalup's OutOfRange).
 file(READ "${STATUS_HEADER}" header)
 string(REGEX MATCH "enum class Status : int {[^}]*}" enumeration "${header}")
 string(REGEX MATCHALL "\n  [A-Za-z]+ = [0-9]+," enumerators "${enumeration}")
 set(statuses "")
 set(status_numbers "")
 set(status_codes "")
-set(status_fields "")
 foreach(enumerator IN LISTS enumerators)
   string(REGEX MATCH "([A-Za-z]+) = ([0-9]+)" _ "${enumerator}")
   set(code "${CMAKE_MATCH_1}")
@@ -27,18 +44,22 @@ foreach(enumerator IN LISTS enumerators)
   if(number EQUAL 0)
     continue()
   endif()
-  if(code MATCHES "^Bad(.)(.*)$")
-    string(TOLOWER "${CMAKE_MATCH_1}" first)
-    set(field "${first}${CMAKE_MATCH_2}")
-  else()
-    set(field "starDate")
-  endif()
+  set(field "starDate")
+  set(longest 0)
+  foreach(name IN LISTS fields)
+    string(SUBSTRING "${name}" 0 1 first)
+    string(TOUPPER "${first}" first)
+    string(SUBSTRING "${name}" 1 -1 rest)
+    string(FIND "${code}" "${first}${rest}" at)
+    string(LENGTH "${name}" length)
+    if(at GREATER_EQUAL 0 AND length GREATER longest)
+      set(field "${name}")
+      set(longest ${length})
+    endif()
+  endforeach()
   string(APPEND statuses "  ${number}: [\"${code}\", \"${field}\"],\n")
   list(APPEND status_numbers "${number}")
   list(APPEND status_codes "\"${code}\"")
-  if(NOT "\"${field}\"" IN_LIST status_fields)
-    list(APPEND status_fields "\"${field}\"")
-  endif()
 endforeach()
 list(LENGTH status_numbers count)
 if(count LESS 2)
@@ -71,6 +92,9 @@ file(WRITE "${CJS}" "\"use strict\";\n${head}${body}\n${cjs_tail}")
 
 list(JOIN status_numbers " | " STATUS_NUMBERS)
 list(JOIN status_codes " | " STATUS_CODES)
-list(JOIN status_fields " | " STATUS_FIELDS)
+list(TRANSFORM fields REPLACE "(.+)" "\"\\1\"")
+list(JOIN fields " | " FIELD_NAMES)
+list(TRANSFORM notes REPLACE "(.+)" "\"\\1\"")
+list(JOIN notes " | " NOTE_NAMES)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/index.d.ts.in" "${TYPES}" @ONLY)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/index.d.ts.in" "${CJS_TYPES}" @ONLY)

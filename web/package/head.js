@@ -9,6 +9,15 @@
 //   starDateOf(new Date());           // the exact star date of now, on the local clock
 //   toDate(41153.7, { utc: true });   // 2364-02-26T06:06:02.880Z
 //
+// the library's real times, strict and to the millisecond, and its readers
+// of what people type, each saying what it assumed:
+//
+//   starDateOf({ year: 1996, month: 4, day: 11, hour: 21, minute: 30 });
+//   dateTimeOf(41153.7);              // { ..., hour: 6, minute: 6, second: 2, millisecond: 880 }
+//   parseDateTime("03.07.1985");      // March 7, notes ["ambiguous", "time-assumed"], other July 3
+//   parseTime("9 pm"); parseStarDate("Captain's log, stardate 41153.7.");
+//   noteMessage("ambiguous");         // the library's words for a note
+//
 // and the programs themselves, each returning { output, status }: what it
 // prints, with LF line ends, and its exit status:
 //
@@ -16,6 +25,8 @@
 //   kalup("41153.7");                    // { output: "...at 6:06 o'clock.\n", status: 0 }
 //   temvoNow(date);                      // temvo c at that Date, on the local clock
 //
-// A refused value throws a StarDateError with the program's status and
-// message; a value of the wrong type, a TypeError.
+// A refused value throws a StarDateError (a RangeError) with the status,
+// the message, the field and, for a text, the index where it stopped
+// making sense; a value of the wrong type, a TypeError. Every result is
+// frozen.
 

@@ -6,18 +6,20 @@
 // library's Status: each refusal's status with its code and the field it
 // is about, e.g. 3: ["BadMonth", "month"].
 
-// A value the library refuses, with the program's exit status and its
-// message, the name of the library's Status and the field refused:
+// A value the library refuses, with its status and message, the name of
+// the library's Status, the field refused (the status's own unless the
+// library names another) and where in a text it stopped making sense:
 // new StarDateError(3, "First number out of range for a MONTH value.")
-// has code "BadMonth" and field "month".
-class StarDateError extends Error {
-  constructor(status, message) {
+// has code "BadMonth", field "month" and index 0.
+class StarDateError extends RangeError {
+  constructor(status, message, field = undefined, index = 0) {
     super(message);
-    const [code, field] = stardateStatuses[status] ?? [undefined, undefined];
+    const [code, statusField] = stardateStatuses[status] ?? [undefined, undefined];
     this.name = "StarDateError";
     this.status = status;
     this.code = code;
-    this.field = field;
+    this.field = field ?? statusField;
+    this.index = index;
   }
 }
 
@@ -36,10 +38,47 @@ function StardateValues(engine) {
     if (bytes === null || bytes.buffer !== engine.HEAPU8.buffer) bytes = Buffer.from(engine.HEAPU8.buffer);
     return bytes.latin1Slice(at, at + size);
   };
+  const utf8 = (at, size) => decoder.decode(engine.HEAPU8.subarray(at, at + size));
   const refusal = (status) => {
     const size = engine._stardate_status_message(status);
     return new StarDateError(status, ascii(engine.HEAPF64[fieldsAt], size));
   };
+  // The index in `text` of the UTF-16 unit that begins the character its
+  // UTF-8 byte `offset` lies in (text.length past its end), its bytes as
+  // textIn wrote them: a lone surrogate as U+FFFD's three.
+  const unitAt = (text, offset) => {
+    let bytes = 0;
+    for (let i = 0; i < text.length; i++) {
+      const c = text.charCodeAt(i);
+      const pair = c >= 0xd800 && c <= 0xdbff && (text.charCodeAt(i + 1) & 0xfc00) === 0xdc00;
+      bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : pair ? 4 : 3;
+      if (bytes > offset) return i;
+      if (pair) i++;
+    }
+    return text.length;
+  };
+  // The refusal of a real time or a reading, as the engine wrote it
+  // (stardate_module.h): the field, the index, the plain message; the
+  // index in `text`'s own units when a text was read.
+  const refused = (status, text) => {
+    const heap = engine.HEAPF64;
+    const field = ascii(heap[fieldsAt], heap[fieldsAt + 1]);
+    const offset = heap[fieldsAt + 2];
+    const message = utf8(heap[fieldsAt + 3], heap[fieldsAt + 4]);
+    return new StarDateError(status, message, field, text === undefined ? offset : unitAt(text, offset));
+  };
+
+  // The notes as the library names them, in its order, with their words;
+  // a reading's notes are one frozen list for each set of them, made once.
+  const notes = [];
+  for (let index = 0, bit; (bit = engine._stardate_note(index)) !== 0; index++) {
+    const heap = engine.HEAPF64;
+    notes.push([bit, utf8(heap[fieldsAt], heap[fieldsAt + 1]), utf8(heap[fieldsAt + 2], heap[fieldsAt + 3])]);
+  }
+  const noteWords = new Map(notes.map(([, name, words]) => [name, words]));
+  const noteLists = [];
+  const notesOf = (bits) => noteLists[bits] ??
+    (noteLists[bits] = Object.freeze(notes.filter(([bit]) => (bits & bit) !== 0).map(([, name]) => name)));
   // A text the writer refuses is of fields that no conversion gave.
   const written = (size, what) => {
     if (size === 0) throw new RangeError(`no ${what} for these fields: they are none the library gives`);
@@ -74,11 +113,20 @@ function StardateValues(engine) {
         "sentence");
     }
   }
+  class StarDateReading extends StarDate {
+    constructor(year, part, value, notes) {
+      super(year, part, value);
+      this.notes = notes;
+    }
+  }
   const starDate = (status) => {
     if (status !== 0) throw refusal(status);
     const heap = engine.HEAPF64;
     return Object.freeze(new StarDate(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2]));
   };
+  // A real time's seven fields, from the engine's fields at `at`.
+  const realTime = (heap, at) => Object.freeze({ year: heap[at], month: heap[at + 1], day: heap[at + 2],
+    hour: heap[at + 3], minute: heap[at + 4], second: heap[at + 5], millisecond: heap[at + 6] });
   const dateTime = (status) => {
     if (status !== 0) throw refusal(status);
     const heap = engine.HEAPF64;
@@ -117,6 +165,14 @@ function StardateValues(engine) {
       throw new TypeError(`${name} must be a whole number, not ${typeof value === "number" ? value : kind(value)}`);
     }
     return value;
+  };
+  const optionalWhole = (name, value) => (value === undefined ? 0 : whole(name, value));
+  // A text for a reader, with nothing after it: a reader takes no options.
+  const readerText = (name, text, more) => {
+    if (typeof text !== "string" || more !== undefined) {
+      throw new TypeError(`${name} takes one text, not ${more !== undefined ? "more" : kind(text)}`);
+    }
+    return textIn(text);
   };
   const starDateNumber = (name, value) => {
     if (typeof value !== "number" || Number.isNaN(value)) {
@@ -179,8 +235,18 @@ function StardateValues(engine) {
         whole("day", date.day), whole("hour", date.hour)));
     },
     // The exact star date of an instant, a Date or milliseconds since
-    // 1970, on the local clock or in UTC.
+    // 1970, on the local clock or in UTC; or of a real time given field by
+    // field, strictly.
     starDateOf(time, options) {
+      if (typeof time === "object" && time !== null && !(time instanceof Date)) {
+        if (options !== undefined) throw new TypeError("starDateOf takes options with a Date or milliseconds, not with fields");
+        const status = engine._stardate_star_date_of_date_time(whole("year", time.year), whole("month", time.month),
+          whole("day", time.day), whole("hour", time.hour), optionalWhole("minute", time.minute),
+          optionalWhole("second", time.second), optionalWhole("millisecond", time.millisecond));
+        if (status !== 0) throw refused(status);
+        const heap = engine.HEAPF64;
+        return Object.freeze(new StarDate(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2]));
+      }
       const utc = inUtc("starDateOf", options);
       let date = time;
       if (!(time instanceof Date)) {
@@ -219,6 +285,56 @@ function StardateValues(engine) {
       }
       if (status !== 0) throw refusal(status);
       return onClock(engine.HEAPF64[fieldsAt], utc);
+    },
+    // The real time of a star date, to the millisecond.
+    dateTimeOf(starDate) {
+      if (typeof starDate !== "number" || Number.isNaN(starDate)) {
+        throw new TypeError(`dateTimeOf takes a number, not ${kind(starDate)}`);
+      }
+      const status = engine._stardate_date_time_of(starDate);
+      if (status !== 0) throw refused(status);
+      return realTime(engine.HEAPF64, fieldsAt);
+    },
+    // A date and time as people write it, with what was assumed.
+    parseDateTime(text, more) {
+      const length = readerText("parseDateTime", text, more);
+      const status = engine._stardate_parse_date_time(scratch, length);
+      if (status !== 0) throw refused(status, text);
+      const heap = engine.HEAPF64;
+      const [year, month, day, hour] = [heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2], heap[fieldsAt + 3]];
+      const [minute, second, millisecond] = [heap[fieldsAt + 4], heap[fieldsAt + 5], heap[fieldsAt + 6]];
+      const notes = notesOf(heap[fieldsAt + 7]);
+      // `other` only when it is another reading.
+      return Object.freeze(heap[fieldsAt + 8] === 0
+        ? { year, month, day, hour, minute, second, millisecond, notes }
+        : { year, month, day, hour, minute, second, millisecond, notes, other: realTime(heap, fieldsAt + 9) });
+    },
+    // A time of day, for an hour field.
+    parseTime(text, more) {
+      const length = readerText("parseTime", text, more);
+      const status = engine._stardate_parse_time(scratch, length);
+      if (status !== 0) throw refused(status, text);
+      const heap = engine.HEAPF64;
+      return Object.freeze({ hour: heap[fieldsAt], minute: heap[fieldsAt + 1], second: heap[fieldsAt + 2],
+        millisecond: heap[fieldsAt + 3], notes: notesOf(heap[fieldsAt + 4]) });
+    },
+    // A star date as people write and paste it.
+    parseStarDate(text, more) {
+      const length = readerText("parseStarDate", text, more);
+      const status = engine._stardate_parse_star_date(scratch, length);
+      if (status !== 0) throw refused(status, text);
+      const heap = engine.HEAPF64;
+      return Object.freeze(new StarDateReading(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2],
+        notesOf(heap[fieldsAt + 3])));
+    },
+    // What a note says, in the library's plain words.
+    noteMessage(name) {
+      const words = noteWords.get(name);
+      if (words === undefined) {
+        throw new TypeError(`noteMessage takes a note's name (${[...noteWords.keys()].join(", ")}), not ${
+          typeof name === "string" ? JSON.stringify(name) : kind(name)}`);
+      }
+      return words;
     },
     // A date and time as a real clock time: minute 60 carried into the next
     // hour, a day past its month's end into the next month.

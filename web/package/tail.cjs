@@ -19,5 +19,10 @@ module.exports = {
   toDateTime: values.toDateTime,
   toDate: values.toDate,
   normalized: values.normalized,
+  dateTimeOf: values.dateTimeOf,
+  parseDateTime: values.parseDateTime,
+  parseTime: values.parseTime,
+  parseStarDate: values.parseStarDate,
+  noteMessage: values.noteMessage,
   StarDateError,
 };

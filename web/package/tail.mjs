@@ -4,5 +4,6 @@ const engine = await StardateEngine({ wasmBinary: stardateWasm });
 const runs = StardateRuns(engine);
 const values = StardateValues(engine);
 export const { temvo, kalup, temvoNow } = runs;
-export const { toStarDate, starDateOf, toDateTime, toDate, normalized } = values;
+export const { toStarDate, starDateOf, toDateTime, toDate, normalized, dateTimeOf, parseDateTime, parseTime,
+  parseStarDate, noteMessage } = values;
 export { StarDateError };
