@@ -1,16 +1,18 @@
 // Fuzzes the engine's C functions (stardate_module.h), built natively, as
 // a hostile page would call them: argument buffers whose lengths lie, NULs
 // and empty texts, any double for the clock and the conversions (NaN, the
-// infinities, every int64). Each call is held to the same run or
-// conversion made directly: the flows in memory with the arguments read
-// here from the buffer, and the library (stardate/stardate.h,
-// stardate/chrono.h). The input:
-// a byte choosing the call, then its bytes.
+// infinities, every int64), any bytes for the readers. Each call is held
+// to the same run, conversion or reading made directly: the flows in
+// memory with the arguments read here from the buffer, and the library
+// (stardate/stardate.h, stardate/chrono.h), its refusals' fields, indexes
+// and words among them. The input: a byte choosing the call, then its
+// bytes.
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +128,45 @@ void CheckTime(int status, double starDate, std::string_view what) {
                  "the library's instant", what);
 }
 
+std::string_view TextAt(const double* address, const double* size) {
+  return {Address(*address), static_cast<size_t>(*size)};
+}
+
+// A refusal of a real time or a reading as the module gives it: the
+// field's name, the index and the words, each as the library gave them.
+void CheckRefusal(int status, const Refusal& want, std::string_view what) {
+  const double* f = stardate_fields();
+  CheckInvariant(status == static_cast<int>(want.status) && want.status != Status::Ok &&
+                     TextAt(f, f + 1) == FieldName(want.field) &&
+                     f[2] == static_cast<double>(want.index) &&
+                     TextAt(f + 3, f + 4) == want.message(),
+                 "the library's refusal", what);
+}
+
+// A real time's seven fields as the module gives them from `f`.
+bool SameTime(const double* f, const DateTime& t) {
+  return f[0] == t.year && f[1] == t.month && f[2] == t.day && f[3] == t.hour && f[4] == t.minute &&
+         f[5] == t.second && f[6] == t.millisecond;
+}
+
+// The seven fields of a DateTime from the bytes: any doubles, or, when the
+// first byte is odd, numbers of two bytes each (-32768..32767), which reach
+// the years, days and hours a real time has.
+void TimeFields(std::string_view bytes, double (&d)[7]) {
+  const bool small = !bytes.empty() && (bytes[0] & 1) != 0;
+  if (!bytes.empty()) bytes.remove_prefix(1);
+  for (size_t i = 0; i < 7; ++i) {
+    if (!small) {
+      d[i] = DoubleOf(bytes.substr(std::min(bytes.size(), 8 * i)));
+      continue;
+    }
+    const auto byte = [&](size_t at) {
+      return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0U;
+    };
+    d[i] = static_cast<int16_t>(static_cast<uint16_t>(byte(2 * i) | byte(2 * i + 1) << 8));
+  }
+}
+
 int64_t givenClock = 0;
 int64_t ReadGivenClock() { return givenClock; }
 int TemvoAtGivenClock(Arguments arguments, Console& console) {
@@ -152,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
   // The buffers are copied so that the sanitizer sees their true ends.
   const std::string copy(bytes);
-  switch (data[0] % 8) {
+  switch (data[0] % 16) {
     case 0: {  // temvo: arguments, then after the first "\n\n" the input
       const size_t split = copy.find("\n\n");
       const std::string arguments = copy.substr(0, split);
@@ -233,6 +274,99 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          WrittenHere(CivilTime{Status::Ok, Whole(d[0]), Whole(d[1]), Whole(d[2]),
                                                Whole(d[3]), Whole(d[4])}),
                      "the library's sentence of any fields", copy);
+      break;
+    }
+    case 8: {  // StarDateOf of a DateTime of any seven numbers, and Check's refusal
+      double d[7];
+      TimeFields(bytes, d);
+      const DateTime time{Status::Ok,  Whole(d[0]), Whole(d[1]), Whole(d[2]),
+                          Whole(d[3]), Whole(d[4]), Whole(d[5]), Whole(d[6])};
+      const StarDateValue want = StarDateOf(time);
+      const int status = stardate_star_date_of_date_time(d[0], d[1], d[2], d[3], d[4], d[5], d[6]);
+      if (want.status == Status::Ok) {
+        CheckStarDate(status, want, copy);
+      } else {
+        CheckRefusal(status, Check(time), copy);
+      }
+      break;
+    }
+    case 9: {  // DateTimeOf any double; its refusal is the star date's, in StatusMessage's words
+      const double starDate = DoubleOf(bytes);
+      const DateTime want = DateTimeOf(starDate);
+      const int status = stardate_date_time_of(starDate);
+      if (want.status == Status::Ok) {
+        CheckInvariant(status == 0 && SameTime(stardate_fields(), want), "the library's real time",
+                       std::to_string(starDate));
+      } else {
+        Refusal refusal;
+        refusal.status = want.status;
+        refusal.field = Field::StarDate;
+        const std::string_view words = StatusMessage(want.status);
+        refusal.size = words.copy(refusal.text, sizeof refusal.text);
+        CheckRefusal(status, refusal, std::to_string(starDate));
+      }
+      break;
+    }
+    case 10: {
+      const DateTimeReading want = ParseDateTime(copy);
+      const int status = stardate_parse_date_time(copy.data(), copy.size());
+      if (want.time.status != Status::Ok) {
+        CheckRefusal(status, want.refusal, copy);
+        break;
+      }
+      const double* f = stardate_fields();
+      const bool another = Has(want.notes, Note::Ambiguous);
+      CheckInvariant(status == 0 && SameTime(f, want.time) && f[7] == want.notes &&
+                         f[8] == (another ? 1 : 0) && SameTime(f + 9, want.other),
+                     "the library's reading of a date and time", copy);
+      break;
+    }
+    case 11: {
+      const TimeReading want = ParseTime(copy);
+      const int status = stardate_parse_time(copy.data(), copy.size());
+      if (want.status != Status::Ok) {
+        CheckRefusal(status, want.refusal, copy);
+        break;
+      }
+      const double* f = stardate_fields();
+      CheckInvariant(status == 0 && f[0] == want.hour && f[1] == want.minute &&
+                         f[2] == want.second && f[3] == want.millisecond && f[4] == want.notes,
+                     "the library's reading of a time", copy);
+      break;
+    }
+    case 12: {
+      const StarDateReading want = ParseStarDate(copy);
+      const int status = stardate_parse_star_date(copy.data(), copy.size());
+      if (want.star.status != Status::Ok) {
+        CheckRefusal(status, want.refusal, copy);
+        break;
+      }
+      CheckInvariant(stardate_fields()[3] == want.notes, "the library's notes of a star date",
+                     copy);
+      CheckStarDate(status, want.star, copy);
+      break;
+    }
+    case 13: {  // the names of a note and of a field, by any index
+      const size_t index = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+      const unsigned bit = stardate_note(index);
+      if (index >= std::size(AllNotes)) {
+        CheckInvariant(bit == 0, "no note past the last", copy);
+      } else {
+        const Note note = AllNotes[index];
+        const double* f = stardate_fields();
+        CheckInvariant(bit == static_cast<unsigned>(note) && TextAt(f, f + 1) == NoteName(note) &&
+                           TextAt(f + 2, f + 3) == NoteMessage(note),
+                       "the library's note", copy);
+      }
+      const int field = static_cast<signed char>(index);
+      const size_t named = stardate_field_name(field);
+      if (field < 0 || field > static_cast<int>(Field::StarDate)) {
+        CheckInvariant(named == 0, "no field past the last", copy);
+      } else {
+        const double length = static_cast<double>(named);
+        CheckInvariant(TextAt(stardate_fields(), &length) == FieldName(static_cast<Field>(field)),
+                       "the library's field name", copy);
+      }
       break;
     }
     default: {
