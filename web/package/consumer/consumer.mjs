@@ -3,11 +3,12 @@
 // Ends 1 at the first thing that is not so.
 import assert from "node:assert/strict";
 import * as all from "temvo-kalup";
-import { StarDateError, kalup, normalized, starDateOf, temvo, temvoNow, toDate, toDateTime, toStarDate }
-  from "temvo-kalup";
+import { StarDateError, dateTimeOf, kalup, normalized, noteMessage, parseDateTime, parseStarDate, parseTime,
+  starDateOf, temvo, temvoNow, toDate, toDateTime, toStarDate } from "temvo-kalup";
 
-assert.deepEqual(Object.keys(all).sort(), ["StarDateError", "kalup", "normalized", "starDateOf", "temvo",
-  "temvoNow", "toDate", "toDateTime", "toStarDate"]);
+assert.deepEqual(Object.keys(all).sort(), ["StarDateError", "dateTimeOf", "kalup", "normalized", "noteMessage",
+  "parseDateTime", "parseStarDate", "parseTime", "starDateOf", "temvo", "temvoNow", "toDate", "toDateTime",
+  "toStarDate"]);
 const s = toStarDate({ year: 1996, month: 4, day: 11, hour: 13 });
 assert.equal(s.text, "-327,277.44");
 assert.equal(s.year, 1996);
@@ -35,6 +36,21 @@ assert.equal(toStarDate(date).text, /Star date = (\S+)/.exec(temvoNow(date).outp
 assert.equal(typeof starDateOf(Date.now()).value, "number");
 assert.equal(toDate(41153.7, { utc: true }).toISOString(), "2364-02-26T06:06:02.880Z");
 assert.equal(toDate("-327,277.44", { utc: true }).toISOString(), "1996-04-11T13:01:58.656Z");
+
+// The real times and the readers.
+assert.equal(starDateOf({ year: 1996, month: 4, day: 11, hour: 13 }).value, s.value);
+assert.deepEqual({ ...dateTimeOf(41153.7) },
+  { year: 2364, month: 2, day: 26, hour: 6, minute: 6, second: 2, millisecond: 880 });
+const read = parseDateTime("03.07.1985");
+assert.deepEqual([read.year, read.month, read.day, read.other.month, read.other.day], [1985, 3, 7, 7, 3]);
+assert.ok(read.notes.includes("ambiguous") && Object.isFrozen(read) && Object.isFrozen(read.notes));
+for (const note of read.notes) assert.equal(typeof noteMessage(note), "string");
+assert.deepEqual({ ...parseTime("9:30 pm"), notes: [] }, { hour: 21, minute: 30, second: 0, millisecond: 0, notes: [] });
+const star = parseStarDate("-327,277.44");
+assert.deepEqual([star.text, star.notes], ["-327,277.44", ["temvo-form"]]);
+assert.throws(() => parseDateTime("2-30-1985"), (e) => e instanceof StarDateError && e instanceof RangeError &&
+  e.code === "NoSuchDay" && e.field === "day" && e.message === "February 1985 has 28 days");
+assert.throws(() => starDateOf(date, { UTC: true }), (e) => e instanceof TypeError && e.message.includes("UTC"));
 
 assert.equal(temvo(["4-11-1996", "13"]).status, 0);
 assert.match(kalup("41153.7").output, /Star date 41153\.7 is February 26, 2364, at 6:06 o'clock\.\n$/);
