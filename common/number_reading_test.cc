@@ -203,13 +203,16 @@ TEST(ReadRealNumber, AFarNonzeroDigitTakesAHalfwayTextUp) {
     const std::string halfway = HalfwayAbove(below);
     ASSERT_EQ(std::strtod(halfway.c_str(), nullptr), below) << halfway << " ties to even";
     ASSERT_EQ(std::strtod((halfway + "1").c_str(), nullptr), above) << halfway;
+    const std::string tie = halfway + Zeros;
+    const std::string lastDigit = tie + "1";
+    const std::string zerosAfter = lastDigit + Zeros;
     for (const char* exponent : {"", "e0", "e$0"}) {
-      EXPECT_EQ(ReadRealNumber(halfway + exponent).value, below) << halfway << exponent;
-      EXPECT_EQ(ReadRealNumber(halfway + Zeros + exponent).value, below) << halfway << exponent;
-      EXPECT_EQ(ReadRealNumber(halfway + Zeros + "1" + Zeros + exponent).value, above)
-          << halfway << exponent;
-      EXPECT_EQ(ReadRealNumber(halfway + Zeros + "1" + exponent).value, above)
-          << halfway << exponent;
+      for (const std::string* text : {&halfway, &tie}) {
+        EXPECT_EQ(ReadRealNumber(*text + exponent).value, below) << *text << exponent;
+      }
+      for (const std::string* text : {&lastDigit, &zerosAfter}) {
+        EXPECT_EQ(ReadRealNumber(*text + exponent).value, above) << *text << exponent;
+      }
     }
   }
 }
