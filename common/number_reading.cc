@@ -77,8 +77,9 @@ NumberReading<T> Failed(size_t index) {
 enum class Conversion { Exact, TooSmall, TooLarge };
 
 // A double's correctly rounded value rests on at most its first 768
-// significant digits (the longest exact halfway point between two doubles
-// has 767) and on whether any digit after them is nonzero. So a decimal
+// significant digits (the longest exact halfway points between two doubles,
+// next to the least normal one, have 768) and on whether any digit after
+// them is nonzero. So a decimal
 // of any length is kept as its first KeptDigits significant digits, a
 // last "1" standing for every later digit when one of them is nonzero,
 // and its exponent: a few hundred bytes, for a text of 100,000 digits too.

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace stardate {
 
@@ -152,6 +156,64 @@ TEST(ReadRealNumber, DecimalsExponentsAndWhereItFails) {
     const auto reading = ReadRealNumber(c.text);
     EXPECT_EQ(reading.value, c.value) << '"' << c.text << '"';
     EXPECT_EQ(reading.position, c.position) << '"' << c.text << '"';
+  }
+}
+
+// The exact decimal of the point halfway between `below` and the next
+// double up, as digits, a "." and digits. `below` is m * 2^(1 - k) with m
+// of 53 bits, so the point is (2m + 1) * 2^-k: (2m + 1) * 5^k with k digits
+// after the point. For a `below` up to 2^53, where k >= 0.
+std::string HalfwayAbove(double below) {
+  int exponent = 0;
+  const double fraction = std::frexp(below, &exponent);  // below = fraction * 2^exponent
+  const auto m = static_cast<uint64_t>(std::ldexp(fraction, DBL_MANT_DIG));
+  const int k = DBL_MANT_DIG + 1 - exponent;
+  std::vector<int> digits;  // least significant first
+  for (uint64_t n = 2 * m + 1; n != 0; n /= 10) digits.push_back(static_cast<int>(n % 10));
+  for (int i = 0; i < k; ++i) {
+    int carry = 0;
+    for (int& digit : digits) {
+      const int product = digit * 5 + carry;
+      digit = product % 10;
+      carry = product / 10;
+    }
+    if (carry != 0) digits.push_back(carry);
+  }
+  digits.resize(std::max(digits.size(), static_cast<size_t>(k) + 1), 0);
+  std::string text;
+  for (size_t i = digits.size(); i-- > 0;) {
+    text += static_cast<char>('0' + digits[i]);
+    if (i == static_cast<size_t>(k)) text += '.';
+  }
+  return text;
+}
+
+// A text exactly halfway between two doubles goes to the even one, and a
+// nonzero digit after it, however far on, takes it up to the odd one. Past
+// the 800 significant digits kept for a "$" exponent, that digit is
+// remembered though only zeros follow it. The halfway points: 2^53 + 1; the
+// one that kalup's minute turns on (30 seconds into 2323, 0:00 or 0:01);
+// and one of the longest, 768 significant digits, next to the least normal
+// double.
+TEST(ReadRealNumber, AFarNonzeroDigitTakesAHalfwayTextUp) {
+  const double Evens[] = {0x1p53, 0x1.f2c07cb01f81cp-11, DBL_MIN};
+  const std::string Zeros(1000, '0');
+  for (const double below : Evens) {
+    const double above = std::nextafter(below, INFINITY);
+    const std::string halfway = HalfwayAbove(below);
+    ASSERT_EQ(std::strtod(halfway.c_str(), nullptr), below) << halfway << " ties to even";
+    ASSERT_EQ(std::strtod((halfway + "1").c_str(), nullptr), above) << halfway;
+    const std::string tie = halfway + Zeros;
+    const std::string lastDigit = tie + "1";
+    const std::string zerosAfter = lastDigit + Zeros;
+    for (const char* exponent : {"", "e0", "e$0"}) {
+      for (const std::string* text : {&halfway, &tie}) {
+        EXPECT_EQ(ReadRealNumber(*text + exponent).value, below) << *text << exponent;
+      }
+      for (const std::string* text : {&lastDigit, &zerosAfter}) {
+        EXPECT_EQ(ReadRealNumber(*text + exponent).value, above) << *text << exponent;
+      }
+    }
   }
 }
 

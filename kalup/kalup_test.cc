@@ -90,6 +90,26 @@ TEST(Kalup, MinutesThatRestOnTheLastBit) {
   });
 }
 
+// 30 seconds into 2323 falls between two doubles, one kalup shows as 0:00
+// and the next as 0:01. Typed exactly halfway it is the even one, 0:00; a
+// nonzero digit after it, past the 800 digits the reading keeps and however
+// many zeros follow, makes it the next, 0:01, with either kind of exponent.
+TEST(Kalup, ADigitFarOnDecidesAMinuteOnTheLastBit) {
+  const std::string halfway = "0.0009512937595130863490701378371028340552584268152713775634765625";
+  const std::string later = halfway + std::string(800, '0') + "1" + std::string(800, '0');
+  ExpectRuns({
+      {{halfway + "e$0"},
+       Sentence("Star date " + halfway + "e$0 is January 1, 2323, at 0:00 o'clock."),
+       0},
+      {{later + "e$0"},
+       Sentence("Star date " + later + "e$0 is January 1, 2323, at 0:01 o'clock."),
+       0},
+      {{later + "e0"},
+       Sentence("Star date " + later + "e0 is January 1, 2323, at 0:01 o'clock."),
+       0},
+  });
+}
+
 TEST(Kalup, NegativeStarDatesRoundTheYearDown) {
   ExpectRuns({
       {{"-0.5"}, Sentence("Star date -0.5 is December 31, 2322, at 19:37 o'clock."), 0},

@@ -41,9 +41,10 @@
 
 #include "stardate/stardate.h"
 
+// The calendar came to libstdc++ in its release 11 and to libc++ in 8.
 #if (defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE < 11) || \
-    (defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 7000)
-#error "<stardate/chrono.h> needs the calendar of <chrono>: libstdc++ 11 or libc++ 7 and later"
+    (defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 8000)
+#error "<stardate/chrono.h> needs the calendar of <chrono>: libstdc++ 11 or libc++ 8 and later"
 #endif
 
 namespace stardate {

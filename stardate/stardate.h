@@ -73,7 +73,7 @@ enum class Status : int {
   BadMillisecond = 15,  // the millisecond is not 0..999
   WrongWeekday = 16,    // the weekday written is not the date's
   YearOutOfRange = 17,  // an instant or a DateTime outside the years -32768..32767
-  OutOfRange = 207,     // kalup: the star date's year lies outside -32768..32767
+  OutOfRange = 207      // kalup: the star date's year lies outside -32768..32767
 };
 
 // The message the program prints for `status`, after "ERROR: (#n) - ":
@@ -250,18 +250,18 @@ struct DateTime {
 
 // What a person typed or gave, named as a form would name its field.
 enum class Field : unsigned char {
-  None,         // ""
-  Date,         // "date": the text as a whole, where no one field is at fault
-  CalendarYear, // "year"
-  Month,        // "month"
-  Day,          // "day"
-  Weekday,      // "weekday"
-  Time,         // "time": the time of day as a whole
-  Hour,         // "hour"
-  Minute,       // "minute"
-  Second,       // "second"
-  Millisecond,  // "millisecond"
-  StarDate,     // "starDate"
+  None,          // ""
+  Date,          // "date": the text as a whole, where no one field is at fault
+  CalendarYear,  // "year"
+  Month,         // "month"
+  Day,           // "day"
+  Weekday,       // "weekday"
+  Time,          // "time": the time of day as a whole
+  Hour,          // "hour"
+  Minute,        // "minute"
+  Second,        // "second"
+  Millisecond,   // "millisecond"
+  StarDate       // "starDate"
 };
 
 // The name of a field, as above: FieldName(Field::StarDate) == "starDate".
@@ -272,6 +272,13 @@ enum class Field : unsigned char {
 // refused, `field` is None and the message is "".
 //   Check(DateTime{Status::Ok, 1985, 2, 30}).message() == "February 1985 has 28 days"
 inline constexpr std::size_t RefusalTextSize = 96;
+// No order of its fields fills the 3 bytes after `field`; a caller's
+// -Wpadded (clang's -Weverything has it) is not told of them, here and on
+// the readings below.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpadded"
+#endif
 struct Refusal {
   Status status = Status::Ok;
   Field field = Field::None;
@@ -283,6 +290,9 @@ struct Refusal {
   char text[RefusalTextSize] = {};
   [[nodiscard]] std::string_view message() const noexcept { return {text, size}; }
 };
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 // Whether `time` is a real time of a star date's years, and if not why, for
 // the first field at fault in the order year, month, day, hour, minute,
@@ -325,13 +335,13 @@ struct Refusal {
 
 // What a reading assumed or chose, as bits of Notes.
 enum class Note : unsigned {
-  TwoDigitYear = 1U << 0,   // "two-digit-year": 85 was read as 1985, as temvo reads it
-  DayFirst = 1U << 1,       // "day-first": the first number is over 12, so it is the day
-  Ambiguous = 1U << 2,      // "ambiguous": both orders make a date; read month first
-  TimeAssumed = 1U << 3,    // "time-assumed": no time was given; 0:00 was taken
-  TemvoForm = 1U << 4,      // "temvo-form": temvo's years and part, "-327,277.44"
-  DigitGroups = 1U << 5,    // "digit-groups": a blank between digit groups read as temvo's comma
-  DecimalComma = 1U << 6,   // "decimal-comma": "41153,7" read as 41153.7
+  TwoDigitYear = 1U << 0,  // "two-digit-year": 85 was read as 1985, as temvo reads it
+  DayFirst = 1U << 1,      // "day-first": the first number is over 12, so it is the day
+  Ambiguous = 1U << 2,     // "ambiguous": both orders make a date; read month first
+  TimeAssumed = 1U << 3,   // "time-assumed": no time was given; 0:00 was taken
+  TemvoForm = 1U << 4,     // "temvo-form": temvo's years and part, "-327,277.44"
+  DigitGroups = 1U << 5,   // "digit-groups": a blank between digit groups read as temvo's comma
+  DecimalComma = 1U << 6   // "decimal-comma": "41153,7" read as 41153.7
 };
 inline constexpr Note AllNotes[] = {Note::TwoDigitYear, Note::DayFirst,  Note::Ambiguous,
                                     Note::TimeAssumed,  Note::TemvoForm, Note::DigitGroups,
@@ -351,12 +361,20 @@ using Notes = unsigned;
 // was read and is real; otherwise time.status is refusal.status and every
 // other field of `time` is zero. `other` is the day-first reading when
 // Note::Ambiguous is among the notes, and `time` itself otherwise.
+// No order of its fields fills the 4 bytes of padding.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpadded"
+#endif
 struct DateTimeReading {
   DateTime time{};
   Notes notes = 0;
   DateTime other{};
   Refusal refusal{};
 };
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 // A date, optionally followed by a time of day (ParseTime's forms, after a
 // blank, a comma or a "T"; "at" may stand before it):
@@ -394,11 +412,19 @@ struct TimeReading {
 // A star date read from a text. When star.status is Ok, `star` is what was
 // read; otherwise star.status is refusal.status and every other field of
 // `star` is zero.
+// No order of its fields fills the 4 bytes of padding.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpadded"
+#endif
 struct StarDateReading {
   StarDateValue star{};
   Notes notes = 0;
   Refusal refusal{};
 };
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 // A star date as kalup reads it ("41153.7", "-0.5", "4.1153e4") or as
 // temvo prints it ("-327,277.44", TemvoForm: the year 1996 and 277.44
@@ -421,6 +447,12 @@ struct StarDateReading {
 
 // A date and hour as a star date, with its text. Every field but `status`
 // is zero or empty when the status is not Ok.
+// Padded after `status` and `year`: in another order its fields would bind
+// otherwise in the callers' braces and structured bindings.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpadded"
+#endif
 struct StarDate {
   Status status = Status::Ok;
   std::string text = "0,000.00";  // WriteStarDateText's: "-327,277.44"
@@ -428,6 +460,9 @@ struct StarDate {
   double part = 0;
   double value = 0;
 };
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 // StarDateOf with the text:
 //   ToStarDate(1996, 4, 11, 13).text == "-327,277.44"

@@ -25,14 +25,14 @@ int main() {
   Expect(s.status == stardate::Status::Ok && s.text == "-327,277.44" && s.year == 1996 &&
              s.part > 277.436 && s.part < 277.437 && s.value > -326722.564 && s.value < -326722.563,
          "ToStarDate(1996, 4, 11, 13) is " + s.text);
-  const stardate::DateTime d = stardate::ToDateTime("41153.7");
+  const stardate::CivilTimeText d = stardate::ToDateTime("41153.7");
   Expect(d.status == stardate::Status::Ok && d.year == 2364 && d.month == 2 && d.day == 26 &&
              d.hour == 6 && d.minute == 6 && d.sentence == "February 26, 2364, at 6:06 o'clock.",
          "ToDateTime(\"41153.7\") is " + d.sentence);
   Expect(stardate::ToDateTime(41153.7).sentence == d.sentence, "ToDateTime(41153.7) is the same");
   Expect(stardate::ToStarDate(1996, 13, 1, 0).status == stardate::Status::BadMonth,
          "month 13 is refused");
-  const stardate::DateTime refused = stardate::ToDateTime("abc");
+  const stardate::CivilTimeText refused = stardate::ToDateTime("abc");
   Expect(refused.status == stardate::Status::NotAStarDate && refused.sentence.empty(),
          "\"abc\" is refused: " + std::string(stardate::StatusMessage(refused.status)));
   Expect(stardate::ToDateTime(1e63).status == stardate::Status::OutOfRange, "1e63 is out of range");
