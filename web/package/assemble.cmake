@@ -26,14 +26,15 @@ foreach(kind fields notes)
   endforeach()
 endforeach()
 
-# The refusals, from the enumerators of Status (`  BadMonth = 3,  // ...`):
+# The refusals, from the enumerators of Status (`  BadMonth = 3,  // ...`,
+# the last with no comma):
 # each status with its code, the enumerator's name, and the field it is
 # about, the one whose name the code holds (the longest: NotAStarDate's
 # is "starDate", not "date"): a BadMonth's "month", a YearOutOfRange's
 # "year"; the star date's for a code that holds none (kalup's OutOfRange).
 file(READ "${STATUS_HEADER}" header)
 string(REGEX MATCH "enum class Status : int {[^}]*}" enumeration "${header}")
-string(REGEX MATCHALL "\n  [A-Za-z]+ = [0-9]+," enumerators "${enumeration}")
+string(REGEX MATCHALL "\n  [A-Za-z]+ = [0-9]+" enumerators "${enumeration}")
 set(statuses "")
 set(status_numbers "")
 set(status_codes "")
