@@ -112,9 +112,9 @@ struct StarDateValue {
 
 // The star date of `hour` o'clock on `day` `month` `year`, as temvo
 // converts it, counting on past a month's end (for a strict date with
-// minutes and seconds, see StarDateOf(const DateTime&) below): month 1..12, day 1..31, hour 0..23, and any year
-// -32768..32767, checked in that order (month, day, year, hour). On a
-// refusal every field but `status` is zero.
+// minutes and seconds, see StarDateOf(const DateTime&) below): month 1..12, day 1..31, hour 0..23,
+// and any year -32768..32767, checked in that order (month, day, year, hour). On a refusal every
+// field but `status` is zero.
 //   StarDateOf(1996, 4, 11, 13) -> {Ok, 1996, 277.436..., -326722.563...}
 //   StarDateOf(2323, 1, 1, 0) -> {Ok, 2323, 0, 0}
 //   StarDateOf(1996, 13, 1, 0) -> {BadMonth, 0, 0, 0}
@@ -250,18 +250,18 @@ struct DateTime {
 
 // What a person typed or gave, named as a form would name its field.
 enum class Field : unsigned char {
-  None,         // ""
-  Date,         // "date": the text as a whole, where no one field is at fault
-  CalendarYear, // "year"
-  Month,        // "month"
-  Day,          // "day"
-  Weekday,      // "weekday"
-  Time,         // "time": the time of day as a whole
-  Hour,         // "hour"
-  Minute,       // "minute"
-  Second,       // "second"
-  Millisecond,  // "millisecond"
-  StarDate,     // "starDate"
+  None,          // ""
+  Date,          // "date": the text as a whole, where no one field is at fault
+  CalendarYear,  // "year"
+  Month,         // "month"
+  Day,           // "day"
+  Weekday,       // "weekday"
+  Time,          // "time": the time of day as a whole
+  Hour,          // "hour"
+  Minute,        // "minute"
+  Second,        // "second"
+  Millisecond,   // "millisecond"
+  StarDate,      // "starDate"
 };
 
 // The name of a field, as above: FieldName(Field::StarDate) == "starDate".
@@ -325,13 +325,13 @@ struct Refusal {
 
 // What a reading assumed or chose, as bits of Notes.
 enum class Note : unsigned {
-  TwoDigitYear = 1U << 0,   // "two-digit-year": 85 was read as 1985, as temvo reads it
-  DayFirst = 1U << 1,       // "day-first": the first number is over 12, so it is the day
-  Ambiguous = 1U << 2,      // "ambiguous": both orders make a date; read month first
-  TimeAssumed = 1U << 3,    // "time-assumed": no time was given; 0:00 was taken
-  TemvoForm = 1U << 4,      // "temvo-form": temvo's years and part, "-327,277.44"
-  DigitGroups = 1U << 5,    // "digit-groups": a blank between digit groups read as temvo's comma
-  DecimalComma = 1U << 6,   // "decimal-comma": "41153,7" read as 41153.7
+  TwoDigitYear = 1U << 0,  // "two-digit-year": 85 was read as 1985, as temvo reads it
+  DayFirst = 1U << 1,      // "day-first": the first number is over 12, so it is the day
+  Ambiguous = 1U << 2,     // "ambiguous": both orders make a date; read month first
+  TimeAssumed = 1U << 3,   // "time-assumed": no time was given; 0:00 was taken
+  TemvoForm = 1U << 4,     // "temvo-form": temvo's years and part, "-327,277.44"
+  DigitGroups = 1U << 5,   // "digit-groups": a blank between digit groups read as temvo's comma
+  DecimalComma = 1U << 6,  // "decimal-comma": "41153,7" read as 41153.7
 };
 inline constexpr Note AllNotes[] = {Note::TwoDigitYear, Note::DayFirst,  Note::Ambiguous,
                                     Note::TimeAssumed,  Note::TemvoForm, Note::DigitGroups,
