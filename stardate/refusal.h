@@ -26,7 +26,9 @@ class RefusalText {
   RefusalText& operator<<(int64_t number) noexcept;
   RefusalText& operator<<(int number) noexcept { return *this << static_cast<int64_t>(number); }
   [[nodiscard]] const Refusal& refusal() const noexcept { return refusal_; }
-  operator const Refusal&() const noexcept { return refusal_; }  // NOLINT(google-explicit-constructor)
+  operator const Refusal&() const noexcept {
+    return refusal_;
+  }  // NOLINT(google-explicit-constructor)
 
  private:
   Refusal refusal_;

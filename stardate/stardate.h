@@ -112,9 +112,9 @@ struct StarDateValue {
 
 // The star date of `hour` o'clock on `day` `month` `year`, as temvo
 // converts it, counting on past a month's end (for a strict date with
-// minutes and seconds, see StarDateOf(const DateTime&) below): month 1..12, day 1..31, hour 0..23, and any year
-// -32768..32767, checked in that order (month, day, year, hour). On a
-// refusal every field but `status` is zero.
+// minutes and seconds, see StarDateOf(const DateTime&) below): month 1..12, day 1..31, hour 0..23,
+// and any year -32768..32767, checked in that order (month, day, year, hour). On a refusal every
+// field but `status` is zero.
 //   StarDateOf(1996, 4, 11, 13) -> {Ok, 1996, 277.436..., -326722.563...}
 //   StarDateOf(2323, 1, 1, 0) -> {Ok, 2323, 0, 0}
 //   StarDateOf(1996, 13, 1, 0) -> {BadMonth, 0, 0, 0}
