@@ -358,7 +358,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                            TextAt(f + 2, f + 3) == NoteMessage(note),
                        "the library's note", copy);
       }
-      const int field = static_cast<signed char>(index);
+      // -2..13: the fields and a little either side of them.
+      const int field = static_cast<int>(index % 16) - 2;
       const size_t named = stardate_field_name(field);
       if (field < 0 || field > static_cast<int>(Field::StarDate)) {
         CheckInvariant(named == 0, "no field past the last", copy);
