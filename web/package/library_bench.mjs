@@ -1,5 +1,5 @@
-// The package's speed in Node: calls a second of each value function, the
-// best of five half-second rounds, beside the bare WebAssembly exports
+// The package's speed in Node: calls a second of each value function and
+// reader, the best of five half-second rounds, beside the bare WebAssembly exports
 // they call (the engine loaded on its own, from the build folder) and a
 // whole run of kalup; and the time an import and a require of the package
 // take in a fresh node, beyond node's own start and its loader's. Plain node, no other
@@ -66,6 +66,18 @@ const encoder = new TextEncoder();
 const textsAt = engine._malloc(n * 32);
 texts.forEach((t, i) => encoder.encodeInto(t, engine.HEAPU8.subarray(textsAt + i * 32, textsAt + i * 32 + 32)));
 
+// Texts people type, as the readers take them.
+const typed = fields.map((f, i) => [`${f.month}/${f.day}/${f.year}`, `${f.year}-${String(f.month).padStart(2, "0")}-${
+  String(f.day).padStart(2, "0")}T${f.hour}:30`, `July ${f.day}, ${f.year} ${1 + f.hour % 12}:15 pm`][i % 3]);
+const clocks = fields.map((f, i) => (i % 2 === 0 ? `${f.hour}:${String(i % 60).padStart(2, "0")}` : `${1 + f.hour % 12} pm`));
+const pasted = texts.map((t, i) => (i % 4 === 0 ? `Stardate ${t}.` : t));
+// Written out, not spread from `fields`: V8 reads the fields of a spread
+// object several times slower.
+const realTimes = fields.map((f, i) => ({ year: f.year, month: f.month, day: f.day, hour: f.hour, minute: i % 60,
+  second: (i * 7) % 60, millisecond: i % 1000 }));
+const typedAt = engine._malloc(n * 48);
+typed.forEach((t, i) => encoder.encodeInto(t, engine.HEAPU8.subarray(typedAt + i * 48, typedAt + i * 48 + 48)));
+
 const at = (i) => i & (n - 1);
 // [name, calls a second, target or 0]
 const results = [
@@ -84,6 +96,11 @@ const results = [
   ["toDate(number)", rate((i) => m.toDate(numbers[at(i)]).getTime()), 0],
   ["toDate(number, utc)", rate((i) => m.toDate(numbers[at(i)], { utc: true }).getTime()), 0],
   ["kalup(text)", rate((i) => m.kalup(texts[at(i)]).status), 0],
+  ["starDateOf(fields)", rate((i) => m.starDateOf(realTimes[at(i)]).part), 0],
+  ["dateTimeOf", rate((i) => m.dateTimeOf(numbers[at(i)]).second), 0],
+  ["parseDateTime", rate((i) => m.parseDateTime(typed[at(i)]).day), 0],
+  ["parseTime", rate((i) => m.parseTime(clocks[at(i)]).hour), 0],
+  ["parseStarDate", rate((i) => m.parseStarDate(pasted[at(i)]).part), 0],
   ["bare star_date_of", rate((i) => {
     const f = fields[at(i)];
     engine._stardate_star_date_of(f.year, f.month, f.day, f.hour);
@@ -100,6 +117,10 @@ const results = [
   ["bare civil_time_of_text", rate((i) => {
     engine._stardate_civil_time_of_text(textsAt + at(i) * 32, texts[at(i)].length);
     return engine.HEAPF64[fieldsAt + 4];
+  }), 0],
+  ["bare parse_date_time", rate((i) => {
+    engine._stardate_parse_date_time(typedAt + at(i) * 48, typed[at(i)].length);
+    return engine.HEAPF64[fieldsAt + 2];
   }), 0],
 ];
 for (const [name, perSecond, target] of results) {
