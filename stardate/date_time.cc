@@ -197,8 +197,15 @@ DateTime DateTimeOf(double starDate) noexcept {
   const bool leap = IsLeapYear(year);
   const int64_t dayOfYear = at.millisecond / MillisecondsPerDay;
   // Within half a millisecond of the year's end the nearest millisecond is
-  // the next year's first, as ToSysTime's.
+  // the next year's first, as ToSysTime's; after the last year, which no
+  // DateTime holds, the last millisecond of it is the nearest real time.
   if (dayOfYear == (leap ? DaysInLeapYear : DaysInCommonYear)) {
+    if (year == LastYear) {
+      return {Status::Ok,         year,
+              LastMonthNumber,    DaysInMonth[December],
+              LastHourOfDay,      LastMinuteOfHour,
+              LastSecondOfMinute, LastMillisecondOfSecond};
+    }
     return {Status::Ok, year + 1, FirstMonthNumber, FirstDayOfMonth, 0, 0, 0, 0};
   }
   // Below a day's milliseconds, which an int holds.

@@ -451,9 +451,9 @@ const struct {
     {-35091000 + 0.001, {Status::Ok, -32768, 1, 1, 0, 0, 31, 622}},  // a leap year: 8784 hours
     {30444000, {Status::Ok, 32767, 1, 1, 0, 0, 0, 0}},
     {30444999.99, {Status::Ok, 32767, 12, 31, 23, 54, 44, 640}},  // 315.36 s before its end
-    // Within half a millisecond of the end of 32767, the nearest
-    // millisecond is the first of 32768, as ToSysTime's is.
-    {std::nextafter(30445000.0, 0.0), {Status::Ok, 32768, 1, 1, 0, 0, 0, 0}},
+    // Within half a millisecond of the end of 32767, where ToSysTime gives
+    // the first instant of 32768, the last real time of the years.
+    {std::nextafter(30445000.0, 0.0), {Status::Ok, 32767, 12, 31, 23, 59, 59, 999}},
     // Refused, as CivilTimeOf refuses them.
     {std::nextafter(-35091000.0, -1e300), {Status::OutOfRange, 0, 0, 0, 0, 0, 0, 0}},
     {30445000, {Status::OutOfRange, 0, 0, 0, 0, 0, 0, 0}},
@@ -470,9 +470,9 @@ TEST(DateTimeOf, RealTimesToTheMillisecond) {
     const DateTime got = DateTimeOf(c.starDate);
     EXPECT_EQ(got, c.expected) << std::setprecision(17) << c.starDate;
     // Refused exactly where CivilTimeOf refuses, and otherwise ToSysTime's
-    // instant.
+    // instant, but past the last millisecond of the years.
     EXPECT_EQ(got.status, CivilTimeOf(c.starDate).status) << c.starDate;
-    if (got.status == Status::Ok) {
+    if (got.status == Status::Ok && got != DateTime{Status::Ok, 32767, 12, 31, 23, 59, 59, 999}) {
       EXPECT_EQ(InstantOf(got), ToSysTime(c.starDate)) << std::setprecision(17) << c.starDate;
     }
   }
@@ -508,24 +508,22 @@ TEST(DateTimeOf, AnExactHalfGoesToTheLaterMillisecond) {
 }
 
 // The star dates just below 30445000, the end of 32767, whose nearest
-// millisecond is the first of 32768: the instant ToSysTime gives, a year
-// Check refuses.
-TEST(DateTimeOf, TheLastStarDatesOf32767AreTheFirstInstantOf32768) {
+// millisecond is the first of 32768 (the instant ToSysTime gives, a year no
+// DateTime holds): the last millisecond of 32767, a real time.
+TEST(DateTimeOf, TheLastStarDatesOf32767AreItsLastMillisecond) {
+  constexpr DateTime Last{Status::Ok, 32767, 12, 31, 23, 59, 59, 999};
   double starDate = 30445000;
-  int carried = 0;
+  int beyond = 0;
   for (;;) {
     starDate = std::nextafter(starDate, 0.0);
-    const DateTime t = DateTimeOf(starDate);
-    if (t.year != 32768) {
-      EXPECT_EQ(t, (DateTime{Status::Ok, 32767, 12, 31, 23, 59, 59, 999}));
-      break;
-    }
-    EXPECT_EQ(t, (DateTime{Status::Ok, 32768, 1, 1, 0, 0, 0, 0}));
-    EXPECT_EQ(InstantOf(t), ToSysTime(starDate));
-    EXPECT_EQ(Check(t).status, Status::YearOutOfRange);
-    ++carried;
+    if (ToSysTime(starDate) == InstantOf(Last)) break;
+    EXPECT_EQ(ToSysTime(starDate), InstantOf(Last) + std::chrono::milliseconds{1});
+    EXPECT_EQ(DateTimeOf(starDate), Last);
+    EXPECT_EQ(Check(DateTimeOf(starDate)).status, Status::Ok);
+    ++beyond;
   }
-  EXPECT_EQ(carried, 4);
+  EXPECT_EQ(DateTimeOf(starDate), Last);
+  EXPECT_EQ(beyond, 4);
 }
 
 // Over a spread of star dates, every one of the years and many near 2323:

@@ -228,8 +228,7 @@ inline constexpr std::size_t SentenceSize = 39;
 
 // A calendar date and clock time that exists: month 1..12, day 1..the
 // month's length, hour 0..23, minute and second 0..59, millisecond 0..999,
-// year -32768..32767 (DateTimeOf has one exception, below). A default one
-// is star date 0: 1 January 2323, 0:00.
+// year -32768..32767. A default one is star date 0: 1 January 2323, 0:00.
 struct DateTime {
   Status status = Status::Ok;
   int year = 2323;
@@ -329,10 +328,10 @@ struct Refusal {
 //   DateTimeOf(744 * (1000.0 / 8760)) -> {Ok, 2323, 2, 1}    (kalup: January 32)
 // Over every hour, DateTimeOf(StarDateOf(t).value) == t; and over every
 // millisecond t of -32768..32767 too.
-// Surprise: the four largest doubles below 30445000, within half a
-// millisecond of the end of 32767, are the first instant of the year 32768,
-// {Ok, 32768, 1, 1, 0, 0, 0, 0}, as ToSysTime's instant is; Check refuses
-// that year.
+// Surprise: the four largest doubles below 30445000 lie within half a
+// millisecond of the end of 32767, where ToSysTime gives the first instant
+// of 32768; no DateTime holds that year, and they are the last millisecond
+// of 32767, {Ok, 32767, 12, 31, 23, 59, 59, 999}.
 [[nodiscard]] DateTime DateTimeOf(double starDate) noexcept;
 
 // ---------------------------------------------------------------------------
