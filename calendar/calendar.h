@@ -93,12 +93,14 @@ inline constexpr CalendarTables CommonYearTables = InitCalendarTables();
 inline constexpr const MonthTable& DaysInMonth = CommonYearTables.daysInMonth;
 inline constexpr const MonthTable& DaysBeforeMonth = CommonYearTables.daysBeforeMonth;
 
-// The lengths of a year, in days, of a day in hours and of an hour in
-// minutes.
+// The lengths of a year, in days, of a day in hours, of an hour in
+// minutes, of a minute in seconds and of a second in milliseconds.
 inline constexpr int DaysInCommonYear = DaysBeforeMonth[December] + DaysInMonth[December];
 inline constexpr int DaysInLeapYear = DaysInCommonYear + 1;
 inline constexpr int HoursPerDay = 24;
 inline constexpr int MinutesPerHour = 60;
+inline constexpr int SecondsPerMinute = 60;
+inline constexpr int MillisecondsPerSecond = 1000;
 
 // The values of a date and a time of day as people write them: months
 // 1..12, days 1..31 (the longest month's), hours 0..23.
@@ -109,6 +111,15 @@ inline constexpr int LastDayOfMonth = *std::max_element(DaysInMonth.begin(), Day
 inline constexpr int FirstHourOfDay = 0;
 inline constexpr int LastHourOfDay = HoursPerDay - 1;
 static_assert(LastDayOfMonth == 31);
+
+// The values of a clock time finer than the hour: minutes and seconds
+// 0..59, milliseconds 0..999.
+inline constexpr int FirstMinuteOfHour = 0;
+inline constexpr int LastMinuteOfHour = MinutesPerHour - 1;
+inline constexpr int FirstSecondOfMinute = 0;
+inline constexpr int LastSecondOfMinute = SecondsPerMinute - 1;
+inline constexpr int FirstMillisecondOfSecond = 0;
+inline constexpr int LastMillisecondOfSecond = MillisecondsPerSecond - 1;
 
 // The years as temvo takes them typed: four digits from 1583, the first
 // whole year of the Gregorian calendar, to 9999; and its two-digit years,
@@ -141,6 +152,13 @@ constexpr int TypedYear(int64_t value) {
 // Inline: every conversion asks it, some twice.
 constexpr bool IsLeapYear(Year year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// The days of `month` in `year`: DaysInMonth's, and one more for February
+// of a leap year.
+//   DaysInMonthOf(February, 1985) == 28   DaysInMonthOf(February, 2000) == 29
+constexpr int DaysInMonthOf(MonthOfYear month, Year year) {
+  return DaysInMonth[static_cast<size_t>(month)] + (month == February && IsLeapYear(year) ? 1 : 0);
 }
 
 // Proleptic Gregorian serial day number; 1 January of year 1 is day 1.

@@ -30,6 +30,14 @@ namespace chr = std::chrono;
 
 // The instant a kalup sentence names, in minutes since 1970 (minute 60
 // counts as the next hour's minute 0).
+std::string Described(const DateTime& t) {
+  char text[96];
+  (void)std::snprintf(text, sizeof text, "{%d, %d-%d-%d %d:%02d:%02d.%03d}",
+                      static_cast<int>(t.status), t.year, t.month, t.day, t.hour, t.minute,
+                      t.second, t.millisecond);
+  return text;
+}
+
 chr::sys_time<chr::minutes> SentenceInstant(const std::string& output) {
   const auto start = output.find(" is ");
   char month[16] = {};
@@ -147,8 +155,9 @@ namespace {
 // ToStarDate copies) are, to the bit, the documented product of the hours
 // since 1 January and the rounded scale, with the hours counted by
 // std::chrono; the instant of the value is that very hour to the
-// millisecond; and its civil time, normalized, is that date at that hour,
-// minute 0.
+// millisecond; its civil time, normalized, is that date at that hour,
+// minute 0; and as a DateTime, the strict StarDateOf gives the same bits
+// and DateTimeOf brings them back to that very time.
 TEST(WholeDomain, EveryHourIsTheDocumentedProductItsInstantAndItsClockTime) {
   const chr::sys_days first = chr::year{1583} / chr::January / 1;
   const chr::sys_days last = chr::year{9999} / chr::December / 31;
@@ -174,9 +183,95 @@ TEST(WholeDomain, EveryHourIsTheDocumentedProductItsInstantAndItsClockTime) {
           << year << "-" << month << "-" << dayOfMonth << " " << hour << ":00 came back as "
           << back.year << "-" << back.month << "-" << back.day << " " << back.hour << ":"
           << back.minute;
+      const DateTime time{Status::Ok, year, month, dayOfMonth, hour, 0, 0, 0};
+      const StarDateValue strict = StarDateOf(time);
+      ASSERT_TRUE(strict.status == Status::Ok && strict.year == year &&
+                  Bits(strict.part) == Bits(star.part) && Bits(strict.value) == Bits(star.value))
+          << year << "-" << month << "-" << dayOfMonth << " " << hour << ":00 as a DateTime";
+      const DateTime clock = DateTimeOf(strict.value);
+      ASSERT_TRUE(clock == time) << year << "-" << month << "-" << dayOfMonth << " " << hour
+                                 << ":00 came back as " << Described(clock);
     }
   }
   EXPECT_EQ(hours, int64_t{(last - first).count() + 1} * 24);
+}
+
+}  // namespace
+
+namespace {
+
+// 1 January of `y`, -32768..32768, from std::chrono alone, whose years stop
+// at -32767 and 32767: a Gregorian cycle, 146097 days, is counted inward.
+constexpr int CycleYears = 400;
+constexpr chr::days CycleDays{146097};
+chr::sys_days NewYear(int y) {
+  if (y < -32767) return chr::sys_days{chr::year{y + CycleYears} / chr::January / 1} - CycleDays;
+  if (y > 32767) return chr::sys_days{chr::year{y - CycleYears} / chr::January / 1} + CycleDays;
+  return chr::sys_days{chr::year{y} / chr::January / 1};
+}
+
+// The date and clock time of a millisecond of -32768..32767, split by
+// std::chrono alone.
+DateTime FieldsOf(chr::sys_time<chr::milliseconds> t) {
+  int shiftedYears = 0;
+  if (t < NewYear(-32767)) {
+    t += CycleDays;
+    shiftedYears = -CycleYears;
+  }
+  const chr::sys_days day = chr::floor<chr::days>(t);
+  const chr::year_month_day ymd{day};
+  const chr::hh_mm_ss<chr::milliseconds> clock{t - day};
+  return {Status::Ok,
+          static_cast<int>(ymd.year()) + shiftedYears,
+          static_cast<int>(static_cast<unsigned>(ymd.month())),
+          static_cast<int>(static_cast<unsigned>(ymd.day())),
+          static_cast<int>(clock.hours().count()),
+          static_cast<int>(clock.minutes().count()),
+          static_cast<int>(clock.seconds().count()),
+          static_cast<int>(clock.subseconds().count())};
+}
+
+// A fixed sequence of pseudo-random numbers (splitmix64), the same on every
+// platform.
+uint64_t Scrambled(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15u);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+  return z ^ (z >> 31);
+}
+
+// Every year -32768..32767: its first and last millisecond and 200 others
+// drawn with a fixed seed, each as a DateTime split by std::chrono. The
+// strict StarDateOf of the time is chrono's star date of the instant to
+// the bit; DateTimeOf brings that star date back to the very time, and it
+// is ToSysTime's instant, to the millisecond.
+TEST(WholeDomain, MillisecondsOfEveryYearComeBackAsTheirTime) {
+  constexpr int Drawn = 200;
+  uint64_t seed = 32767;
+  int64_t checked = 0;
+  for (int y = -32768; y <= 32767; ++y) {
+    const chr::sys_time<chr::milliseconds> first{NewYear(y)};
+    const int64_t length = (chr::sys_time<chr::milliseconds>{NewYear(y + 1)} - first).count();
+    for (int i = 0; i < Drawn + 2; ++i) {
+      const int64_t into =
+          i == 0   ? 0
+          : i == 1 ? length - 1
+                   : static_cast<int64_t>(Scrambled(seed) % static_cast<uint64_t>(length));
+      const chr::sys_time<chr::milliseconds> t = first + chr::milliseconds{into};
+      const DateTime time = FieldsOf(t);
+      const StarDateValue star = StarDateOf(time);
+      const StarDateValue instant = StarDateOf(t);
+      ASSERT_TRUE(star.status == Status::Ok && star.year == instant.year &&
+                  Bits(star.part) == Bits(instant.part) && Bits(star.value) == Bits(instant.value))
+          << Described(time) << " is not chrono's star date of its instant";
+      const DateTime back = DateTimeOf(star.value);
+      ASSERT_TRUE(back == time) << Described(time) << " came back as " << Described(back);
+      ASSERT_EQ(ToSysTime(star.value), t) << Described(time);
+      ++checked;
+    }
+  }
+  std::printf("milliseconds checked: %lld\n", static_cast<long long>(checked));
+  EXPECT_EQ(checked, int64_t{65536} * (Drawn + 2));
 }
 
 }  // namespace

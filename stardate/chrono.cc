@@ -1,13 +1,11 @@
 #include "stardate/chrono.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "calendar/calendar.h"
-#include "stardate/exact_arithmetic.h"
-#include "stardate/star_date.h"
+#include "stardate/date_time.h"
 
 namespace stardate::detail {
 
@@ -18,7 +16,6 @@ namespace chr = std::chrono;
 constexpr std::int64_t SecondsPerHour = chr::seconds{chr::hours{1}}.count();
 constexpr std::int64_t SecondsPerDay = chr::seconds{chr::days{1}}.count();
 constexpr std::int64_t MillisecondsPerDay = chr::milliseconds{chr::days{1}}.count();
-constexpr auto MillisecondsPerHour = static_cast<double>(chr::milliseconds{chr::hours{1}}.count());
 
 // A Gregorian cycle repeats its days exactly. std::chrono::year holds only
 // -32767..32767, so the years at either end are reckoned a cycle inward.
@@ -52,53 +49,26 @@ int YearOfDay(std::int64_t day) {
   return static_cast<int>(date.year()) - (shift != 0 ? CycleYears : 0);
 }
 
-// The share of an hour that `second` seconds and `numerator` /
-// `denominator` of one more are. Where both counts in the hour's ticks fit
-// a double exactly (to the picosecond), it is one correctly rounded
-// division.
-double FractionOfHour(std::int64_t second, std::int64_t numerator, std::int64_t denominator) {
-  constexpr std::int64_t exactTicks = std::int64_t{1} << std::numeric_limits<double>::digits;
-  if (denominator <= exactTicks / SecondsPerHour) {
-    return static_cast<double>(second * denominator + numerator) /
-           static_cast<double>(SecondsPerHour * denominator);
-  }
-  return (static_cast<double>(second) +
-          static_cast<double>(numerator) / static_cast<double>(denominator)) /
-         static_cast<double>(SecondsPerHour);
-}
-
 }  // namespace
 
 StarDateValue StarDateOfSeconds(std::int64_t seconds, std::int64_t numerator,
                                 std::int64_t denominator) noexcept {
-  if (seconds < FirstSecond || seconds >= EndSecond) return {Status::BadYear, 0, 0, 0};
+  if (seconds < FirstSecond || seconds >= EndSecond) return {Status::YearOutOfRange, 0, 0, 0};
   const std::int64_t day = FloorDivide(seconds, SecondsPerDay);
   const auto year = static_cast<Year>(YearOfDay(day));
   const std::int64_t secondOfDay = seconds - day * SecondsPerDay;
   const std::int64_t wholeHours =
       (day - DaysToNewYear(year)) * HoursPerDay + secondOfDay / SecondsPerHour;
-  const double fraction = FractionOfHour(secondOfDay % SecondsPerHour, numerator, denominator);
-  // A whole hour adds 0 and is StarDateOf(y, m, d, h)'s part to the bit.
-  double part = YearPartOfHours(year, static_cast<double>(wholeHours) + fraction);
-  // Within a few nanoseconds of the year's end the hours round to the
-  // year's length; the instant is still in this year.
-  if (part >= StarUnitsPerYear) part = std::nextafter(StarUnitsPerYear, 0.0);
-  return {Status::Ok, year, part, StarDateOfYearPart(year, part)};
+  return StarDateOfHours(year, wholeHours, secondOfDay % SecondsPerHour, numerator, denominator);
 }
 
 std::int64_t MillisecondsOfStarDate(double starDate) noexcept {
-  if (std::isnan(starDate)) return std::numeric_limits<std::int64_t>::min();
-  const YearAndPart star = SplitStarDate(starDate);
-  if (!InDateRange(star)) {
-    return star.year < FirstYear ? std::numeric_limits<std::int64_t>::min()
-                                 : std::numeric_limits<std::int64_t>::max();
+  const MillisecondOfYear at = MillisecondOfYearOf(starDate);
+  if (!InYearRange(at.year)) {
+    return at.year < FirstYear ? std::numeric_limits<std::int64_t>::min()
+                               : std::numeric_limits<std::int64_t>::max();
   }
-  const auto year = static_cast<Year>(star.year);
-  // The hours are below 8784 and the milliseconds below 2^35: std::round
-  // takes an exact half up, to the later millisecond.
-  const double milliseconds =
-      std::round(HoursOfYearPart(star.yearPart, HoursInYear(year)) * MillisecondsPerHour);
-  return DaysToNewYear(year) * MillisecondsPerDay + static_cast<std::int64_t>(milliseconds);
+  return DaysToNewYear(at.year) * MillisecondsPerDay + at.millisecond;
 }
 
 }  // namespace stardate::detail

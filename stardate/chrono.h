@@ -55,7 +55,8 @@ namespace detail {
 
 // The star date of a civil time `seconds` after 1970-01-01 0:00 (rounded
 // down) and `numerator` / `denominator` of a second more, where
-// 0 <= numerator < denominator. BadYear outside the years -32768..32767.
+// 0 <= numerator < denominator. YearOutOfRange outside the years
+// -32768..32767.
 [[nodiscard]] StarDateValue StarDateOfSeconds(std::int64_t seconds, std::int64_t numerator,
                                               std::int64_t denominator) noexcept;
 
@@ -126,13 +127,15 @@ template <class Rep, class Period>
 
 // The exact star date of the UTC date and time of `time`: minutes, seconds
 // and every finer tick count as the share of the year they are, so the
-// hours into the year with their fraction, times 1000 / hoursInYear. BadYear
-// (every other field zero) for an instant outside the years -32768..32767;
-// the count may be anything its type holds.
+// hours into the year with their fraction, times 1000 / hoursInYear, as
+// StarDateOf(const DateTime&) counts a time given field by field.
+// YearOutOfRange (every other field zero) for an instant outside the years
+// -32768..32767; the count may be anything its type holds.
 //   StarDateOf(sys_days{1996y / April / 11} + 13h) == StarDateOf(1996, 4, 11, 13), to the bit
 //   StarDateOf(sys_seconds{} - 1s) -> {Ok, 1969, 999.999968..., -353000.000031...}
 //   StarDateOf(sys_days{year{-32767} / January / 1} - days{366}) -> {Ok, -32768, 0, -35091000}
-//   and a millisecond before it, or sys_days{year{32767} / December / 31} + 24h, is BadYear
+//   and a millisecond before it, or sys_days{year{32767} / December / 31} + 24h, is
+//   YearOutOfRange
 // Surprises:
 // - Only a whole hour gives StarDateOf(y, m, d, h)'s part: 13:30 is half an
 //   hour past it, not StarDateOf(..., 13).
@@ -165,7 +168,8 @@ template <class D>
 // The instant of a star date read as UTC, to the nearest millisecond (exact
 // halves to the later one). The star date is split as CivilTimeOf splits
 // it, but without kalup's minute: CivilTimeOf(0.57) is 4:60, ToSysTime(0.57)
-// is 4:59:35.520 on 1 January 2323.
+// is 4:59:35.520 on 1 January 2323. DateTimeOf gives the same instant as
+// its date and clock time.
 //   ToSysTime(0) == sys_days{2323y / January / 1}
 //   ToSysTime(StarDateOf(1996, 4, 11, 13).value) == sys_days{1996y / April / 11} + 13h, exactly
 //   ToSysTime(StarDateOf(t).value) == t for every millisecond t of -32768..32767

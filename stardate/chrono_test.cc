@@ -291,42 +291,45 @@ TEST(ChronoStarDateOf, TheYearsEnds) {
   const Milliseconds first{NewYear(-32768)};
   const Milliseconds end{NewYear(32768)};
   EXPECT_TRUE(SameBits(StarDateOf(first), {Status::Ok, -32768, 0, -35091000}));
-  EXPECT_TRUE(SameBits(StarDateOf(first - chr::milliseconds{1}), Refused(Status::BadYear)));
+  EXPECT_TRUE(SameBits(StarDateOf(first - chr::milliseconds{1}), Refused(Status::YearOutOfRange)));
   EXPECT_EQ(StarDateOf(end - chr::milliseconds{1}).year, 32767);
-  EXPECT_TRUE(SameBits(StarDateOf(end), Refused(Status::BadYear)));
+  EXPECT_TRUE(SameBits(StarDateOf(end), Refused(Status::YearOutOfRange)));
   EXPECT_TRUE(SameBits(StarDateOf(chr::local_time<chr::milliseconds>{end.time_since_epoch()}),
-                       Refused(Status::BadYear)));
+                       Refused(Status::YearOutOfRange)));
   EXPECT_TRUE(SameBits(StarDateOf(chr::floor<chr::seconds>(first) - chr::seconds{1}),
-                       Refused(Status::BadYear)));
-  EXPECT_TRUE(SameBits(StarDateOf(chr::floor<chr::days>(end)), Refused(Status::BadYear)));
+                       Refused(Status::YearOutOfRange)));
+  EXPECT_TRUE(SameBits(StarDateOf(chr::floor<chr::days>(end)), Refused(Status::YearOutOfRange)));
   EXPECT_EQ(StarDateOf(chr::floor<chr::days>(end) - chr::days{1}).year, 32767);
+  // The words of an instant outside the years, not those of temvo's typed year.
+  EXPECT_EQ(make_error_code(StarDateOf(end).status).message(),
+            "The year is outside -32768 to 32767.");
 }
 
-// Any count of any duration: out of the years is BadYear, never an
+// Any count of any duration: out of the years is YearOutOfRange, never an
 // overflow (the sanitizer build checks that nothing wraps).
 TEST(ChronoStarDateOf, ExtremeCountsAreRefusedWithoutOverflow) {
   using Ages = chr::duration<int64_t, std::ratio<std::numeric_limits<int64_t>::max()>>;
   using Wide = chr::duration<uint64_t>;
   using Fine = chr::duration<int64_t, std::ratio<3, std::numeric_limits<int64_t>::max() / 3>>;
-  const StarDateValue badYear = Refused(Status::BadYear);
-  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_seconds::min()), badYear));
-  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_seconds::max()), badYear));
-  EXPECT_TRUE(SameBits(StarDateOf(Milliseconds::min()), badYear));
-  EXPECT_TRUE(SameBits(StarDateOf(Milliseconds::max()), badYear));
+  const StarDateValue outOfTheYears = Refused(Status::YearOutOfRange);
+  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_seconds::min()), outOfTheYears));
+  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_seconds::max()), outOfTheYears));
+  EXPECT_TRUE(SameBits(StarDateOf(Milliseconds::min()), outOfTheYears));
+  EXPECT_TRUE(SameBits(StarDateOf(Milliseconds::max()), outOfTheYears));
   if constexpr (sizeof(chr::minutes::rep) >= 8) {
-    EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::minutes>::min()), badYear));
+    EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::minutes>::min()), outOfTheYears));
   } else {
     // Minutes counted in 32 bits (WebAssembly's long) reach back only to
     // the year -2114, a year like any other.
     EXPECT_EQ(StarDateOf(chr::sys_time<chr::minutes>::min()).year, -2114);
   }
-  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::hours>::max()), badYear));
-  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::years>::max()), badYear));
-  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::years>::min()), badYear));
-  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<Ages>{Ages{1}}), badYear));
-  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<Ages>{Ages{-1}}), badYear));
+  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::hours>::max()), outOfTheYears));
+  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::years>::max()), outOfTheYears));
+  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<chr::years>::min()), outOfTheYears));
+  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<Ages>{Ages{1}}), outOfTheYears));
+  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<Ages>{Ages{-1}}), outOfTheYears));
   EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<Ages>{Ages{0}}), StarDateOf(1970, 1, 1, 0)));
-  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<Wide>::max()), badYear));
+  EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<Wide>::max()), outOfTheYears));
   EXPECT_TRUE(SameBits(StarDateOf(chr::sys_time<Wide>{}), StarDateOf(1970, 1, 1, 0)));
   EXPECT_EQ(StarDateOf(chr::sys_time<Fine>::max()).year, 1970);
   EXPECT_EQ(StarDateOf(chr::sys_time<Fine>::min()).year, 1969);

@@ -1,7 +1,9 @@
 // Included by every unit whose printed digits rest on the last bit of its
-// double arithmetic: temvo's year part (stardate/star_date.cc), and kalup's
-// month split and minute (stardate/month_split.cc, stardate/real_date.cc). Those
-// units do their operations in a fixed order, each rounded to a double
+// double arithmetic: temvo's year part (stardate/star_date.cc), the share
+// of an hour of a real time or an instant and the millisecond of a star
+// date (stardate/date_time.cc), and kalup's month split and minute
+// (stardate/month_split.cc, stardate/real_date.cc). Those units do their
+// operations in a fixed order, each rounded to a double
 // (see the comments at each), and nothing else gives the same digits on
 // every processor.
 //

@@ -30,8 +30,7 @@ CivilTime CivilTimeOf(const YearAndPart& star) {
 
 // The days of month 1..12 of a year a date holds.
 int DaysOfMonth(int year, int month) {
-  const auto m = static_cast<size_t>(MonthFromNumber(month));
-  return DaysInMonth[m] + (m == February && IsLeapYear(static_cast<Year>(year)) ? 1 : 0);
+  return DaysInMonthOf(MonthFromNumber(month), static_cast<Year>(year));
 }
 
 // A time as CivilTimeOf gives it, or as Normalized makes it: the only ones

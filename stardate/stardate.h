@@ -112,9 +112,10 @@ struct StarDateValue {
 
 // The star date of `hour` o'clock on `day` `month` `year`, as temvo
 // converts it, counting on past a month's end (for a strict date with
-// minutes and seconds, see StarDateOf(const DateTime&) below): month 1..12, day 1..31, hour 0..23,
-// and any year -32768..32767, checked in that order (month, day, year, hour). On a refusal every
-// field but `status` is zero.
+// minutes and seconds, see StarDateOf(const DateTime&) below): month
+// 1..12, day 1..31, hour 0..23, and any year -32768..32767, checked in that
+// order (month, day, year, hour). On a refusal every field but `status` is
+// zero.
 //   StarDateOf(1996, 4, 11, 13) -> {Ok, 1996, 277.436..., -326722.563...}
 //   StarDateOf(2323, 1, 1, 0) -> {Ok, 2323, 0, 0}
 //   StarDateOf(1996, 13, 1, 0) -> {BadMonth, 0, 0, 0}
@@ -304,10 +305,12 @@ struct Refusal {
 [[nodiscard]] Refusal Check(const DateTime& time) noexcept;
 
 // The exact star date of a real time: the hours into its year with the
-// minutes, seconds and milliseconds as their share of an hour, times 1000 /
-// hoursInYear, as <stardate/chrono.h> counts an instant. Strict: what is no
-// real time (Check) is refused with Check's status, every other field zero;
-// nothing counts on.
+// minutes, seconds and milliseconds as their share of an hour (one
+// correctly rounded division), times 1000 / hoursInYear, as
+// <stardate/chrono.h> counts an instant: the same bits as StarDateOf of
+// the sys_time of the same date and time, through the same code. Strict:
+// what is no real time (Check) is refused with Check's status, every other
+// field zero; nothing counts on.
 //   StarDateOf(DateTime{Status::Ok, 1996, 4, 11, 13}) == StarDateOf(1996, 4, 11, 13), to the bit
 //   StarDateOf(DateTime{Status::Ok, 1996, 4, 11, 21, 30}) -> {Ok, 1996, 278.403..., ...}
 //   StarDateOf(DateTime{Status::Ok, 1996, 2, 30}) -> {NoSuchDay, 0, 0, 0}
@@ -315,13 +318,20 @@ struct Refusal {
 [[nodiscard]] StarDateValue StarDateOf(const DateTime& time) noexcept;
 
 // The real time of a star date, to the nearest millisecond (exact halves to
-// the later): never minute 60 nor a day past its month's end. OutOfRange,
-// every other field zero, as CivilTimeOf says: NaN, the infinities, and a
-// star date whose year lies outside -32768..32767.
+// the later): never minute 60 nor a day past its month's end. It is the
+// instant <stardate/chrono.h>'s ToSysTime gives, split into its fields.
+// OutOfRange, every other field zero, as CivilTimeOf says: NaN, the
+// infinities, and a star date whose year lies outside -32768..32767.
 //   DateTimeOf(41153.7) -> {Ok, 2364, 2, 26, 6, 6, 2, 880}
-//   DateTimeOf(0.57) -> {Ok, 2323, 1, 1, 4, 59, 35, 520}   (kalup: 4:60)
+//   DateTimeOf(0.57) -> {Ok, 2323, 1, 1, 4, 59, 35, 520}     (kalup: 4:60)
+//   DateTimeOf(-0.5) -> {Ok, 2322, 12, 31, 19, 37, 12, 0}    (kalup: 19:37)
+//   DateTimeOf(744 * (1000.0 / 8760)) -> {Ok, 2323, 2, 1}    (kalup: January 32)
 // Over every hour, DateTimeOf(StarDateOf(t).value) == t; and over every
 // millisecond t of -32768..32767 too.
+// Surprise: the four largest doubles below 30445000 lie within half a
+// millisecond of the end of 32767, where ToSysTime gives the first instant
+// of 32768; no DateTime holds that year, and they are the last millisecond
+// of 32767, {Ok, 32767, 12, 31, 23, 59, 59, 999}.
 [[nodiscard]] DateTime DateTimeOf(double starDate) noexcept;
 
 // ---------------------------------------------------------------------------

@@ -84,6 +84,27 @@ const std::vector<double>& StarDates() {
   return starDates;
 }
 
+// Real times to the millisecond: the dates above, each day kept within its
+// month, with the minutes, seconds and milliseconds drawn too.
+const std::vector<DateTime>& RealTimes() {
+  static const std::vector<DateTime> times = [] {
+    std::vector<DateTime> t;
+    for (uint32_t i = 0; i < Inputs; ++i) {
+      const DateAndHour& d = Dates()[i];
+      const bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+      const int length = d.month == 2 ? 28 + (leap ? 1 : 0)
+                         : d.month == 4 || d.month == 6 || d.month == 9 || d.month == 11 ? 30
+                                                                                         : 31;
+      const uint32_t r = Scrambled(i + 2 * Inputs);
+      t.push_back({Status::Ok, d.year, d.month, d.day > length ? length : d.day, d.hour,
+                   static_cast<int>(r % 60), static_cast<int>(r / 60 % 60),
+                   static_cast<int>(r / 3600 % 1000)});
+    }
+    return t;
+  }();
+  return times;
+}
+
 const std::vector<CivilTime>& Times() {
   static const std::vector<CivilTime> times = [] {
     std::vector<CivilTime> t;
@@ -206,6 +227,61 @@ CivilTime FromYearAndPart(int64_t years, double part) {
   return hand_written::CivilTimeOf(s);
 }
 
+constexpr int16_t DaysBeforeMonth[2][13] = {
+    {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365},
+    {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}};
+
+[[gnu::noinline]] StarDateValue StarDateOf(const DateTime& t) noexcept {
+  const auto refused = [](Status status) { return StarDateValue{status, 0, 0, 0}; };
+  if (t.status != Status::Ok) return refused(t.status);
+  if (t.year < -32768 || t.year > 32767) return refused(Status::YearOutOfRange);
+  if (static_cast<unsigned>(t.month - 1) > 11) return refused(Status::BadMonth);
+  if (static_cast<unsigned>(t.day - 1) > 30) return refused(Status::BadDay);
+  const bool leap = Leap(t.year);
+  const int16_t* const before = DaysBeforeMonth[leap];
+  if (t.day > before[t.month] - before[t.month - 1]) return refused(Status::NoSuchDay);
+  if (static_cast<unsigned>(t.hour) > 23) return refused(Status::BadHour);
+  if (static_cast<unsigned>(t.minute) > 59) return refused(Status::BadMinute);
+  if (static_cast<unsigned>(t.second) > 59) return refused(Status::BadSecond);
+  if (static_cast<unsigned>(t.millisecond) > 999) return refused(Status::BadMillisecond);
+  const int hours = (before[t.month - 1] + t.day - 1) * 24 + t.hour;
+  const double fraction = ((t.minute * 60 + t.second) * 1000 + t.millisecond) / 3600000.0;
+  double part = (hours + fraction) * (1000.0 / HoursBeforeMonth[leap][12]);
+  if (part >= 1000) part = std::nextafter(1000.0, 0.0);
+  return {Status::Ok, t.year, part, (t.year - 2323) * 1000.0 + part};
+}
+
+[[gnu::noinline]] DateTime DateTimeOf(double starDate) noexcept {
+  const DateTime refused{Status::OutOfRange, 0, 0, 0, 0, 0, 0, 0};
+  const double count = std::floor(starDate / 1000);
+  if (!(std::fabs(count) < 1e12)) return refused;
+  int64_t years = static_cast<int64_t>(count);
+  double part = starDate - count * 1000;
+  if (part < 0) {
+    --years;
+    part += 1000;
+  }
+  if (part >= 1000) {
+    ++years;
+    part -= 1000;
+  }
+  const int64_t year = 2323 + years;
+  if (year < -32768 || year > 32767) return refused;
+  const bool leap = Leap(static_cast<int>(year));
+  const double hours = (part * HoursBeforeMonth[leap][12]) / 1000;
+  const auto ms = static_cast<int64_t>(std::round(hours * 3600000.0));
+  const int64_t day = ms / 86400000;
+  const int16_t* const before = DaysBeforeMonth[leap];
+  if (day == before[12]) return {Status::Ok, static_cast<int>(year) + 1, 1, 1, 0, 0, 0, 0};
+  int month = 0;
+  for (int m = 1; m < 12; ++m) month += day >= before[m];
+  const auto ofDay = static_cast<int>(ms - day * 86400000);
+  return {Status::Ok,        static_cast<int>(year),
+          month + 1,         static_cast<int>(day) - before[month] + 1,
+          ofDay / 3600000,   ofDay / 60000 % 60,
+          ofDay / 1000 % 60, ofDay % 1000};
+}
+
 char* Digits(char* at, uint32_t n) {
   char digits[10];
   char* d = digits + sizeof digits;
@@ -317,6 +393,7 @@ bool Same(const StarDateValue& a, const StarDateValue& b) {
          std::memcmp(&a.value, &b.value, 8) == 0;
 }
 bool Same(const std::string& a, const std::string& b) { return a == b; }
+bool Same(const DateTime& a, const DateTime& b) { return a == b; }
 bool Same(const CivilTime& a, const CivilTime& b) {
   return a.status == b.status && a.year == b.year && a.month == b.month && a.day == b.day &&
          a.hour == b.hour && a.minute == b.minute;
@@ -391,6 +468,10 @@ const auto LibraryStarDateOf = [](const DateAndHour& d) {
 const auto HandStarDateOf = [](const DateAndHour& d) {
   return hand_written::StarDateOf(d.year, d.month, d.day, d.hour);
 };
+const auto LibraryStarDateOfDateTime = [](const DateTime& t) { return StarDateOf(t); };
+const auto HandStarDateOfDateTime = [](const DateTime& t) { return hand_written::StarDateOf(t); };
+const auto LibraryDateTimeOf = [](double s) { return DateTimeOf(s); };
+const auto HandDateTimeOf = [](double s) { return hand_written::DateTimeOf(s); };
 const auto LibraryCivilTimeOfNumber = [](double s) { return CivilTimeOf(s); };
 const auto HandCivilTimeOfNumber = [](double s) { return hand_written::CivilTimeOf(s); };
 const auto LibraryCivilTimeOfText = [](const std::string& t) {
@@ -434,6 +515,26 @@ void BM_StarDateOf_HandWritten(benchmark::State& state) {
 }
 BENCHMARK(BM_StarDateOf);
 BENCHMARK(BM_StarDateOf_HandWritten);
+
+void BM_StarDateOfDateTime(benchmark::State& state) {
+  Measure(state, RealTimes(), 0, LibraryStarDateOfDateTime);
+}
+void BM_StarDateOfDateTime_HandWritten(benchmark::State& state) {
+  if (Agree(state, RealTimes(), LibraryStarDateOfDateTime, HandStarDateOfDateTime)) {
+    Measure(state, RealTimes(), 0, HandStarDateOfDateTime);
+  }
+}
+BENCHMARK(BM_StarDateOfDateTime);
+BENCHMARK(BM_StarDateOfDateTime_HandWritten);
+
+void BM_DateTimeOf(benchmark::State& state) { Measure(state, StarDates(), 0, LibraryDateTimeOf); }
+void BM_DateTimeOf_HandWritten(benchmark::State& state) {
+  if (Agree(state, StarDates(), LibraryDateTimeOf, HandDateTimeOf)) {
+    Measure(state, StarDates(), 0, HandDateTimeOf);
+  }
+}
+BENCHMARK(BM_DateTimeOf);
+BENCHMARK(BM_DateTimeOf_HandWritten);
 
 void BM_CivilTimeOfNumber(benchmark::State& state) {
   Measure(state, StarDates(), 0, LibraryCivilTimeOfNumber);

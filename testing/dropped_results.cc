@@ -19,4 +19,8 @@ void DropEveryResult() {
   ToStarDate(1996, 4, 11, 13);                           // dropped
   ToDateTime("41153.7");                                 // dropped
   ToDateTime(41153.7);                                   // dropped
+  FieldName(Field::Month);                               // dropped
+  Check(DateTime{});                                     // dropped
+  StarDateOf(DateTime{});                                // dropped
+  DateTimeOf(41153.7);                                   // dropped
 }

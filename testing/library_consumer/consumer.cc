@@ -1,7 +1,8 @@
 // Uses the installed library: the two examples of its header, a refusal of
 // each kind, the words of a status, and <stardate/chrono.h> (so built as
-// C++20): an instant and back. Prints what it checked; ends 1 at the first
-// value that is not what the programs print.
+// C++20): an instant and back; and a real civil time both ways, and a
+// refusal of one. Prints what it checked; ends 1 at the first value that is
+// not what the programs print.
 #include <stardate/chrono.h>
 #include <stardate/stardate.h>
 
@@ -51,5 +52,15 @@ int main() {
       stardate::ToLocalTime(s.value).time_since_epoch() == (april + hours{13}).time_since_epoch(),
       "ToLocalTime counts the same");
   Expect(stardate::ToSysTime(1e63) == sys_time<milliseconds>::max(), "1e63 saturates");
+  const stardate::DateTime clock = stardate::DateTimeOf(41153.7);
+  Expect(clock == stardate::DateTime{stardate::Status::Ok, 2364, 2, 26, 6, 6, 2, 880},
+         "DateTimeOf(41153.7) is 6:06:02.880 on 26 February 2364");
+  Expect(stardate::StarDateOf(stardate::DateTime{stardate::Status::Ok, 1996, 4, 11, 13, 30}) ==
+             halfPast,
+         "StarDateOf a DateTime is chrono's star date of the same instant");
+  Expect(stardate::Check(stardate::DateTime{stardate::Status::Ok, 1985, 2, 30}).message() ==
+             "February 1985 has 28 days",
+         "30 February 1985 is refused: " +
+             std::string(stardate::Check({stardate::Status::Ok, 1985, 2, 30}).message()));
   return failures == 0 ? 0 : 1;
 }

@@ -46,7 +46,7 @@ int stardate_star_date_of(double year, double month, double day, double hour);
 // that is no whole number is taken rounded down.
 //   stardate_star_date_of_time(829227600000, 0) -> 0, {1996, 277.436..., ...} (1996-04-11 13:00)
 //   stardate_star_date_of_time(829229400000, 1) -> the same: 13:30 in its hour
-//   stardate_star_date_of_time(-1e15, 0) -> 5 (BadYear)
+//   stardate_star_date_of_time(-1e15, 0) -> 17 (YearOutOfRange)
 int stardate_star_date_of_time(double milliseconds, int wholeHour);
 
 // The same on the local clock of a JavaScript time `milliseconds` whose

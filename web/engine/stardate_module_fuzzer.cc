@@ -234,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const double ms = DoubleOf(bytes);
       const bool wholeHour = bytes.size() > 8 && (bytes[8] & 1) != 0;
       using namespace std::chrono;  // NOLINT(google-build-using-namespace)
-      // Beyond every Date's instants and every star date's the module says BadYear.
+      // Beyond every Date's instants and every star date's the module says YearOutOfRange.
       const local_time<milliseconds> time{milliseconds{
           std::fabs(ms) < 9e15 ? static_cast<int64_t>(std::floor(ms)) : int64_t{1} << 60}};
       const StarDateValue want = wholeHour ? StarDateOf(floor<hours>(time)) : StarDateOf(time);

@@ -1,0 +1,50 @@
+// An instant within its year, both ways: the star date of whole hours and
+// a share of an hour into a year, and the millisecond of its year that a
+// star date names. The one path of the real civil times of stardate.h
+// (stardate/date_time.cc) and of the instants of chrono.h
+// (stardate/chrono.cc), so that a DateTime and a sys_time of the same civil
+// time give the same bits, and DateTimeOf and ToSysTime the same instant.
+#ifndef STARDATE_DATE_TIME_H_
+#define STARDATE_DATE_TIME_H_
+
+#include <cstdint>
+
+#include "calendar/calendar.h"
+#include "stardate/stardate.h"
+
+namespace stardate {
+
+// The star date `wholeHours` hours into `year` (0 <= wholeHours <
+// HoursInYear(year)), `secondOfHour` seconds more (0..3599) and
+// `numerator` / `denominator` of a second more (0 <= numerator <
+// denominator): the rest of the hour as its share of an hour, added to the
+// whole hours, times 1000 / hoursInYear (YearPartOfHours). Where the
+// seconds and the fraction in the hour's ticks fit a double exactly (a
+// denominator up to 2^53 / 3600, the picosecond), the share is one
+// correctly rounded division, so the same instant in milliseconds, in
+// seconds or in nanoseconds gives the same bits. A whole hour (nothing
+// more) is StarDateOf(y, m, d, h)'s part and value to the bit; an instant
+// within a few nanoseconds of the year's end, whose hours round to the
+// year's length, keeps the largest part below 1000.
+//   StarDateOfHours(1996, 2437, 0, 0, 1) == StarDateOf(1996, 4, 11, 13)
+StarDateValue StarDateOfHours(Year year, int64_t wholeHours, int64_t secondOfHour,
+                              int64_t numerator, int64_t denominator);
+
+// A star date as a year and the millisecond of that year it names: the
+// hours into the year as kalup reads them back (HoursOfYearPart), to the
+// nearest millisecond, an exact half to the later. The millisecond is
+// 0..the year's length: the length itself, for a star date within half a
+// millisecond of the year's end, is the next year's first instant. For a
+// star date whose year lies outside -32768..32767 the year is that one,
+// outside InYearRange, and the millisecond 0; NaN is below every year.
+//   MillisecondOfYearOf(41153.7) -> {2364, 4860362880}   (26 February, 6:06:02.880)
+//   MillisecondOfYearOf(-0.5) -> {2322, 31520232000}   (31 December, 19:37:12)
+struct MillisecondOfYear {
+  int64_t year;
+  int64_t millisecond;
+};
+MillisecondOfYear MillisecondOfYearOf(double starDate);
+
+}  // namespace stardate
+
+#endif  // STARDATE_DATE_TIME_H_
