@@ -196,9 +196,9 @@ test("starDateOf counts minutes, seconds and milliseconds as their share of the 
     assert.deepEqual(plain(starDateOf(time)), plain(starDateOf(date)));
   }
   assert.throws(() => starDateOf(utcDate(-32769, 12, 31, 23, 59, 59, 999), { utc: true }),
-    (e) => e.code === "BadYear");
-  assert.throws(() => starDateOf(8.64e15 + 1), (e) => e.code === "BadYear");
-  assert.throws(() => starDateOf(-9e18, { utc: true }), (e) => e.code === "BadYear");
+    (e) => e.code === "YearOutOfRange");
+  assert.throws(() => starDateOf(8.64e15 + 1), (e) => e.code === "YearOutOfRange");
+  assert.throws(() => starDateOf(-9e18, { utc: true }), (e) => e.code === "YearOutOfRange");
 });
 
 test("toDate gives back the instant of starDateOf to the millisecond, any year", () => {
@@ -258,7 +258,7 @@ test("normalized carries minute 60 and a day past the month's end, and keeps a c
   }
 });
 
-test("a refused value throws StarDateError with the program's status, message, the Status's name and its field", () => {
+test("a refused value throws StarDateError with the status, its message, the Status's name and its field", () => {
   const refusals = [
     [() => toDateTime("abc"), 2, "NotAStarDate", "starDate", "Star date is not a valid number."],
     [() => toDateTime("41153.7 "), 2, "NotAStarDate", "starDate", "Star date is not a valid number."],
@@ -279,8 +279,14 @@ test("a refused value throws StarDateError with the program's status, message, t
       "Third number out of range for a YEAR value."],
     [() => toStarDate({ year: 1e300, month: 1, day: 1, hour: 0 }), 5, "BadYear", "year",
       "Third number out of range for a YEAR value."],
-    [() => starDateOf(Date.UTC(40000, 0, 1)), 5, "BadYear", "year", "Third number out of range for a YEAR value."],
+    // An instant's year: the library's status, with its message.
+    [() => starDateOf(Date.UTC(40000, 0, 1)), 17, "YearOutOfRange", "year", "The year is outside -32768 to 32767."],
+    [() => starDateOf(new Date(Date.UTC(-40000, 0, 1)), { utc: true }), 17, "YearOutOfRange", "year",
+      "The year is outside -32768 to 32767."],
+    // A Date's year as temvo's date takes it, on either clock.
     [() => toStarDate(new Date(Date.UTC(40000, 0, 1))), 5, "BadYear", "year",
+      "Third number out of range for a YEAR value."],
+    [() => toStarDate(new Date(Date.UTC(40000, 0, 1)), { utc: true }), 5, "BadYear", "year",
       "Third number out of range for a YEAR value."],
     [() => toStarDate({ year: 1996, month: 1, day: 1, hour: 24 }), 6, "BadHour", "hour",
       "Fourth number out of range for a HOUR value."],
@@ -294,10 +300,10 @@ test("a refused value throws StarDateError with the program's status, message, t
       return true;
     });
   }
-  // Every code and field of the programs' refusals.
+  // Every code and field of these conversions' refusals.
   const seen = new Set(refusals.map(([, status, code, field]) => `${status} ${code} ${field}`));
-  assert.deepEqual([...seen].sort(), ["2 NotAStarDate starDate", "207 OutOfRange starDate", "3 BadMonth month",
-    "4 BadDay day", "5 BadYear year", "6 BadHour hour"]);
+  assert.deepEqual([...seen].sort(), ["17 YearOutOfRange year", "2 NotAStarDate starDate", "207 OutOfRange starDate",
+    "3 BadMonth month", "4 BadDay day", "5 BadYear year", "6 BadHour hour"]);
   // The README's table has every status of the types, with its code and its own field.
   const readme = readFileSync(new URL("README.md", import.meta.url), "utf8");
   const rows = [...readme.matchAll(/^\| (\d+) \| (\w+) \| (\w+) \|/gm)].map(([, status, code, field]) =>
@@ -669,6 +675,9 @@ test("dateTimeOf is the real time of a star date to the millisecond: toDate's in
   assert.deepEqual({ ...dateTimeOf(41153.7) }, time(2364, 2, 26, 6, 6, 2, 880));
   assert.deepEqual({ ...dateTimeOf(0.57) }, time(2323, 1, 1, 4, 59, 35, 520));
   assert.deepEqual(Object.keys(dateTimeOf(0)), ["year", "month", "day", "hour", "minute", "second", "millisecond"]);
+  // The ends of the years: the last star dates of 32767 are its last millisecond, where toDate's nearest is 32768's first.
+  assert.deepEqual({ ...dateTimeOf(30444999.99999999) }, time(32767, 12, 31, 23, 59, 59, 999));
+  assert.deepEqual({ ...dateTimeOf(-35091000) }, time(-32768, 1, 1));
   for (let i = 0; i < 2000; i++) {
     const starDate = ((i * 7919) % 100003 - 50000) * 600.37 + i / 7;
     const d = toDate(starDate, { utc: true });
@@ -743,7 +752,21 @@ test("a refusal of a reading or a real time has the library's status, field, wor
     [() => starDateOf(time(1985, 13, 1)), 3, "BadMonth", "month", 0, "13 is not a month: the months are 1 to 12"],
     [() => starDateOf(time(1985, 7, 14, 25)), 6, "BadHour", "hour", 0,
       "25 is not an hour of the day: the hours are 0 to 23"],
+    [() => starDateOf(time(40000, 1, 1)), 17, "YearOutOfRange", "year", 0,
+      "40000 is not a year of a star date: the years are -32768 to 32767"],
+    [() => starDateOf(time(-32769, 13, 1)), 17, "YearOutOfRange", "year", 0,
+      "-32769 is not a year of a star date: the years are -32768 to 32767"],
+    [() => starDateOf(time(2 ** 31 - 1, 1, 1)), 17, "YearOutOfRange", "year", 0,
+      "2147483647 is not a year of a star date: the years are -32768 to 32767"],
+    [() => starDateOf(time(1985, 7, 0)), 4, "BadDay", "day", 0, "0 is not a day of a month: the days are 1 to 31"],
+    [() => starDateOf(time(1985, 7, 14, 21, 60)), 13, "BadMinute", "minute", 0,
+      "60 is not a minute: the minutes are 0 to 59"],
+    [() => starDateOf(time(1985, 7, 14, 21, 30, -1)), 14, "BadSecond", "second", 0,
+      "-1 is not a second: the seconds are 0 to 59"],
+    [() => starDateOf(time(1985, 7, 14, 21, 30, 0, 1000)), 15, "BadMillisecond", "millisecond", 0,
+      "1000 is not a millisecond: the milliseconds are 0 to 999"],
     [() => dateTimeOf(30445000), 207, "OutOfRange", "starDate", 0, "Star date out of range."],
+    [() => dateTimeOf(-35091000.000001), 207, "OutOfRange", "starDate", 0, "Star date out of range."],
     [() => dateTimeOf(-Infinity), 207, "OutOfRange", "starDate", 0, "Star date out of range."],
   ];
   for (const [call, status, code, field, index, message] of refusals) {
@@ -806,6 +829,10 @@ test("the readers and real times take the JavaScript types they name, and no opt
     () => starDateOf({ year: 1985, month: 7, day: 14, hour: 21, second: "15" }),
     () => starDateOf({ year: 1985, month: 7, day: 14, hour: 21, millisecond: NaN }),
     () => starDateOf({ year: 1985, month: 7, day: 14, hour: 21 }, { utc: true }),
+    // The library takes each field as a C int: one beyond would be named as another number.
+    () => starDateOf({ year: 1e300, month: 7, day: 14, hour: 21 }),
+    () => starDateOf({ year: 2 ** 31, month: 7, day: 14, hour: 21 }),
+    () => starDateOf({ year: 1985, month: 7, day: 14, hour: -(2 ** 31) - 1 }),
   ];
   for (const call of wrong) assert.throws(call, TypeError, String(call));
 });

@@ -166,7 +166,17 @@ function StardateValues(engine) {
     }
     return value;
   };
-  const optionalWhole = (name, value) => (value === undefined ? 0 : whole(name, value));
+  // A field of a real time, which the library takes as a C int and names
+  // in its refusal: one beyond 32 bits would be named as the int it was
+  // cut to, so it is no field of a real time.
+  const field = (name, value) => {
+    if ((value | 0) !== value) {
+      throw new TypeError(`${name} must be a whole number of 32 bits, not ${
+        typeof value === "number" ? value : kind(value)}`);
+    }
+    return value;
+  };
+  const optionalField = (name, value) => (value === undefined ? 0 : field(name, value));
   // A text for a reader, with nothing after it: a reader takes no options.
   const readerText = (name, text, more) => {
     if (typeof text !== "string" || more !== undefined) {
@@ -221,10 +231,15 @@ function StardateValues(engine) {
     // them (the minutes dropped).
     toStarDate(date, options) {
       const utc = inUtc("toStarDate", options);
+      // The Date's fields on either clock, as temvo takes a date and hour,
+      // so that a year beyond refuses alike (BadYear) on both.
       if (date instanceof Date) {
-        if (utc) return starDate(engine._stardate_star_date_of_time(timeOf(date), 1));
-        const year = date.getFullYear();
+        const year = utc ? date.getUTCFullYear() : date.getFullYear();
         if (Number.isNaN(year)) timeOf(date);
+        if (utc) {
+          return starDate(engine._stardate_star_date_of(year, date.getUTCMonth() + 1, date.getUTCDate(),
+            date.getUTCHours()));
+        }
         return starDate(engine._stardate_star_date_of(year, date.getMonth() + 1, date.getDate(),
           date.getHours()));
       }
@@ -240,9 +255,9 @@ function StardateValues(engine) {
     starDateOf(time, options) {
       if (typeof time === "object" && time !== null && !(time instanceof Date)) {
         if (options !== undefined) throw new TypeError("starDateOf takes options with a Date or milliseconds, not with fields");
-        const status = engine._stardate_star_date_of_date_time(whole("year", time.year), whole("month", time.month),
-          whole("day", time.day), whole("hour", time.hour), optionalWhole("minute", time.minute),
-          optionalWhole("second", time.second), optionalWhole("millisecond", time.millisecond));
+        const status = engine._stardate_star_date_of_date_time(field("year", time.year), field("month", time.month),
+          field("day", time.day), field("hour", time.hour), optionalField("minute", time.minute),
+          optionalField("second", time.second), optionalField("millisecond", time.millisecond));
         if (status !== 0) throw refused(status);
         const heap = engine.HEAPF64;
         return Object.freeze(new StarDate(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2]));
