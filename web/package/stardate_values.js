@@ -316,8 +316,13 @@ function StardateValues(engine) {
       const status = engine._stardate_parse_date_time(scratch, length);
       if (status !== 0) throw refused(status, text);
       const heap = engine.HEAPF64;
-      const [year, month, day, hour] = [heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2], heap[fieldsAt + 3]];
-      const [minute, second, millisecond] = [heap[fieldsAt + 4], heap[fieldsAt + 5], heap[fieldsAt + 6]];
+      const year = heap[fieldsAt];
+      const month = heap[fieldsAt + 1];
+      const day = heap[fieldsAt + 2];
+      const hour = heap[fieldsAt + 3];
+      const minute = heap[fieldsAt + 4];
+      const second = heap[fieldsAt + 5];
+      const millisecond = heap[fieldsAt + 6];
       const notes = notesOf(heap[fieldsAt + 7]);
       // `other` only when it is another reading.
       return Object.freeze(heap[fieldsAt + 8] === 0
