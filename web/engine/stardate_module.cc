@@ -216,9 +216,15 @@ int stardate_star_date_of(double year, double month, double day, double hour) {
 
 int stardate_star_date_of_time(double milliseconds, int wholeHour) {
   using namespace std::chrono;  // NOLINT(google-build-using-namespace)
+  using stardate::Status;
   const local_time<std::chrono::milliseconds> time{stardate::Milliseconds(milliseconds)};
-  return stardate::Fields(wholeHour != 0 ? stardate::StarDateOf(floor<hours>(time))
-                                         : stardate::StarDateOf(time));
+  if (wholeHour == 0) return stardate::Fields(stardate::StarDateOf(time));
+  // An hour's star date is temvo's of its date and hour, which refuses a
+  // year beyond as BadYear, the instant's as YearOutOfRange.
+  const stardate::StarDateValue hour = stardate::StarDateOf(floor<hours>(time));
+  return stardate::Fields(hour.status == Status::YearOutOfRange
+                              ? stardate::StarDateValue{Status::BadYear, 0, 0, 0}
+                              : hour);
 }
 
 int stardate_star_date_of_local(double milliseconds, double localWeekday, double hour,

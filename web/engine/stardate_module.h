@@ -42,11 +42,15 @@ int stardate_star_date_of(double year, double month, double day, double hour);
 // StarDateOf(local_time<milliseconds>) of a civil time `milliseconds` after
 // 1970-01-01 0:00 (a JavaScript time, or one shifted by its zone's offset
 // to the local clock), or with `wholeHour` of the hour it lies in, as
-// std::chrono::floor takes it; fields as stardate_star_date_of's. A count
-// that is no whole number is taken rounded down.
+// std::chrono::floor takes it, and as temvo takes a date and hour: the
+// value StarDateOf(y, m, d, h)'s to the bit, and a year outside
+// -32768..32767 BadYear, as that refuses it; fields as
+// stardate_star_date_of's. A count that is no whole number is taken
+// rounded down.
 //   stardate_star_date_of_time(829227600000, 0) -> 0, {1996, 277.436..., ...} (1996-04-11 13:00)
 //   stardate_star_date_of_time(829229400000, 1) -> the same: 13:30 in its hour
 //   stardate_star_date_of_time(-1e15, 0) -> 17 (YearOutOfRange)
+//   stardate_star_date_of_time(-1e15, 1) -> 5 (BadYear)
 int stardate_star_date_of_time(double milliseconds, int wholeHour);
 
 // The same on the local clock of a JavaScript time `milliseconds` whose

@@ -237,8 +237,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       // Beyond every Date's instants and every star date's the module says YearOutOfRange.
       const local_time<milliseconds> time{milliseconds{
           std::fabs(ms) < 9e15 ? static_cast<int64_t>(std::floor(ms)) : int64_t{1} << 60}};
-      const StarDateValue want = wholeHour ? StarDateOf(floor<hours>(time)) : StarDateOf(time);
+      StarDateValue want = wholeHour ? StarDateOf(floor<hours>(time)) : StarDateOf(time);
+      if (wholeHour && want.status == Status::YearOutOfRange) want = {Status::BadYear, 0, 0, 0};
       CheckStarDate(stardate_star_date_of_time(ms, wholeHour ? 1 : 0), want, std::to_string(ms));
+      // A whole hour is temvo's star date of its date and hour, where
+      // std::chrono's calendar has the year.
+      const year_month_day date{floor<days>(time)};
+      if (wholeHour && want.status == Status::Ok && date.ok()) {
+        const hh_mm_ss<milliseconds> clock{time - floor<days>(time)};
+        CheckStarDate(stardate_star_date_of_time(ms, 1),
+                      StarDateOf(static_cast<int>(date.year()),
+                                 static_cast<int>(static_cast<unsigned>(date.month())),
+                                 static_cast<int>(static_cast<unsigned>(date.day())),
+                                 static_cast<int>(clock.hours().count())),
+                      std::to_string(ms));
+      }
       // On a clock whose fields are UTC's, the local time is the same.
       if (!wholeHour && std::fabs(ms) < 9e15) {
         const sys_time<milliseconds> utc{time.time_since_epoch()};

@@ -231,15 +231,11 @@ function StardateValues(engine) {
     // them (the minutes dropped).
     toStarDate(date, options) {
       const utc = inUtc("toStarDate", options);
-      // The Date's fields on either clock, as temvo takes a date and hour,
-      // so that a year beyond refuses alike (BadYear) on both.
+      // A Date's date and hour as temvo takes them, on either clock.
       if (date instanceof Date) {
-        const year = utc ? date.getUTCFullYear() : date.getFullYear();
+        if (utc) return starDate(engine._stardate_star_date_of_time(timeOf(date), 1));
+        const year = date.getFullYear();
         if (Number.isNaN(year)) timeOf(date);
-        if (utc) {
-          return starDate(engine._stardate_star_date_of(year, date.getUTCMonth() + 1, date.getUTCDate(),
-            date.getUTCHours()));
-        }
         return starDate(engine._stardate_star_date_of(year, date.getMonth() + 1, date.getDate(),
           date.getHours()));
       }
