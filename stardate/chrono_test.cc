@@ -14,6 +14,7 @@
 #include "stardate/star_date.h"
 #include "stardate/stardate.h"
 #include "testing/double_bits.h"
+#include "testing/same_bits.h"
 
 namespace stardate {
 
@@ -31,22 +32,6 @@ sys_days NewYear(int y) {
   if (y < -32767) return sys_days{chr::year{y + cycleYears} / chr::January / 1} - cycle;
   if (y > 32767) return sys_days{chr::year{y - cycleYears} / chr::January / 1} + cycle;
   return sys_days{chr::year{y} / chr::January / 1};
-}
-
-std::string Describe(const StarDateValue& v) {
-  std::ostringstream text;
-  text << std::setprecision(17) << "{" << static_cast<int>(v.status) << ", " << v.year << ", "
-       << v.part << ", " << v.value << "}";
-  return text.str();
-}
-
-// Equal to the last bit: the status, the year and both doubles' bits.
-::testing::AssertionResult SameBits(const StarDateValue& got, const StarDateValue& expected) {
-  if (got.status == expected.status && got.year == expected.year &&
-      Bits(got.part) == Bits(expected.part) && Bits(got.value) == Bits(expected.value)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << Describe(got) << " is not " << Describe(expected);
 }
 
 // The exact star date of a millisecond, computed here from std::chrono: the
