@@ -180,34 +180,6 @@ TEST(ChronoToSysTime, RoundsToTheNearestMillisecond) {
   }
 }
 
-// A star date whose hours, as kalup computes them, are an exact half of an
-// even millisecond: it goes to the later one (half to even would not).
-TEST(ChronoToSysTime, AnExactHalfGoesToTheLaterMillisecond) {
-  constexpr double msPerHour = 3600000.0;
-  double starDate = -1;
-  double half = 0;
-  for (int64_t k = 0; k < 1000000 && starDate < 0; k += 2) {
-    half = static_cast<double>(k) + 0.5;
-    double hours = half / msPerHour;
-    for (int step = 0; step < 8 && starDate < 0; ++step) {
-      if (hours * msPerHour == half) {
-        // The star dates a few bits either side of the one of these hours.
-        double s = hours * 1000.0 / 8760.0;
-        for (int i = 0; i < 8; ++i) s = std::nextafter(s, 0.0);
-        for (int i = 0; i < 16 && starDate < 0; ++i) {
-          if (HoursOfYearPart(s, HoursInYear(2323)) == hours) starDate = s;
-          s = std::nextafter(s, 1.0);
-        }
-      }
-      hours = std::nextafter(hours, 1.0);
-    }
-  }
-  ASSERT_GE(starDate, 0) << "no star date near 2323's start is an exact half of a millisecond";
-  EXPECT_EQ(ToSysTime(starDate),
-            Milliseconds{NewYear(2323)} + chr::milliseconds{static_cast<int64_t>(half) + 1})
-      << starDate << " is " << half << " ms into 2323";
-}
-
 TEST(ChronoStarDateOf, EveryKindOfDurationGivesTheSameBits) {
   const sys_days day = sys_days{chr::year{1996} / chr::April / 11};
   using Frames = chr::duration<int64_t, std::ratio<1001, 30000>>;  // NTSC video frames

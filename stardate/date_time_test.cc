@@ -421,8 +421,9 @@ TEST(DateTimeOf, RealTimesToTheMillisecond) {
 }
 
 // A star date whose hours, as kalup computes them, are an exact half of an
-// even millisecond goes to the later millisecond (half to even would not).
-TEST(DateTimeOf, AnExactHalfGoesToTheLaterMillisecond) {
+// even millisecond goes to the later millisecond (half to even would not),
+// in DateTimeOf and in ToSysTime alike.
+TEST(DateTimeOf, AnExactHalfGoesToTheLaterMillisecondAsInToSysTime) {
   constexpr double msPerHour = 3600000.0;
   double starDate = -1;
   double half = 0;
@@ -445,6 +446,8 @@ TEST(DateTimeOf, AnExactHalfGoesToTheLaterMillisecond) {
   const auto later = static_cast<int>(half) + 1;
   EXPECT_EQ(DateTimeOf(starDate), (DateTime{Status::Ok, 2323, 1, 1, later / 3600000,
                                             later / 60000 % 60, later / 1000 % 60, later % 1000}))
+      << std::setprecision(17) << starDate << " is " << half << " ms into 2323";
+  EXPECT_EQ(ToSysTime(starDate), Milliseconds{NewYear(2323)} + std::chrono::milliseconds{later})
       << std::setprecision(17) << starDate << " is " << half << " ms into 2323";
 }
 
