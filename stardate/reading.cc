@@ -29,17 +29,15 @@ class Sentence {
     for (const char c : piece) text_[size_++] = c;
     return *this;
   }
-  // At least `digits` digits: 0 with 2 is "00".
-  constexpr Sentence& Number(int64_t value, int digits = 1) {
-    char reversed[24] = {};
+  // At least `digits` digits: 0 with 2 is "00". Every fact a note names is
+  // a year or a count, none below zero.
+  constexpr Sentence& Number(unsigned value, int digits) {
+    char reversed[12] = {};
     int count = 0;
-    const bool negative = value < 0;
-    uint64_t rest = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     do {
-      reversed[count++] = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    } while (rest != 0 || count < digits);
-    if (negative) text_[size_++] = '-';
+      reversed[count++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0 || count < digits);
     while (count > 0) text_[size_++] = reversed[--count];
     return *this;
   }
@@ -57,8 +55,8 @@ constexpr Sentence TwoDigitYearSentence() {
     if (&w != TwoDigitYearWindows) s << ", ";
     s.Number(w.low, 2) << " to ";
     s.Number(w.high, 2) << " are ";
-    s.Number(w.low + w.century) << " to ";
-    s.Number(w.high + w.century);
+    s.Number(w.low + w.century, 4) << " to ";
+    s.Number(w.high + w.century, 4);
   }
   return s << ".";
 }
@@ -66,7 +64,7 @@ constexpr Sentence TwoDigitYearSentence() {
 constexpr Sentence TemvoFormSentence() {
   Sentence s;
   s << "Read as temvo prints a star date: the years since ";
-  return s.Number(StarEpochYear) << ", a comma, and the thousandths of the year.";
+  return s.Number(StarEpochYear, 4) << ", a comma, and the thousandths of the year.";
 }
 
 constexpr Sentence TwoDigitYearWords = TwoDigitYearSentence();
