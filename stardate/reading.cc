@@ -214,6 +214,9 @@ class Scanner {
   }
   [[nodiscard]] bool AtLetter() const { return IsLetter(Peek()); }
   [[nodiscard]] bool AtDigit() const { return IsDecimalDigit(Peek()); }
+  [[nodiscard]] std::string_view Slice(std::size_t start, std::size_t count) const {
+    return text_.substr(start, count);
+  }
   // The letters ahead, without taking them.
   [[nodiscard]] std::string_view WordAhead() const {
     std::size_t end = at_;
@@ -245,22 +248,31 @@ Refusal NotATime(std::size_t index) {
          << "Type the time as 21:30, 9:30 pm, noon or midnight";
 }
 
+// A number of a date whose value is kept exactly has nine digits at most
+// (below Beyond); a longer one is quoted as typed.
+constexpr std::size_t LongestDateNumber = 9;
+static_assert(Beyond == 1'000'000'000);
+Refusal TooLong(const Scanner& s, const Digits& number) {
+  return Refuse(Status::NotADate, Field::Date, number.start)
+         << "\"" << Quoted(s.Slice(number.start, number.count))
+         << "\" has more digits than a day, a month or a year";
+}
+
 Refusal NotAYear(const Digits& year) {
   return Refuse(Status::BadYear, Field::CalendarYear, year.start)
          << static_cast<int64_t>(year.value) << " is not a year: the years are " << FirstTypedYear
          << " to " << LastTypedYear << ", or two digits";
 }
 
-// The refusal of a time's fields, at the field Check names.
+// Where the fields Check can refuse of what the readers give stand in the
+// text: its year is temvo's and its millisecond three digits at most, so
+// neither is ever refused.
 struct FieldPlaces {
-  std::size_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+  std::size_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 
 Refusal Placed(Refusal refusal, const FieldPlaces& places) {
   switch (refusal.field) {
-    case Field::CalendarYear:
-      refusal.index = places.year;
-      break;
     case Field::Month:
       refusal.index = places.month;
       break;
@@ -275,9 +287,6 @@ Refusal Placed(Refusal refusal, const FieldPlaces& places) {
       break;
     case Field::Second:
       refusal.index = places.second;
-      break;
-    case Field::Millisecond:
-      refusal.index = places.millisecond;
       break;
     default:
       break;
@@ -339,20 +348,17 @@ ClockTime ReadClockTime(Scanner& s) {
   }
   if (s.AtLetter()) {
     const Word word = s.TakeWord();
+    const bool noon = SameLetters(word.letters, "noon");
+    if (!noon && !SameLetters(word.letters, "midnight")) return TimeRefused(NotATime(word.start));
     s.SkipBlanks();
     if (!s.Done()) return TimeRefused(NotATime(s.at()));
-    if (SameLetters(word.letters, "noon")) {
-      t.hour = HoursPerDay / 2;
-      return t;
-    }
-    if (SameLetters(word.letters, "midnight")) return t;
-    return TimeRefused(NotATime(word.start));
+    if (noon) t.hour = HoursPerDay / 2;
+    return t;
   }
   t.places.hour = s.at();
   const Digits hour = s.TakeDigits();
   if (hour.count == 0 || hour.count > 2) return TimeRefused(NotATime(t.places.hour));
   t.hour = static_cast<int>(hour.value);
-  t.places.minute = t.places.second = t.places.millisecond = s.at();
   if (s.Take(':')) {
     if (!TakeTwoDigits(s, t.minute, t.places.minute)) return TimeRefused(NotATime(t.places.minute));
     if (s.Take(':')) {
@@ -360,12 +366,10 @@ ClockTime ReadClockTime(Scanner& s) {
         return TimeRefused(NotATime(t.places.second));
       }
       if (s.Take('.')) {
-        t.places.millisecond = s.at();
+        const std::size_t at = s.at();
         const Digits ms = s.TakeDigits();
         constexpr std::size_t MillisecondDigits = 3;
-        if (ms.count == 0 || ms.count > MillisecondDigits) {
-          return TimeRefused(NotATime(t.places.millisecond));
-        }
+        if (ms.count == 0 || ms.count > MillisecondDigits) return TimeRefused(NotATime(at));
         int value = static_cast<int>(ms.value);
         for (std::size_t i = ms.count; i < MillisecondDigits; ++i) value *= 10;
         t.millisecond = value;
@@ -406,7 +410,6 @@ bool TypedYearOf(const Digits& digits, DateFields& date) {
   constexpr int64_t LastTwoDigitYear = 99;
   if (digits.value <= LastTwoDigitYear) date.notes |= static_cast<Notes>(Note::TwoDigitYear);
   date.year = year;
-  date.places.year = digits.start;
   return true;
 }
 
@@ -517,6 +520,10 @@ bool ReadNumericDate(Scanner& s, DateFields& date, Refusal& refusal) {
       refusal = NotADate(s.at());
       return false;
     }
+    if (numbers[i].count > LongestDateNumber) {
+      refusal = TooLong(s, numbers[i]);
+      return false;
+    }
   }
   const Digits& first = numbers[0];
   if (first.count == YearDigits) {
@@ -559,7 +566,6 @@ bool ReadNumericDate(Scanner& s, DateFields& date, Refusal& refusal) {
 bool ReadNamedDate(Scanner& s, DateFields& date, Refusal& refusal) {
   Digits day;
   int month = 0;
-  std::size_t monthAt = 0;
   if (s.AtLetter()) {
     const Word word = s.TakeWord();
     month = MonthOfName(word.letters);
@@ -568,7 +574,6 @@ bool ReadNamedDate(Scanner& s, DateFields& date, Refusal& refusal) {
                 << "\"" << Quoted(word.letters) << "\" is not the name of a month";
       return false;
     }
-    monthAt = word.start;
     TakeNameSeparator(s);
     day = s.TakeDigits();
     if (day.count == 0) {
@@ -594,13 +599,25 @@ bool ReadNamedDate(Scanner& s, DateFields& date, Refusal& refusal) {
                                            << "\" is not the name of a month";
       return false;
     }
-    monthAt = word.start;
+  }
+  if (day.count > LongestDateNumber) {
+    refusal = TooLong(s, day);
+    return false;
   }
   TakeNameSeparator(s);
   const Digits year = s.TakeDigits();
   if (year.count == 0) {
-    refusal = Refuse(Status::NotADate, Field::CalendarYear, s.at())
-              << "The year is missing: type it after the day, as in July 14, 1985";
+    // "July 1985": what stands for the day is the year.
+    constexpr std::size_t YearDigits = 4;
+    refusal = day.count == YearDigits
+                  ? Refuse(Status::NotADate, Field::Day, day.start)
+                        << "The day is missing: type it before the year, as in July 14, 1985"
+                  : Refuse(Status::NotADate, Field::CalendarYear, s.at())
+                        << "The year is missing: type it after the day, as in July 14, 1985";
+    return false;
+  }
+  if (year.count > LongestDateNumber) {
+    refusal = TooLong(s, year);
     return false;
   }
   if (!TypedYearOf(year, date)) {
@@ -608,7 +625,6 @@ bool ReadNamedDate(Scanner& s, DateFields& date, Refusal& refusal) {
     return false;
   }
   date.month = month;
-  date.places.month = monthAt;
   date.day = static_cast<int>(day.value);
   date.places.day = day.start;
   return true;
@@ -622,10 +638,7 @@ void TakeTimeSeparator(Scanner& s) {
     return;
   }
   TakePunctuation(s);
-  if (SameLetters(s.WordAhead(), "at")) {
-    s.Step(2);
-    s.SkipBlanks();
-  }
+  if (SameLetters(s.WordAhead(), "at")) s.Step(2);
 }
 
 }  // namespace
@@ -633,7 +646,6 @@ void TakeTimeSeparator(Scanner& s) {
 DateTimeReading ParseDateTime(std::string_view text) noexcept {
   Scanner s(text);
   s.SkipBlanks();
-  if (s.Done()) return DateRefused(NotADate(s.at()));
   // A weekday first, to be checked against the date.
   int weekday = -1;
   std::size_t weekdayAt = 0;
@@ -668,7 +680,6 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
   places.hour = clock.places.hour;
   places.minute = clock.places.minute;
   places.second = clock.places.second;
-  places.millisecond = clock.places.millisecond;
   DateTime time{Status::Ok, date.year,    date.month,   date.day,
                 clock.hour, clock.minute, clock.second, clock.millisecond};
   const Refusal checked = Check(time);
