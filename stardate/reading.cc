@@ -662,10 +662,9 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
   Refusal refusal;
   const std::size_t dateAt = s.at();
   const bool named = s.AtLetter() || [&] {
-    // "14 July 1985": a number and then a word.
+    // "14 July 1985", "14th July": a number and then a word.
     Scanner ahead = s;
     ahead.TakeDigits();
-    TakeOrdinal(ahead);
     TakeNameSeparator(ahead);
     return ahead.AtLetter();
   }();
@@ -823,24 +822,22 @@ std::size_t LabelEnd(std::string_view text) {
 
 // A pasted star date made into one kalup reads, each character with the
 // place in the text it came from.
+// The text put together is never longer than the text it comes from, and
+// the three characters temvo's form may add: "," and ".0".
 class Normalized {
  public:
   static constexpr std::size_t Room = 512;
-  bool Put(char c, std::size_t from) {
-    if (size_ == Room) return false;
+  static constexpr std::size_t LongestPasted = Room - 3;
+  void Put(char c, std::size_t from) {
     text_[size_] = c;
     from_[size_++] = from;
-    return true;
   }
-  // Puts `c` before the character at `at`, as if it came from where that
-  // one did.
-  bool Insert(std::size_t at, char c) {
-    if (size_ == Room || at >= size_) return false;
+  // Puts `c` before the character at `at` (< size): only temvo's form is
+  // put so, which is read whole, so the places are not kept.
+  void Insert(std::size_t at, char c) {
     std::copy_backward(text_ + at, text_ + size_, text_ + size_ + 1);
-    std::copy_backward(from_ + at, from_ + size_, from_ + size_ + 1);
     text_[at] = c;
     ++size_;
-    return true;
   }
   [[nodiscard]] std::string_view view() const { return {text_, size_}; }
   // The place in the text of a 1-based position a reading failed at.
@@ -866,6 +863,11 @@ StarDateReading ReadPasted(std::string_view text) {
   }
   while (at < end && IsBlank(text[at])) ++at;
   if (at == end) return StarRefused(NotAStarDate(at));
+  if (end - at > Normalized::LongestPasted) {
+    return StarRefused(Refuse(Status::NotAStarDate, Field::StarDate, at + Normalized::LongestPasted)
+                       << "A pasted star date has "
+                       << static_cast<int64_t>(Normalized::LongestPasted) << " characters at most");
+  }
   Normalized n;
   const std::string_view body = text.substr(0, end);
   if (const std::size_t minus = StartsWithOne(body, at, Minuses)) {
@@ -877,7 +879,7 @@ StarDateReading ReadPasted(std::string_view text) {
   const auto digitsAt = [&](std::size_t i) { return i < end && IsDecimalDigit(body[i]); };
   const auto takeDigits = [&](std::size_t& i) {
     const std::size_t from = i;
-    while (digitsAt(i) && n.Put(body[i], i)) ++i;
+    for (; digitsAt(i); ++i) n.Put(body[i], i);
     return i - from;
   };
   // The whole digits, in groups split by gaps.
@@ -935,7 +937,7 @@ StarDateReading ReadPasted(std::string_view text) {
   }
   // An exponent, as kalup reads one.
   if (at < end && (body[at] == 'e' || body[at] == 'E')) {
-    while (at < end && n.Put(body[at], at)) ++at;
+    for (; at < end; ++at) n.Put(body[at], at);
   }
   if (at != end) return StarRefused(NotAStarDate(at));
   const auto number = ReadRealNumber(n.view());

@@ -158,6 +158,7 @@ TEST(ParseDateTime, ReadsDatesAsPeopleWriteThem) {
       // A weekday settles which order it is, where both make a date.
       {"Wednesday, 03.07.1985", "1985-07-03 00:00:00.000 +day-first +time-assumed"},
       {"Thu 03.07.1985", "1985-03-07 00:00:00.000 +time-assumed"},
+      {"Sun 07.04.1985", "1985-04-07 00:00:00.000 +day-first +time-assumed"},
       {"Saturday 1 January 1583", "1583-01-01 00:00:00.000 +time-assumed"},
       // Times after the date.
       {"July 14, 1985 9:30 pm", "1985-07-14 21:30:00.000"},
@@ -218,6 +219,7 @@ TEST(ParseDateTime, RefusesWhatIsNoDateSayingWhereAndWhy) {
       {"Tue 1 January 1970",
        "WrongWeekday weekday@0: January 1, 1970 was a Thursday, not a Tuesday"},
       {"  mon 14 July 1985", "WrongWeekday weekday@2: July 14, 1985 was a Sunday, not a Monday"},
+      {"Sunday, July 15, 1985", "WrongWeekday weekday@0: July 15, 1985 was a Monday, not a Sunday"},
       // Times.
       {"7/14/1985 25", "BadHour hour@10: 25 is not an hour of the day: the hours are 0 to 23"},
       {"7/14/1985 9:60", "BadMinute minute@12: 60 is not a minute: the minutes are 0 to 59"},
@@ -351,6 +353,12 @@ TEST(ParseStarDate, ReadsPastedForms) {
       {"Stardate 41153.7.", "2364 153.69999999999709 41153.699999999997"},
       {"STAR DATE: 41153.7!", "2364 153.69999999999709 41153.699999999997"},
       {"41153.7 ", "2364 153.69999999999709 41153.699999999997"},
+      {"  41153.7 ", "2364 153.69999999999709 41153.699999999997"},
+      {"41153.7;", "2364 153.69999999999709 41153.699999999997"},
+      {"41153.7:", "2364 153.69999999999709 41153.699999999997"},
+      {"41153.7?", "2364 153.69999999999709 41153.699999999997"},
+      {"+41153,7", "2364 153.69999999999709 41153.699999999997 +decimal-comma"},
+      {",5", "2323 0.5 0.5 +decimal-comma"},
       {"\xE2\x88\x92"
        "0.5",
        "2322 999.5 -0.5"},
@@ -412,6 +420,10 @@ TEST(ParseStarDate, RefusesWhatIsNoStarDate) {
       {"41,15,3", "NotAStarDate", 5},
       {"1 234e5", "NotAStarDate", 5},
       {"1e64", "NotAStarDate", 4},
+      {"sd 41153.7", "NotAStarDate", 0},
+      {"\xE2\x88\x92"
+       "1e+x",
+       "NotAStarDate", 6},
       {"\xE2\x88\x92"
        "abc",
        "NotAStarDate", 3},
@@ -423,6 +435,10 @@ TEST(ParseStarDate, RefusesWhatIsNoStarDate) {
         << row.text;
     EXPECT_EQ(r.star.status, Status::NotAStarDate) << row.text;
   }
+  // A paste longer than any star date needs, beyond what kalup reads bare.
+  const std::string pasted = "Stardate 4" + std::string(600, '0') + ",5";
+  EXPECT_EQ(Refused(ParseStarDate(pasted).refusal),
+            "NotAStarDate starDate@518: A pasted star date has 509 characters at most");
   for (const std::string_view out : {"30445000", "-35091000.5", "99999 000.00", "1e63"}) {
     EXPECT_EQ(Refused(ParseStarDate(out).refusal).substr(0, 20), "OutOfRange starDate@") << out;
     EXPECT_EQ(ParseStarDate(out).refusal.message(),
