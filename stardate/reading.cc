@@ -10,6 +10,7 @@
 
 #include "calendar/calendar.h"
 #include "common/number_reading.h"
+#include "stardate/date_time.h"
 #include "stardate/refusal.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
@@ -301,14 +302,7 @@ struct ClockTime {
   int hour = 0, minute = 0, second = 0, millisecond = 0;
   FieldPlaces places;
   Notes notes = 0;
-  Refusal refusal;
 };
-
-ClockTime TimeRefused(Refusal refusal) {
-  ClockTime t;
-  t.refusal = refusal;
-  return t;
-}
 
 // "am", "a.m.", "pm", "p.m." at the scanner, in any case: 0 for none, 1 am,
 // 2 pm; taken when found.
@@ -339,37 +333,40 @@ bool TakeTwoDigits(Scanner& s, int& value, std::size_t& place) {
 
 // A time of day at the scanner, up to the end of the text: ParseTime's
 // forms. The fields are checked for range by the caller, with the date.
-ClockTime ReadClockTime(Scanner& s) {
-  ClockTime t;
+bool ReadClockTime(Scanner& s, ClockTime& t, Refusal& refusal) {
+  const auto refused = [&refusal](const Refusal& why) {
+    refusal = why;
+    return false;
+  };
   s.SkipBlanks();
   if (s.Done()) {
     t.notes = static_cast<Notes>(Note::TimeAssumed);
-    return t;
+    return true;
   }
   if (s.AtLetter()) {
     const Word word = s.TakeWord();
     const bool noon = SameLetters(word.letters, "noon");
-    if (!noon && !SameLetters(word.letters, "midnight")) return TimeRefused(NotATime(word.start));
+    if (!noon && !SameLetters(word.letters, "midnight")) return refused(NotATime(word.start));
     s.SkipBlanks();
-    if (!s.Done()) return TimeRefused(NotATime(s.at()));
+    if (!s.Done()) return refused(NotATime(s.at()));
     if (noon) t.hour = HoursPerDay / 2;
-    return t;
+    return true;
   }
   t.places.hour = s.at();
   const Digits hour = s.TakeDigits();
-  if (hour.count == 0 || hour.count > 2) return TimeRefused(NotATime(t.places.hour));
+  if (hour.count == 0 || hour.count > 2) return refused(NotATime(t.places.hour));
   t.hour = static_cast<int>(hour.value);
   if (s.Take(':')) {
-    if (!TakeTwoDigits(s, t.minute, t.places.minute)) return TimeRefused(NotATime(t.places.minute));
+    if (!TakeTwoDigits(s, t.minute, t.places.minute)) return refused(NotATime(t.places.minute));
     if (s.Take(':')) {
       if (!TakeTwoDigits(s, t.second, t.places.second)) {
-        return TimeRefused(NotATime(t.places.second));
+        return refused(NotATime(t.places.second));
       }
       if (s.Take('.')) {
         const std::size_t at = s.at();
         const Digits ms = s.TakeDigits();
         constexpr std::size_t MillisecondDigits = 3;
-        if (ms.count == 0 || ms.count > MillisecondDigits) return TimeRefused(NotATime(at));
+        if (ms.count == 0 || ms.count > MillisecondDigits) return refused(NotATime(at));
         int value = static_cast<int>(ms.value);
         for (std::size_t i = ms.count; i < MillisecondDigits; ++i) value *= 10;
         t.millisecond = value;
@@ -379,18 +376,18 @@ ClockTime ReadClockTime(Scanner& s) {
   s.SkipBlanks();
   const int meridiem = TakeMeridiem(s);
   s.SkipBlanks();
-  if (!s.Done()) return TimeRefused(NotATime(s.at()));
+  if (!s.Done()) return refused(NotATime(s.at()));
   if (meridiem != 0) {
     constexpr int HalfDay = HoursPerDay / 2;
     if (t.hour < 1 || t.hour > HalfDay) {
-      return TimeRefused(Refuse(Status::BadHour, Field::Hour, t.places.hour)
-                         << t.hour << " is not an hour on a 12-hour clock: the hours are 1 to "
-                         << HalfDay);
+      return refused(Refuse(Status::BadHour, Field::Hour, t.places.hour)
+                     << t.hour << " is not an hour on a 12-hour clock: the hours are 1 to "
+                     << HalfDay);
     }
     t.hour %= HalfDay;
     if (meridiem == 2) t.hour += HalfDay;
   }
-  return t;
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -673,16 +670,15 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
                                                 : (refusal = NotADate(dateAt), false);
   if (!read) return DateRefused(refusal);
   TakeTimeSeparator(s);
-  const ClockTime clock = ReadClockTime(s);
-  if (clock.refusal.status != Status::Ok) return DateRefused(clock.refusal);
+  ClockTime clock;
+  if (!ReadClockTime(s, clock, refusal)) return DateRefused(refusal);
   FieldPlaces places = date.places;
   places.hour = clock.places.hour;
   places.minute = clock.places.minute;
   places.second = clock.places.second;
   DateTime time{Status::Ok, date.year,    date.month,   date.day,
                 clock.hour, clock.minute, clock.second, clock.millisecond};
-  const Refusal checked = Check(time);
-  if (checked.status != Status::Ok) return DateRefused(Placed(checked, places));
+  if (FaultOf(time).status != Status::Ok) return DateRefused(Placed(Check(time), places));
   // A weekday settles an order both ways a date: the reading it is the
   // weekday of, day first if need be.
   if (weekday >= 0 && date.ambiguous) {
@@ -718,12 +714,13 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
 
 TimeReading ParseTime(std::string_view text) noexcept {
   Scanner s(text);
-  const ClockTime clock = ReadClockTime(s);
+  ClockTime clock;
   TimeReading reading;
-  if (clock.refusal.status == Status::Ok) {
-    const Refusal checked = Check(DateTime{Status::Ok, StarEpochYear, 1, 1, clock.hour,
-                                           clock.minute, clock.second, clock.millisecond});
-    if (checked.status == Status::Ok) {
+  if (ReadClockTime(s, clock, reading.refusal)) {
+    // The time of a day any date has: the first of the star dates'.
+    const DateTime time{Status::Ok, StarEpochYear, FirstMonthNumber, FirstDayOfMonth,
+                        clock.hour, clock.minute,  clock.second,     clock.millisecond};
+    if (FaultOf(time).status == Status::Ok) {
       reading.hour = clock.hour;
       reading.minute = clock.minute;
       reading.second = clock.second;
@@ -731,9 +728,7 @@ TimeReading ParseTime(std::string_view text) noexcept {
       reading.notes = clock.notes;
       return reading;
     }
-    reading.refusal = Placed(checked, clock.places);
-  } else {
-    reading.refusal = clock.refusal;
+    reading.refusal = Placed(Check(time), clock.places);
   }
   reading.status = reading.refusal.status;
   return reading;
