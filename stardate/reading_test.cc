@@ -58,13 +58,14 @@ std::string Refused(const Refusal& r) {
 
 std::string Clock(int hour, int minute, int second, int millisecond) {
   char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", hour, minute, second, millisecond);
+  static_cast<void>(
+      std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", hour, minute, second, millisecond));
   return text;
 }
 
 std::string Day(const DateTime& t) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d ", t.year, t.month, t.day);
+  static_cast<void>(std::snprintf(text, sizeof text, "%04d-%02d-%02d ", t.year, t.month, t.day));
   return text + Clock(t.hour, t.minute, t.second, t.millisecond);
 }
 
@@ -316,7 +317,8 @@ std::string Described(const StarDateReading& r) {
     return Refused(r.refusal);
   }
   char text[64];
-  std::snprintf(text, sizeof text, "%d %.17g %.17g", r.star.year, r.star.part, r.star.value);
+  static_cast<void>(
+      std::snprintf(text, sizeof text, "%d %.17g %.17g", r.star.year, r.star.part, r.star.value));
   return text + NotesOf(r.notes);
 }
 
