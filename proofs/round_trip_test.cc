@@ -15,6 +15,7 @@
 #include "stardate/star_date_text.h"
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
+#include "testing/chrono_fields.h"
 #include "testing/chrono_star_date.h"
 #include "testing/double_bits.h"
 #include "testing/in_process_runs.h"
@@ -200,37 +201,6 @@ TEST(WholeDomain, EveryHourIsTheDocumentedProductItsInstantAndItsClockTime) {
 
 namespace {
 
-// 1 January of `y`, -32768..32768, from std::chrono alone, whose years stop
-// at -32767 and 32767: a Gregorian cycle, 146097 days, is counted inward.
-constexpr int CycleYears = 400;
-constexpr chr::days CycleDays{146097};
-chr::sys_days NewYear(int y) {
-  if (y < -32767) return chr::sys_days{chr::year{y + CycleYears} / chr::January / 1} - CycleDays;
-  if (y > 32767) return chr::sys_days{chr::year{y - CycleYears} / chr::January / 1} + CycleDays;
-  return chr::sys_days{chr::year{y} / chr::January / 1};
-}
-
-// The date and clock time of a millisecond of -32768..32767, split by
-// std::chrono alone.
-DateTime FieldsOf(chr::sys_time<chr::milliseconds> t) {
-  int shiftedYears = 0;
-  if (t < NewYear(-32767)) {
-    t += CycleDays;
-    shiftedYears = -CycleYears;
-  }
-  const chr::sys_days day = chr::floor<chr::days>(t);
-  const chr::year_month_day ymd{day};
-  const chr::hh_mm_ss<chr::milliseconds> clock{t - day};
-  return {Status::Ok,
-          static_cast<int>(ymd.year()) + shiftedYears,
-          static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day())),
-          static_cast<int>(clock.hours().count()),
-          static_cast<int>(clock.minutes().count()),
-          static_cast<int>(clock.seconds().count()),
-          static_cast<int>(clock.subseconds().count())};
-}
-
 // A fixed sequence of pseudo-random numbers (splitmix64), the same on every
 // platform.
 uint64_t Scrambled(uint64_t& state) {
@@ -250,15 +220,15 @@ TEST(WholeDomain, MillisecondsOfEveryYearComeBackAsTheirTime) {
   uint64_t seed = 32767;
   int64_t checked = 0;
   for (int y = -32768; y <= 32767; ++y) {
-    const chr::sys_time<chr::milliseconds> first{NewYear(y)};
-    const int64_t length = (chr::sys_time<chr::milliseconds>{NewYear(y + 1)} - first).count();
+    const chr::sys_time<chr::milliseconds> first{ChronoNewYear(y)};
+    const int64_t length = (chr::sys_time<chr::milliseconds>{ChronoNewYear(y + 1)} - first).count();
     for (int i = 0; i < Drawn + 2; ++i) {
       const int64_t into =
           i == 0   ? 0
           : i == 1 ? length - 1
                    : static_cast<int64_t>(Scrambled(seed) % static_cast<uint64_t>(length));
       const chr::sys_time<chr::milliseconds> t = first + chr::milliseconds{into};
-      const DateTime time = FieldsOf(t);
+      const DateTime time = ChronoFieldsOf(t);
       const StarDateValue star = StarDateOf(time);
       const StarDateValue instant = StarDateOf(t);
       ASSERT_TRUE(star.status == Status::Ok && star.year == instant.year &&

@@ -14,6 +14,7 @@
 #include "stardate/star_date.h"
 #include "stardate/stardate.h"
 #include "testing/double_bits.h"
+#include "testing/same_bits.h"
 
 namespace stardate {
 
@@ -31,22 +32,6 @@ sys_days NewYear(int y) {
   if (y < -32767) return sys_days{chr::year{y + cycleYears} / chr::January / 1} - cycle;
   if (y > 32767) return sys_days{chr::year{y - cycleYears} / chr::January / 1} + cycle;
   return sys_days{chr::year{y} / chr::January / 1};
-}
-
-std::string Describe(const StarDateValue& v) {
-  std::ostringstream text;
-  text << std::setprecision(17) << "{" << static_cast<int>(v.status) << ", " << v.year << ", "
-       << v.part << ", " << v.value << "}";
-  return text.str();
-}
-
-// Equal to the last bit: the status, the year and both doubles' bits.
-::testing::AssertionResult SameBits(const StarDateValue& got, const StarDateValue& expected) {
-  if (got.status == expected.status && got.year == expected.year &&
-      Bits(got.part) == Bits(expected.part) && Bits(got.value) == Bits(expected.value)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << Describe(got) << " is not " << Describe(expected);
 }
 
 // The exact star date of a millisecond, computed here from std::chrono: the
@@ -193,34 +178,6 @@ TEST(ChronoToSysTime, RoundsToTheNearestMillisecond) {
     EXPECT_EQ(ToSysTime(StarDateOf(t - chr::microseconds{501}).value), ms - chr::milliseconds{1})
         << y;
   }
-}
-
-// A star date whose hours, as kalup computes them, are an exact half of an
-// even millisecond: it goes to the later one (half to even would not).
-TEST(ChronoToSysTime, AnExactHalfGoesToTheLaterMillisecond) {
-  constexpr double msPerHour = 3600000.0;
-  double starDate = -1;
-  double half = 0;
-  for (int64_t k = 0; k < 1000000 && starDate < 0; k += 2) {
-    half = static_cast<double>(k) + 0.5;
-    double hours = half / msPerHour;
-    for (int step = 0; step < 8 && starDate < 0; ++step) {
-      if (hours * msPerHour == half) {
-        // The star dates a few bits either side of the one of these hours.
-        double s = hours * 1000.0 / 8760.0;
-        for (int i = 0; i < 8; ++i) s = std::nextafter(s, 0.0);
-        for (int i = 0; i < 16 && starDate < 0; ++i) {
-          if (HoursOfYearPart(s, HoursInYear(2323)) == hours) starDate = s;
-          s = std::nextafter(s, 1.0);
-        }
-      }
-      hours = std::nextafter(hours, 1.0);
-    }
-  }
-  ASSERT_GE(starDate, 0) << "no star date near 2323's start is an exact half of a millisecond";
-  EXPECT_EQ(ToSysTime(starDate),
-            Milliseconds{NewYear(2323)} + chr::milliseconds{static_cast<int64_t>(half) + 1})
-      << starDate << " is " << half << " ms into 2323";
 }
 
 TEST(ChronoStarDateOf, EveryKindOfDurationGivesTheSameBits) {

@@ -55,12 +55,7 @@ constexpr MonthStarts MonthStartsOf(bool leap) {
 constexpr MonthStarts MonthStartsByLeap[2] = {MonthStartsOf(false), MonthStartsOf(true)};
 static_assert(MonthStartsByLeap[1][March] == 60 && MonthStartsByLeap[0][December] == 334);
 
-// What is wrong with a time, if anything: the status and the field of
-// Check's refusal, in Check's order.
-struct Fault {
-  Status status;
-  Field field;
-};
+}  // namespace
 
 Fault FaultOf(const DateTime& t) {
   if (t.status != Status::Ok) return {t.status, Field::None};
@@ -82,8 +77,6 @@ Fault FaultOf(const DateTime& t) {
   }
   return {Status::Ok, Field::None};
 }
-
-}  // namespace
 
 StarDateValue StarDateOfHours(Year year, int64_t wholeHours, int64_t secondOfHour,
                               int64_t numerator, int64_t denominator) {

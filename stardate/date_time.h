@@ -45,6 +45,16 @@ struct MillisecondOfYear {
 };
 MillisecondOfYear MillisecondOfYearOf(double starDate);
 
+// What is wrong with a time, if anything: the status and the field of
+// Check's refusal, in Check's order, without its message, for a caller
+// that wants the words only when there is something to say.
+//   FaultOf({Ok, 1985, 2, 30}) -> {NoSuchDay, Day}   FaultOf(DateTime{}) -> {Ok, None}
+struct Fault {
+  Status status;
+  Field field;
+};
+Fault FaultOf(const DateTime& t);
+
 }  // namespace stardate
 
 #endif  // STARDATE_DATE_TIME_H_

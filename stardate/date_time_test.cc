@@ -16,7 +16,9 @@
 #include "stardate/chrono.h"
 #include "stardate/star_date.h"
 #include "stardate/stardate.h"
+#include "testing/chrono_fields.h"
 #include "testing/double_bits.h"
+#include "testing/same_bits.h"
 
 namespace stardate {
 
@@ -39,70 +41,9 @@ namespace chr = std::chrono;
 using chr::sys_days;
 using Milliseconds = chr::sys_time<chr::milliseconds>;
 
-// A Gregorian cycle repeats its days exactly; std::chrono::year holds only
-// -32767..32767, so the years at either end are reckoned a cycle inward.
-constexpr int CycleYears = 400;
-constexpr chr::days CycleDays{146097};
-
-// 1 January of `y`, -32768..32768, from std::chrono alone.
-sys_days NewYear(int y) {
-  if (y < -32767) return sys_days{chr::year{y + CycleYears} / chr::January / 1} - CycleDays;
-  if (y > 32767) return sys_days{chr::year{y - CycleYears} / chr::January / 1} + CycleDays;
-  return sys_days{chr::year{y} / chr::January / 1};
-}
-
-// The date and clock time of an instant of -32768..32768, split by
-// std::chrono alone.
-DateTime FieldsOf(Milliseconds t) {
-  int shiftedYears = 0;
-  if (t < NewYear(-32767)) {
-    t += CycleDays;
-    shiftedYears = -CycleYears;
-  } else if (t >= NewYear(32767)) {
-    t -= CycleDays;
-    shiftedYears = CycleYears;
-  }
-  const sys_days day = chr::floor<chr::days>(t);
-  const chr::year_month_day ymd{day};
-  const chr::hh_mm_ss<chr::milliseconds> clock{t - day};
-  return {Status::Ok,
-          static_cast<int>(ymd.year()) + shiftedYears,
-          static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day())),
-          static_cast<int>(clock.hours().count()),
-          static_cast<int>(clock.minutes().count()),
-          static_cast<int>(clock.seconds().count()),
-          static_cast<int>(clock.subseconds().count())};
-}
-
-// The instant of a real time, by std::chrono alone.
-Milliseconds InstantOf(const DateTime& t) {
-  const auto shift = t.year < -32767 ? CycleYears : t.year > 32767 ? -CycleYears : 0;
-  const sys_days day =
-      sys_days{chr::year{t.year + shift} / chr::month{static_cast<unsigned>(t.month)} /
-               chr::day{static_cast<unsigned>(t.day)}} -
-      (shift > 0   ? CycleDays
-       : shift < 0 ? -CycleDays
-                   : chr::days{0});
-  return day + chr::hours{t.hour} + chr::minutes{t.minute} + chr::seconds{t.second} +
-         chr::milliseconds{t.millisecond};
-}
-
-std::string Describe(const StarDateValue& v) {
-  std::ostringstream text;
-  text << std::setprecision(17) << "{" << static_cast<int>(v.status) << ", " << v.year << ", "
-       << v.part << ", " << v.value << "}";
-  return text.str();
-}
-
-// Equal to the last bit: the status, the year and both doubles' bits.
-::testing::AssertionResult SameBits(const StarDateValue& got, const StarDateValue& expected) {
-  if (got.status == expected.status && got.year == expected.year &&
-      Bits(got.part) == Bits(expected.part) && Bits(got.value) == Bits(expected.value)) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << Describe(got) << " is not " << Describe(expected);
-}
+sys_days NewYear(int y) { return ChronoNewYear(y); }
+DateTime FieldsOf(Milliseconds t) { return ChronoFieldsOf(t); }
+Milliseconds InstantOf(const DateTime& t) { return ChronoInstantOf(t); }
 
 // The whole of a Refusal: its status, field and index, the size of its
 // message, and every byte of its room (the message, then NULs).
@@ -480,8 +421,9 @@ TEST(DateTimeOf, RealTimesToTheMillisecond) {
 }
 
 // A star date whose hours, as kalup computes them, are an exact half of an
-// even millisecond goes to the later millisecond (half to even would not).
-TEST(DateTimeOf, AnExactHalfGoesToTheLaterMillisecond) {
+// even millisecond goes to the later millisecond (half to even would not),
+// in DateTimeOf and in ToSysTime alike.
+TEST(DateTimeOf, AnExactHalfGoesToTheLaterMillisecondAsInToSysTime) {
   constexpr double msPerHour = 3600000.0;
   double starDate = -1;
   double half = 0;
@@ -504,6 +446,8 @@ TEST(DateTimeOf, AnExactHalfGoesToTheLaterMillisecond) {
   const auto later = static_cast<int>(half) + 1;
   EXPECT_EQ(DateTimeOf(starDate), (DateTime{Status::Ok, 2323, 1, 1, later / 3600000,
                                             later / 60000 % 60, later / 1000 % 60, later % 1000}))
+      << std::setprecision(17) << starDate << " is " << half << " ms into 2323";
+  EXPECT_EQ(ToSysTime(starDate), Milliseconds{NewYear(2323)} + std::chrono::milliseconds{later})
       << std::setprecision(17) << starDate << " is " << half << " ms into 2323";
 }
 

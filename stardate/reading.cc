@@ -10,6 +10,7 @@
 
 #include "calendar/calendar.h"
 #include "common/number_reading.h"
+#include "stardate/date_time.h"
 #include "stardate/refusal.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
@@ -29,17 +30,15 @@ class Sentence {
     for (const char c : piece) text_[size_++] = c;
     return *this;
   }
-  // At least `digits` digits: 0 with 2 is "00".
-  constexpr Sentence& Number(int64_t value, int digits = 1) {
-    char reversed[24] = {};
+  // At least `digits` digits: 0 with 2 is "00". Every fact a note names is
+  // a year or a count, none below zero.
+  constexpr Sentence& Number(unsigned value, int digits) {
+    char reversed[12] = {};
     int count = 0;
-    const bool negative = value < 0;
-    uint64_t rest = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     do {
-      reversed[count++] = static_cast<char>('0' + rest % 10);
-      rest /= 10;
-    } while (rest != 0 || count < digits);
-    if (negative) text_[size_++] = '-';
+      reversed[count++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value != 0 || count < digits);
     while (count > 0) text_[size_++] = reversed[--count];
     return *this;
   }
@@ -57,8 +56,8 @@ constexpr Sentence TwoDigitYearSentence() {
     if (&w != TwoDigitYearWindows) s << ", ";
     s.Number(w.low, 2) << " to ";
     s.Number(w.high, 2) << " are ";
-    s.Number(w.low + w.century) << " to ";
-    s.Number(w.high + w.century);
+    s.Number(w.low + w.century, 4) << " to ";
+    s.Number(w.high + w.century, 4);
   }
   return s << ".";
 }
@@ -66,7 +65,7 @@ constexpr Sentence TwoDigitYearSentence() {
 constexpr Sentence TemvoFormSentence() {
   Sentence s;
   s << "Read as temvo prints a star date: the years since ";
-  return s.Number(StarEpochYear) << ", a comma, and the thousandths of the year.";
+  return s.Number(StarEpochYear, 4) << ", a comma, and the thousandths of the year.";
 }
 
 constexpr Sentence TwoDigitYearWords = TwoDigitYearSentence();
@@ -216,6 +215,9 @@ class Scanner {
   }
   [[nodiscard]] bool AtLetter() const { return IsLetter(Peek()); }
   [[nodiscard]] bool AtDigit() const { return IsDecimalDigit(Peek()); }
+  [[nodiscard]] std::string_view Slice(std::size_t start, std::size_t count) const {
+    return text_.substr(start, count);
+  }
   // The letters ahead, without taking them.
   [[nodiscard]] std::string_view WordAhead() const {
     std::size_t end = at_;
@@ -247,22 +249,31 @@ Refusal NotATime(std::size_t index) {
          << "Type the time as 21:30, 9:30 pm, noon or midnight";
 }
 
+// A number of a date whose value is kept exactly has nine digits at most
+// (below Beyond); a longer one is quoted as typed.
+constexpr std::size_t LongestDateNumber = 9;
+static_assert(Beyond == 1'000'000'000);
+Refusal TooLong(const Scanner& s, const Digits& number) {
+  return Refuse(Status::NotADate, Field::Date, number.start)
+         << "\"" << Quoted(s.Slice(number.start, number.count))
+         << "\" has more digits than a day, a month or a year";
+}
+
 Refusal NotAYear(const Digits& year) {
   return Refuse(Status::BadYear, Field::CalendarYear, year.start)
          << static_cast<int64_t>(year.value) << " is not a year: the years are " << FirstTypedYear
          << " to " << LastTypedYear << ", or two digits";
 }
 
-// The refusal of a time's fields, at the field Check names.
+// Where the fields Check can refuse of what the readers give stand in the
+// text: its year is temvo's and its millisecond three digits at most, so
+// neither is ever refused.
 struct FieldPlaces {
-  std::size_t year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, millisecond = 0;
+  std::size_t month = 0, day = 0, hour = 0, minute = 0, second = 0;
 };
 
 Refusal Placed(Refusal refusal, const FieldPlaces& places) {
   switch (refusal.field) {
-    case Field::CalendarYear:
-      refusal.index = places.year;
-      break;
     case Field::Month:
       refusal.index = places.month;
       break;
@@ -278,9 +289,6 @@ Refusal Placed(Refusal refusal, const FieldPlaces& places) {
     case Field::Second:
       refusal.index = places.second;
       break;
-    case Field::Millisecond:
-      refusal.index = places.millisecond;
-      break;
     default:
       break;
   }
@@ -294,14 +302,7 @@ struct ClockTime {
   int hour = 0, minute = 0, second = 0, millisecond = 0;
   FieldPlaces places;
   Notes notes = 0;
-  Refusal refusal;
 };
-
-ClockTime TimeRefused(Refusal refusal) {
-  ClockTime t;
-  t.refusal = refusal;
-  return t;
-}
 
 // "am", "a.m.", "pm", "p.m." at the scanner, in any case: 0 for none, 1 am,
 // 2 pm; taken when found.
@@ -332,42 +333,40 @@ bool TakeTwoDigits(Scanner& s, int& value, std::size_t& place) {
 
 // A time of day at the scanner, up to the end of the text: ParseTime's
 // forms. The fields are checked for range by the caller, with the date.
-ClockTime ReadClockTime(Scanner& s) {
-  ClockTime t;
+bool ReadClockTime(Scanner& s, ClockTime& t, Refusal& refusal) {
+  const auto refused = [&refusal](const Refusal& why) {
+    refusal = why;
+    return false;
+  };
   s.SkipBlanks();
   if (s.Done()) {
     t.notes = static_cast<Notes>(Note::TimeAssumed);
-    return t;
+    return true;
   }
   if (s.AtLetter()) {
     const Word word = s.TakeWord();
+    const bool noon = SameLetters(word.letters, "noon");
+    if (!noon && !SameLetters(word.letters, "midnight")) return refused(NotATime(word.start));
     s.SkipBlanks();
-    if (!s.Done()) return TimeRefused(NotATime(s.at()));
-    if (SameLetters(word.letters, "noon")) {
-      t.hour = HoursPerDay / 2;
-      return t;
-    }
-    if (SameLetters(word.letters, "midnight")) return t;
-    return TimeRefused(NotATime(word.start));
+    if (!s.Done()) return refused(NotATime(s.at()));
+    if (noon) t.hour = HoursPerDay / 2;
+    return true;
   }
   t.places.hour = s.at();
   const Digits hour = s.TakeDigits();
-  if (hour.count == 0 || hour.count > 2) return TimeRefused(NotATime(t.places.hour));
+  if (hour.count == 0 || hour.count > 2) return refused(NotATime(t.places.hour));
   t.hour = static_cast<int>(hour.value);
-  t.places.minute = t.places.second = t.places.millisecond = s.at();
   if (s.Take(':')) {
-    if (!TakeTwoDigits(s, t.minute, t.places.minute)) return TimeRefused(NotATime(t.places.minute));
+    if (!TakeTwoDigits(s, t.minute, t.places.minute)) return refused(NotATime(t.places.minute));
     if (s.Take(':')) {
       if (!TakeTwoDigits(s, t.second, t.places.second)) {
-        return TimeRefused(NotATime(t.places.second));
+        return refused(NotATime(t.places.second));
       }
       if (s.Take('.')) {
-        t.places.millisecond = s.at();
+        const std::size_t at = s.at();
         const Digits ms = s.TakeDigits();
         constexpr std::size_t MillisecondDigits = 3;
-        if (ms.count == 0 || ms.count > MillisecondDigits) {
-          return TimeRefused(NotATime(t.places.millisecond));
-        }
+        if (ms.count == 0 || ms.count > MillisecondDigits) return refused(NotATime(at));
         int value = static_cast<int>(ms.value);
         for (std::size_t i = ms.count; i < MillisecondDigits; ++i) value *= 10;
         t.millisecond = value;
@@ -377,18 +376,18 @@ ClockTime ReadClockTime(Scanner& s) {
   s.SkipBlanks();
   const int meridiem = TakeMeridiem(s);
   s.SkipBlanks();
-  if (!s.Done()) return TimeRefused(NotATime(s.at()));
+  if (!s.Done()) return refused(NotATime(s.at()));
   if (meridiem != 0) {
     constexpr int HalfDay = HoursPerDay / 2;
     if (t.hour < 1 || t.hour > HalfDay) {
-      return TimeRefused(Refuse(Status::BadHour, Field::Hour, t.places.hour)
-                         << t.hour << " is not an hour on a 12-hour clock: the hours are 1 to "
-                         << HalfDay);
+      return refused(Refuse(Status::BadHour, Field::Hour, t.places.hour)
+                     << t.hour << " is not an hour on a 12-hour clock: the hours are 1 to "
+                     << HalfDay);
     }
     t.hour %= HalfDay;
     if (meridiem == 2) t.hour += HalfDay;
   }
-  return t;
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -408,7 +407,6 @@ bool TypedYearOf(const Digits& digits, DateFields& date) {
   constexpr int64_t LastTwoDigitYear = 99;
   if (digits.value <= LastTwoDigitYear) date.notes |= static_cast<Notes>(Note::TwoDigitYear);
   date.year = year;
-  date.places.year = digits.start;
   return true;
 }
 
@@ -519,6 +517,10 @@ bool ReadNumericDate(Scanner& s, DateFields& date, Refusal& refusal) {
       refusal = NotADate(s.at());
       return false;
     }
+    if (numbers[i].count > LongestDateNumber) {
+      refusal = TooLong(s, numbers[i]);
+      return false;
+    }
   }
   const Digits& first = numbers[0];
   if (first.count == YearDigits) {
@@ -561,7 +563,6 @@ bool ReadNumericDate(Scanner& s, DateFields& date, Refusal& refusal) {
 bool ReadNamedDate(Scanner& s, DateFields& date, Refusal& refusal) {
   Digits day;
   int month = 0;
-  std::size_t monthAt = 0;
   if (s.AtLetter()) {
     const Word word = s.TakeWord();
     month = MonthOfName(word.letters);
@@ -570,7 +571,6 @@ bool ReadNamedDate(Scanner& s, DateFields& date, Refusal& refusal) {
                 << "\"" << Quoted(word.letters) << "\" is not the name of a month";
       return false;
     }
-    monthAt = word.start;
     TakeNameSeparator(s);
     day = s.TakeDigits();
     if (day.count == 0) {
@@ -596,13 +596,25 @@ bool ReadNamedDate(Scanner& s, DateFields& date, Refusal& refusal) {
                                            << "\" is not the name of a month";
       return false;
     }
-    monthAt = word.start;
+  }
+  if (day.count > LongestDateNumber) {
+    refusal = TooLong(s, day);
+    return false;
   }
   TakeNameSeparator(s);
   const Digits year = s.TakeDigits();
   if (year.count == 0) {
-    refusal = Refuse(Status::NotADate, Field::CalendarYear, s.at())
-              << "The year is missing: type it after the day, as in July 14, 1985";
+    // "July 1985": what stands for the day is the year.
+    constexpr std::size_t YearDigits = 4;
+    refusal = day.count == YearDigits
+                  ? Refuse(Status::NotADate, Field::Day, day.start)
+                        << "The day is missing: type it before the year, as in July 14, 1985"
+                  : Refuse(Status::NotADate, Field::CalendarYear, s.at())
+                        << "The year is missing: type it after the day, as in July 14, 1985";
+    return false;
+  }
+  if (year.count > LongestDateNumber) {
+    refusal = TooLong(s, year);
     return false;
   }
   if (!TypedYearOf(year, date)) {
@@ -610,7 +622,6 @@ bool ReadNamedDate(Scanner& s, DateFields& date, Refusal& refusal) {
     return false;
   }
   date.month = month;
-  date.places.month = monthAt;
   date.day = static_cast<int>(day.value);
   date.places.day = day.start;
   return true;
@@ -624,10 +635,7 @@ void TakeTimeSeparator(Scanner& s) {
     return;
   }
   TakePunctuation(s);
-  if (SameLetters(s.WordAhead(), "at")) {
-    s.Step(2);
-    s.SkipBlanks();
-  }
+  if (SameLetters(s.WordAhead(), "at")) s.Step(2);
 }
 
 }  // namespace
@@ -635,7 +643,6 @@ void TakeTimeSeparator(Scanner& s) {
 DateTimeReading ParseDateTime(std::string_view text) noexcept {
   Scanner s(text);
   s.SkipBlanks();
-  if (s.Done()) return DateRefused(NotADate(s.at()));
   // A weekday first, to be checked against the date.
   int weekday = -1;
   std::size_t weekdayAt = 0;
@@ -652,10 +659,9 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
   Refusal refusal;
   const std::size_t dateAt = s.at();
   const bool named = s.AtLetter() || [&] {
-    // "14 July 1985": a number and then a word.
+    // "14 July 1985", "14th July": a number and then a word.
     Scanner ahead = s;
     ahead.TakeDigits();
-    TakeOrdinal(ahead);
     TakeNameSeparator(ahead);
     return ahead.AtLetter();
   }();
@@ -664,17 +670,15 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
                                                 : (refusal = NotADate(dateAt), false);
   if (!read) return DateRefused(refusal);
   TakeTimeSeparator(s);
-  const ClockTime clock = ReadClockTime(s);
-  if (clock.refusal.status != Status::Ok) return DateRefused(clock.refusal);
+  ClockTime clock;
+  if (!ReadClockTime(s, clock, refusal)) return DateRefused(refusal);
   FieldPlaces places = date.places;
   places.hour = clock.places.hour;
   places.minute = clock.places.minute;
   places.second = clock.places.second;
-  places.millisecond = clock.places.millisecond;
   DateTime time{Status::Ok, date.year,    date.month,   date.day,
                 clock.hour, clock.minute, clock.second, clock.millisecond};
-  const Refusal checked = Check(time);
-  if (checked.status != Status::Ok) return DateRefused(Placed(checked, places));
+  if (FaultOf(time).status != Status::Ok) return DateRefused(Placed(Check(time), places));
   // A weekday settles an order both ways a date: the reading it is the
   // weekday of, day first if need be.
   if (weekday >= 0 && date.ambiguous) {
@@ -710,12 +714,13 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
 
 TimeReading ParseTime(std::string_view text) noexcept {
   Scanner s(text);
-  const ClockTime clock = ReadClockTime(s);
+  ClockTime clock;
   TimeReading reading;
-  if (clock.refusal.status == Status::Ok) {
-    const Refusal checked = Check(DateTime{Status::Ok, StarEpochYear, 1, 1, clock.hour,
-                                           clock.minute, clock.second, clock.millisecond});
-    if (checked.status == Status::Ok) {
+  if (ReadClockTime(s, clock, reading.refusal)) {
+    // The time of a day any date has: the first of the star dates'.
+    const DateTime time{Status::Ok, StarEpochYear, FirstMonthNumber, FirstDayOfMonth,
+                        clock.hour, clock.minute,  clock.second,     clock.millisecond};
+    if (FaultOf(time).status == Status::Ok) {
       reading.hour = clock.hour;
       reading.minute = clock.minute;
       reading.second = clock.second;
@@ -723,9 +728,7 @@ TimeReading ParseTime(std::string_view text) noexcept {
       reading.notes = clock.notes;
       return reading;
     }
-    reading.refusal = Placed(checked, clock.places);
-  } else {
-    reading.refusal = clock.refusal;
+    reading.refusal = Placed(Check(time), clock.places);
   }
   reading.status = reading.refusal.status;
   return reading;
@@ -814,24 +817,22 @@ std::size_t LabelEnd(std::string_view text) {
 
 // A pasted star date made into one kalup reads, each character with the
 // place in the text it came from.
+// The text put together is never longer than the text it comes from, and
+// the three characters temvo's form may add: "," and ".0".
 class Normalized {
  public:
   static constexpr std::size_t Room = 512;
-  bool Put(char c, std::size_t from) {
-    if (size_ == Room) return false;
+  static constexpr std::size_t LongestPasted = Room - 3;
+  void Put(char c, std::size_t from) {
     text_[size_] = c;
     from_[size_++] = from;
-    return true;
   }
-  // Puts `c` before the character at `at`, as if it came from where that
-  // one did.
-  bool Insert(std::size_t at, char c) {
-    if (size_ == Room || at >= size_) return false;
+  // Puts `c` before the character at `at` (< size): only temvo's form is
+  // put so, which is read whole, so the places are not kept.
+  void Insert(std::size_t at, char c) {
     std::copy_backward(text_ + at, text_ + size_, text_ + size_ + 1);
-    std::copy_backward(from_ + at, from_ + size_, from_ + size_ + 1);
     text_[at] = c;
     ++size_;
-    return true;
   }
   [[nodiscard]] std::string_view view() const { return {text_, size_}; }
   // The place in the text of a 1-based position a reading failed at.
@@ -857,6 +858,11 @@ StarDateReading ReadPasted(std::string_view text) {
   }
   while (at < end && IsBlank(text[at])) ++at;
   if (at == end) return StarRefused(NotAStarDate(at));
+  if (end - at > Normalized::LongestPasted) {
+    return StarRefused(Refuse(Status::NotAStarDate, Field::StarDate, at + Normalized::LongestPasted)
+                       << "A pasted star date has "
+                       << static_cast<int64_t>(Normalized::LongestPasted) << " characters at most");
+  }
   Normalized n;
   const std::string_view body = text.substr(0, end);
   if (const std::size_t minus = StartsWithOne(body, at, Minuses)) {
@@ -868,7 +874,7 @@ StarDateReading ReadPasted(std::string_view text) {
   const auto digitsAt = [&](std::size_t i) { return i < end && IsDecimalDigit(body[i]); };
   const auto takeDigits = [&](std::size_t& i) {
     const std::size_t from = i;
-    while (digitsAt(i) && n.Put(body[i], i)) ++i;
+    for (; digitsAt(i); ++i) n.Put(body[i], i);
     return i - from;
   };
   // The whole digits, in groups split by gaps.
@@ -926,7 +932,7 @@ StarDateReading ReadPasted(std::string_view text) {
   }
   // An exponent, as kalup reads one.
   if (at < end && (body[at] == 'e' || body[at] == 'E')) {
-    while (at < end && n.Put(body[at], at)) ++at;
+    for (; at < end; ++at) n.Put(body[at], at);
   }
   if (at != end) return StarRefused(NotAStarDate(at));
   const auto number = ReadRealNumber(n.view());

@@ -46,7 +46,7 @@ class Choices {
 
 std::string Number(int value, int digits = 1) {
   char text[16];
-  std::snprintf(text, sizeof text, "%0*d", digits, value);
+  static_cast<void>(std::snprintf(text, sizeof text, "%0*d", digits, value));
   return text;
 }
 
@@ -75,8 +75,9 @@ int WeekdayOf(int year, int month, int day) {
 
 std::string Describe(const DateTime& t) {
   char text[64];
-  std::snprintf(text, sizeof text, "%d-%d-%d %d:%d:%d.%d status %d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second, t.millisecond, static_cast<int>(t.status));
+  static_cast<void>(std::snprintf(text, sizeof text, "%d-%d-%d %d:%d:%d.%d status %d", t.year,
+                                  t.month, t.day, t.hour, t.minute, t.second, t.millisecond,
+                                  static_cast<int>(t.status)));
   return text;
 }
 

@@ -58,13 +58,14 @@ std::string Refused(const Refusal& r) {
 
 std::string Clock(int hour, int minute, int second, int millisecond) {
   char text[32];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", hour, minute, second, millisecond);
+  static_cast<void>(
+      std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", hour, minute, second, millisecond));
   return text;
 }
 
 std::string Day(const DateTime& t) {
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d ", t.year, t.month, t.day);
+  static_cast<void>(std::snprintf(text, sizeof text, "%04d-%02d-%02d ", t.year, t.month, t.day));
   return text + Clock(t.hour, t.minute, t.second, t.millisecond);
 }
 
@@ -80,6 +81,7 @@ std::string Described(const DateTimeReading& r) {
   if (r.time.status != Status::Ok) {
     EXPECT_EQ(r.time.status, r.refusal.status);
     EXPECT_EQ(r.time, (DateTime{r.refusal.status, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(r.other, r.time);
     return Refused(r.refusal);
   }
   EXPECT_EQ(r.refusal.status, Status::Ok);
@@ -110,21 +112,27 @@ TEST(ParseDateTime, ReadsDatesAsPeopleWriteThem) {
       {"7-14-0079", "2079-07-14 00:00:00.000 +two-digit-year +time-assumed"},
       {"1-1-1583", "1583-01-01 00:00:00.000 +time-assumed"},
       {"12-31-9999 23:59:59.999", "9999-12-31 23:59:59.999"},
+      {"12-31-99", "1999-12-31 00:00:00.000 +two-digit-year +time-assumed"},
+      {"7-14-0", "2000-07-14 00:00:00.000 +two-digit-year +time-assumed"},
       // Day first when the first number can only be a day.
       {"14.07.1985", "1985-07-14 00:00:00.000 +day-first +time-assumed"},
       {"14/7/1985", "1985-07-14 00:00:00.000 +day-first +time-assumed"},
       {"31.12.1999 23:00", "1999-12-31 23:00:00.000 +day-first"},
+      {"13-1-1985", "1985-01-13 00:00:00.000 +day-first +time-assumed"},
       // Both orders make a date: month first, and the other reading given.
       {"03.07.1985", "1985-03-07 00:00:00.000 +ambiguous +time-assumed or 1985-07-03 00:00:00.000"},
       {"12/1/2000 13", "2000-12-01 13:00:00.000 +ambiguous or 2000-01-12 13:00:00.000"},
       {"5-5-1985", "1985-05-05 00:00:00.000 +time-assumed"},
       {"1-13-1985", "1985-01-13 00:00:00.000 +time-assumed"},
+      {"5/12/2000", "2000-05-12 00:00:00.000 +ambiguous +time-assumed or 2000-12-05 00:00:00.000"},
+      {"1/5/2000", "2000-01-05 00:00:00.000 +ambiguous +time-assumed or 2000-05-01 00:00:00.000"},
       // Year first.
       {"1985-07-14", "1985-07-14 00:00:00.000 +time-assumed"},
       {"1985/07/14", "1985-07-14 00:00:00.000 +time-assumed"},
       {"1985-07-14T21:30", "1985-07-14 21:30:00.000"},
       {"1985-07-14 21:30:15.250", "1985-07-14 21:30:15.250"},
       {"1985-07-14t21:30:15.2", "1985-07-14 21:30:15.200"},
+      {"1985-07-14T9:30", "1985-07-14 09:30:00.000"},
       // Month names, full or short, any case, period, comma, ordinal.
       {"July 14, 1985", "1985-07-14 00:00:00.000 +time-assumed"},
       {"Jul 14 1985", "1985-07-14 00:00:00.000 +time-assumed"},
@@ -140,13 +148,18 @@ TEST(ParseDateTime, ReadsDatesAsPeopleWriteThem) {
       {"Sept. 3rd 1985", "1985-09-03 00:00:00.000 +time-assumed"},
       {"sep 3 85", "1985-09-03 00:00:00.000 +two-digit-year +time-assumed"},
       {"February 29, 2000", "2000-02-29 00:00:00.000 +time-assumed"},
+      {"December 31, 1999 23:59", "1999-12-31 23:59:00.000"},
+      {"25 dec 2000", "2000-12-25 00:00:00.000 +time-assumed"},
       // A weekday, checked.
       {"Sunday, July 14, 1985", "1985-07-14 00:00:00.000 +time-assumed"},
       {"Sun 14 July 1985", "1985-07-14 00:00:00.000 +time-assumed"},
       {"thurs., 1 january 1970", "1970-01-01 00:00:00.000 +time-assumed"},
+      {"Thur 1 Jan 1970", "1970-01-01 00:00:00.000 +time-assumed"},
+      {"Wed. December 31, 1969", "1969-12-31 00:00:00.000 +time-assumed"},
       // A weekday settles which order it is, where both make a date.
       {"Wednesday, 03.07.1985", "1985-07-03 00:00:00.000 +day-first +time-assumed"},
       {"Thu 03.07.1985", "1985-03-07 00:00:00.000 +time-assumed"},
+      {"Sun 07.04.1985", "1985-04-07 00:00:00.000 +day-first +time-assumed"},
       {"Saturday 1 January 1583", "1583-01-01 00:00:00.000 +time-assumed"},
       // Times after the date.
       {"July 14, 1985 9:30 pm", "1985-07-14 21:30:00.000"},
@@ -157,6 +170,7 @@ TEST(ParseDateTime, ReadsDatesAsPeopleWriteThem) {
       {"7/14/1985 12 am", "1985-07-14 00:00:00.000"},
       {"7/14/1985 12 p.m.", "1985-07-14 12:00:00.000"},
       {"4-11-1996 13", "1996-04-11 13:00:00.000 +ambiguous or 1996-11-04 13:00:00.000"},
+      {"7/14/1985 at9pm", "1985-07-14 21:00:00.000"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(Described(ParseDateTime(row.text)), row.reading) << row.text;
@@ -176,6 +190,7 @@ TEST(ParseDateTime, RefusesWhatIsNoDateSayingWhereAndWhy) {
       {"32.1.1985", "BadMonth month@0: 32 is not a month: the months are 1 to 12"},
       {"1-32-1985", "BadDay day@2: 32 is not a day of a month: the days are 1 to 31"},
       {"July 0, 1985", "BadDay day@5: 0 is not a day of a month: the days are 1 to 31"},
+      {"Monday 13-13-1985", "BadMonth month@7: 13 is not a month: the months are 1 to 12"},
       // The years temvo takes.
       {"1-1-1582", "BadYear year@4: 1582 is not a year: the years are 1583 to 9999, or two digits"},
       {"1-1-100", "BadYear year@4: 100 is not a year: the years are 1583 to 9999, or two digits"},
@@ -183,11 +198,29 @@ TEST(ParseDateTime, RefusesWhatIsNoDateSayingWhereAndWhy) {
        "BadYear year@4: 10000 is not a year: the years are 1583 to 9999, or two digits"},
       {"July 14",
        "NotADate year@7: The year is missing: type it after the day, as in July 14, 1985"},
+      {"1500-07-14",
+       "BadYear year@0: 1500 is not a year: the years are 1583 to 9999, or two digits"},
+      {"July 14, 1500",
+       "BadYear year@9: 1500 is not a year: the years are 1583 to 9999, or two digits"},
+      {"7-14-19850",
+       "BadYear year@5: 19850 is not a year: the years are 1583 to 9999, or two digits"},
+      {"July, 1985",
+       "NotADate day@6: The day is missing: type it before the year, as in July 14, 1985"},
+      {"July", "NotADate date@4: Type the date as July 14, 1985, 7-14-1985 or 1985-07-14"},
+      {"99999999999999999999999999999-1-1985",
+       "NotADate date@0: \"999999999999999999999999\" has more digits than a day, a month or a "
+       "year"},
+      {"July 0000000014, 1985",
+       "NotADate date@5: \"0000000014\" has more digits than a day, a month or a year"},
+      {"14 July 1234567890",
+       "NotADate date@8: \"1234567890\" has more digits than a day, a month or a year"},
       // A weekday that is not the date's.
       {"Monday, July 14, 1985", "WrongWeekday weekday@0: July 14, 1985 was a Sunday, not a Monday"},
       {"Friday 03.07.1985", "WrongWeekday weekday@0: March 7, 1985 was a Thursday, not a Friday"},
       {"Tue 1 January 1970",
        "WrongWeekday weekday@0: January 1, 1970 was a Thursday, not a Tuesday"},
+      {"  mon 14 July 1985", "WrongWeekday weekday@2: July 14, 1985 was a Sunday, not a Monday"},
+      {"Sunday, July 15, 1985", "WrongWeekday weekday@0: July 15, 1985 was a Monday, not a Sunday"},
       // Times.
       {"7/14/1985 25", "BadHour hour@10: 25 is not an hour of the day: the hours are 0 to 23"},
       {"7/14/1985 9:60", "BadMinute minute@12: 60 is not a minute: the minutes are 0 to 59"},
@@ -212,6 +245,10 @@ TEST(ParseDateTime, RefusesWhatIsNoDateSayingWhereAndWhy) {
       {"Jully 14, 1985", "NotADate month@0: \"Jully\" is not the name of a month"},
       {"14 Juli 1985", "NotADate month@3: \"Juli\" is not the name of a month"},
       {"-7-14-1985", "NotADate date@0: Type the date as July 14, 1985, 7-14-1985 or 1985-07-14"},
+      {"Septembers 3, 1985", "NotADate month@0: \"Septembers\" is not the name of a month"},
+      {"Abcdefghijklmnopqrstuvwxyzab 3, 1985",
+       "NotADate month@0: \"Abcdefghijklmnopqrstuvwx\" is not the name of a month"},
+      {"7-14-1985x5", "NotATime time@9: Type the time as 21:30, 9:30 pm, noon or midnight"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(Described(ParseDateTime(row.text)), row.reading) << row.text;
@@ -259,6 +296,14 @@ TEST(ParseTime, ReadsTheClockAsPeopleWriteIt) {
       {"noon 1", "NotATime time@5: Type the time as 21:30, 9:30 pm, noon or midnight"},
       {"9:30:", "NotATime time@5: Type the time as 21:30, 9:30 pm, noon or midnight"},
       {"-1", "NotATime time@0: Type the time as 21:30, 9:30 pm, noon or midnight"},
+      {"1 am", "01:00:00.000"},
+      {"1:15 pm", "13:15:00.000"},
+      {"9 pm ", "21:00:00.000"},
+      {"13:30:15.25", "13:30:15.250"},
+      {"9 xm", "NotATime time@2: Type the time as 21:30, 9:30 pm, noon or midnight"},
+      {"9pm+", "NotATime time@3: Type the time as 21:30, 9:30 pm, noon or midnight"},
+      {"9 p.x", "NotATime time@2: Type the time as 21:30, 9:30 pm, noon or midnight"},
+      {"9 p.m+", "NotATime time@5: Type the time as 21:30, 9:30 pm, noon or midnight"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(Described(ParseTime(row.text)), row.reading) << '"' << row.text << '"';
@@ -272,7 +317,8 @@ std::string Described(const StarDateReading& r) {
     return Refused(r.refusal);
   }
   char text[64];
-  std::snprintf(text, sizeof text, "%d %.17g %.17g", r.star.year, r.star.part, r.star.value);
+  static_cast<void>(
+      std::snprintf(text, sizeof text, "%d %.17g %.17g", r.star.year, r.star.part, r.star.value));
   return text + NotesOf(r.notes);
 }
 
@@ -309,6 +355,12 @@ TEST(ParseStarDate, ReadsPastedForms) {
       {"Stardate 41153.7.", "2364 153.69999999999709 41153.699999999997"},
       {"STAR DATE: 41153.7!", "2364 153.69999999999709 41153.699999999997"},
       {"41153.7 ", "2364 153.69999999999709 41153.699999999997"},
+      {"  41153.7 ", "2364 153.69999999999709 41153.699999999997"},
+      {"41153.7;", "2364 153.69999999999709 41153.699999999997"},
+      {"41153.7:", "2364 153.69999999999709 41153.699999999997"},
+      {"41153.7?", "2364 153.69999999999709 41153.699999999997"},
+      {"+41153,7", "2364 153.69999999999709 41153.699999999997 +decimal-comma"},
+      {",5", "2323 0.5 0.5 +decimal-comma"},
       {"\xE2\x88\x92"
        "0.5",
        "2322 999.5 -0.5"},
@@ -370,6 +422,10 @@ TEST(ParseStarDate, RefusesWhatIsNoStarDate) {
       {"41,15,3", "NotAStarDate", 5},
       {"1 234e5", "NotAStarDate", 5},
       {"1e64", "NotAStarDate", 4},
+      {"sd 41153.7", "NotAStarDate", 0},
+      {"\xE2\x88\x92"
+       "1e+x",
+       "NotAStarDate", 6},
       {"\xE2\x88\x92"
        "abc",
        "NotAStarDate", 3},
@@ -381,6 +437,10 @@ TEST(ParseStarDate, RefusesWhatIsNoStarDate) {
         << row.text;
     EXPECT_EQ(r.star.status, Status::NotAStarDate) << row.text;
   }
+  // A paste longer than any star date needs, beyond what kalup reads bare.
+  const std::string pasted = "Stardate 4" + std::string(600, '0') + ",5";
+  EXPECT_EQ(Refused(ParseStarDate(pasted).refusal),
+            "NotAStarDate starDate@518: A pasted star date has 509 characters at most");
   for (const std::string_view out : {"30445000", "-35091000.5", "99999 000.00", "1e63"}) {
     EXPECT_EQ(Refused(ParseStarDate(out).refusal).substr(0, 20), "OutOfRange starDate@") << out;
     EXPECT_EQ(ParseStarDate(out).refusal.message(),
