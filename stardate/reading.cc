@@ -863,6 +863,8 @@ StarDateReading ReadPasted(std::string_view text) {
                        << "A pasted star date has "
                        << static_cast<int64_t>(Normalized::LongestPasted) << " characters at most");
   }
+  // A star date out of range is refused where it starts.
+  const std::size_t numberAt = at;
   Normalized n;
   const std::string_view body = text.substr(0, end);
   if (const std::size_t minus = StartsWithOne(body, at, Minuses)) {
@@ -928,7 +930,7 @@ StarDateReading ReadPasted(std::string_view text) {
     if (at != end) return StarRefused(NotAStarDate(at));
     const auto star = ReadStarDateText(n.view());
     if (!star) return StarRefused(NotAStarDate(at));
-    return OfTemvoForm(*star, notes, at);
+    return OfTemvoForm(*star, notes, numberAt);
   }
   // An exponent, as kalup reads one.
   if (at < end && (body[at] == 'e' || body[at] == 'E')) {
@@ -937,7 +939,7 @@ StarDateReading ReadPasted(std::string_view text) {
   if (at != end) return StarRefused(NotAStarDate(at));
   const auto number = ReadRealNumber(n.view());
   if (!number.ok()) return StarRefused(NotAStarDate(n.From(number.position, end)));
-  return OfNumber(number.value, notes, end);
+  return OfNumber(number.value, notes, numberAt);
 }
 
 }  // namespace

@@ -441,11 +441,24 @@ TEST(ParseStarDate, RefusesWhatIsNoStarDate) {
   const std::string pasted = "Stardate 4" + std::string(600, '0') + ",5";
   EXPECT_EQ(Refused(ParseStarDate(pasted).refusal),
             "NotAStarDate starDate@518: A pasted star date has 509 characters at most");
-  for (const std::string_view out : {"30445000", "-35091000.5", "99999 000.00", "1e63"}) {
-    EXPECT_EQ(Refused(ParseStarDate(out).refusal).substr(0, 20), "OutOfRange starDate@") << out;
-    EXPECT_EQ(ParseStarDate(out).refusal.message(),
-              "That star date lies outside the years -32768 to 32767")
-        << out;
+  // Out of the years, refused where the star date starts.
+  const struct {
+    std::string_view text;
+    std::size_t index;
+  } outOfRange[] = {{"30445000", 0},
+                    {"-35091000.5", 0},
+                    {"99999 000.00", 0},
+                    {"1e63", 0},
+                    {"Stardate 1e63.", 9},
+                    {"  -99999,000.00 ", 2},
+                    {"\xE2\x88\x92"
+                     "35091000,5",
+                     0}};
+  for (const auto& row : outOfRange) {
+    EXPECT_EQ(Refused(ParseStarDate(row.text).refusal),
+              "OutOfRange starDate@" + std::to_string(row.index) +
+                  ": That star date lies outside the years -32768 to 32767")
+        << row.text;
   }
 }
 

@@ -47,7 +47,10 @@ ChronoMilliseconds ChronoInstantOf(const DateTime& t) {
       (shift > 0   ? CycleDays
        : shift < 0 ? -CycleDays
                    : chr::days{0});
-  return day + chr::hours{t.hour} + chr::minutes{t.minute} + chr::seconds{t.second} +
+  // In milliseconds from the day on: where an int is the count of hours
+  // and minutes (WebAssembly's libc++), the minutes of far years overflow.
+  return ChronoMilliseconds{day} + chr::milliseconds{chr::hours{t.hour}} +
+         chr::milliseconds{chr::minutes{t.minute}} + chr::milliseconds{chr::seconds{t.second}} +
          chr::milliseconds{t.millisecond};
 }
 

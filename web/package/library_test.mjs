@@ -637,7 +637,7 @@ test("parseStarDate reads kalup's forms as kalup reads them, and pasted ones", (
     ["41153.7 \u{1f596}", `NotAStarDate starDate@7: ${typeStarDate}`],
     ["30445000", "OutOfRange starDate@0: That star date lies outside the years -32768 to 32767"],
     ["-35091000.5", "OutOfRange starDate@0: That star date lies outside the years -32768 to 32767"],
-    ["99999 000.00", "OutOfRange starDate@12: That star date lies outside the years -32768 to 32767"],
+    ["99999 000.00", "OutOfRange starDate@0: That star date lies outside the years -32768 to 32767"],
     ["1e63", "OutOfRange starDate@0: That star date lies outside the years -32768 to 32767"],
   ];
   assert.deepEqual(rows.map(([text]) => [text, described(parseStarDate, text)]), rows);
