@@ -130,7 +130,7 @@ constexpr std::array<NameForms, 12> MonthForms = [] {
 }();
 
 constexpr std::array<NameForms, DaysPerWeek> WeekdayForms = [] {
-  constexpr std::string_view Other[] = {"", "", "Tues", "", "Thurs", "", ""};
+  constexpr std::string_view Other[] = {"", "", "Tues", "Weds", "Thurs", "", ""};
   std::array<NameForms, DaysPerWeek> forms{};
   for (std::size_t d = 0; d < forms.size(); ++d) forms[d] = FormsOf(WeekdayNames[d], Other[d]);
   return forms;
@@ -401,11 +401,14 @@ struct DateFields {
 };
 
 // The year of a run of digits, by temvo's rule; with the note it takes.
+// Only a year written in one or two digits is a two-digit year: "0085" is
+// the year 85, which temvo's command line would take for 1985.
 bool TypedYearOf(const Digits& digits, DateFields& date) {
+  constexpr std::size_t TwoDigits = 2;
+  const bool twoDigits = digits.count <= TwoDigits;
   const int year = TypedYear(digits.value);
-  if (year < 0) return false;
-  constexpr int64_t LastTwoDigitYear = 99;
-  if (digits.value <= LastTwoDigitYear) date.notes |= static_cast<Notes>(Note::TwoDigitYear);
+  if (year < 0 || (!twoDigits && year != digits.value)) return false;
+  if (twoDigits) date.notes |= static_cast<Notes>(Note::TwoDigitYear);
   date.year = year;
   return true;
 }
@@ -769,7 +772,15 @@ StarDateReading OfNumber(double value, Notes notes, std::size_t index) {
 }
 
 // temvo's form: its year and part, made one value as StarDateOf makes it.
-StarDateReading OfTemvoForm(const YearAndPart& star, Notes notes, std::size_t index) {
+// `negative` when the form was written with a minus, which temvo never
+// writes before a year count of 0: the year before 2323 is -1,..., and
+// "-0,500.00" would be +500.
+StarDateReading OfTemvoForm(const YearAndPart& star, Notes notes, std::size_t index,
+                            bool negative) {
+  if (negative && star.year == StarEpochYear) {
+    return StarRefused(Refuse(Status::NotAStarDate, Field::StarDate, index)
+                       << "temvo writes no -0: the years before 2323 count from -1");
+  }
   if (!InDateRange(star)) return OutOfYears(index);
   const auto year = static_cast<Year>(star.year);
   StarDateReading reading;
@@ -847,6 +858,16 @@ class Normalized {
   std::size_t from_[Room];
   std::size_t size_ = 0;
 };
+
+// For a number kalup reads, the 1-based place of its exponent (or one past
+// its end) when no digit stands before it, and 0 when one does: kalup reads
+// a lone point, "." or "-.e5", as 0, but a person who typed no digit typed
+// no star date.
+std::size_t PointWithoutDigits(std::string_view number) {
+  const std::size_t exponent = std::min(number.find_first_of("eE"), number.size());
+  const std::string_view before = number.substr(0, exponent);
+  return std::any_of(before.begin(), before.end(), IsDecimalDigit) ? 0 : exponent + 1;
+}
 
 StarDateReading ReadPasted(std::string_view text) {
   std::size_t at = LabelEnd(text);
@@ -930,7 +951,7 @@ StarDateReading ReadPasted(std::string_view text) {
     if (at != end) return StarRefused(NotAStarDate(at));
     const auto star = ReadStarDateText(n.view());
     if (!star) return StarRefused(NotAStarDate(at));
-    return OfTemvoForm(*star, notes, numberAt);
+    return OfTemvoForm(*star, notes, numberAt, n.view()[0] == '-');
   }
   // An exponent, as kalup reads one.
   if (at < end && (body[at] == 'e' || body[at] == 'E')) {
@@ -939,6 +960,9 @@ StarDateReading ReadPasted(std::string_view text) {
   if (at != end) return StarRefused(NotAStarDate(at));
   const auto number = ReadRealNumber(n.view());
   if (!number.ok()) return StarRefused(NotAStarDate(n.From(number.position, end)));
+  if (const std::size_t noDigitAt = PointWithoutDigits(n.view())) {
+    return StarRefused(NotAStarDate(n.From(noDigitAt, end)));
+  }
   return OfNumber(number.value, notes, numberAt);
 }
 
@@ -947,8 +971,14 @@ StarDateReading ReadPasted(std::string_view text) {
 StarDateReading ParseStarDate(std::string_view text) noexcept {
   // kalup's own forms, read as kalup reads them.
   const auto number = ReadRealNumber(text);
-  if (number.ok()) return OfNumber(number.value, 0, 0);
-  if (const auto star = ReadStarDateText(text)) return OfTemvoForm(*star, 0, 0);
+  if (number.ok()) {
+    if (const std::size_t at = PointWithoutDigits(text)) return StarRefused(NotAStarDate(at - 1));
+    return OfNumber(number.value, 0, 0);
+  }
+  if (const auto star = ReadStarDateText(text)) {
+    const std::size_t signAt = text.find_first_not_of(' ');
+    return OfTemvoForm(*star, 0, signAt, text[signAt] == '-');
+  }
   return ReadPasted(text);
 }
 

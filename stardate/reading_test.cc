@@ -109,7 +109,7 @@ TEST(ParseDateTime, ReadsDatesAsPeopleWriteThem) {
       {"  7 / 14 / 1985  ", "1985-07-14 00:00:00.000 +time-assumed"},
       {"7-14-85", "1985-07-14 00:00:00.000 +two-digit-year +time-assumed"},
       {"7-14-79", "2079-07-14 00:00:00.000 +two-digit-year +time-assumed"},
-      {"7-14-0079", "2079-07-14 00:00:00.000 +two-digit-year +time-assumed"},
+      {"7-14-5", "2005-07-14 00:00:00.000 +two-digit-year +time-assumed"},
       {"1-1-1583", "1583-01-01 00:00:00.000 +time-assumed"},
       {"12-31-9999 23:59:59.999", "9999-12-31 23:59:59.999"},
       {"12-31-99", "1999-12-31 00:00:00.000 +two-digit-year +time-assumed"},
@@ -154,6 +154,7 @@ TEST(ParseDateTime, ReadsDatesAsPeopleWriteThem) {
       {"Sunday, July 14, 1985", "1985-07-14 00:00:00.000 +time-assumed"},
       {"Sun 14 July 1985", "1985-07-14 00:00:00.000 +time-assumed"},
       {"thurs., 1 january 1970", "1970-01-01 00:00:00.000 +time-assumed"},
+      {"Weds, July 17, 1985", "1985-07-17 00:00:00.000 +time-assumed"},
       {"Thur 1 Jan 1970", "1970-01-01 00:00:00.000 +time-assumed"},
       {"Wed. December 31, 1969", "1969-12-31 00:00:00.000 +time-assumed"},
       // A weekday settles which order it is, where both make a date.
@@ -198,6 +199,12 @@ TEST(ParseDateTime, RefusesWhatIsNoDateSayingWhereAndWhy) {
        "BadYear year@4: 10000 is not a year: the years are 1583 to 9999, or two digits"},
       {"July 14",
        "NotADate year@7: The year is missing: type it after the day, as in July 14, 1985"},
+      // Only a year of one or two digits is a two-digit year.
+      {"7-14-0079", "BadYear year@5: 79 is not a year: the years are 1583 to 9999, or two digits"},
+      {"7-14-005", "BadYear year@5: 5 is not a year: the years are 1583 to 9999, or two digits"},
+      {"0085-07-14", "BadYear year@0: 85 is not a year: the years are 1583 to 9999, or two digits"},
+      {"July 14, 0085",
+       "BadYear year@9: 85 is not a year: the years are 1583 to 9999, or two digits"},
       {"1500-07-14",
        "BadYear year@0: 1500 is not a year: the years are 1583 to 9999, or two digits"},
       {"July 14, 1500",
@@ -423,6 +430,12 @@ TEST(ParseStarDate, RefusesWhatIsNoStarDate) {
       {"1 234e5", "NotAStarDate", 5},
       {"1e64", "NotAStarDate", 4},
       {"sd 41153.7", "NotAStarDate", 0},
+      // A point and no digit, which kalup reads as 0.
+      {".", "NotAStarDate", 1},
+      {"-.", "NotAStarDate", 2},
+      {" +.e5", "NotAStarDate", 3},
+      {"\xE2\x88\x92.", "NotAStarDate", 3},
+      {"Stardate .", "NotAStarDate", 8},
       {"\xE2\x88\x92"
        "1e+x",
        "NotAStarDate", 6},
@@ -436,6 +449,17 @@ TEST(ParseStarDate, RefusesWhatIsNoStarDate) {
                                       std::to_string(row.index) + ": " + std::string(type))
         << row.text;
     EXPECT_EQ(r.star.status, Status::NotAStarDate) << row.text;
+  }
+  // temvo's form with a minus before no years, which temvo never writes:
+  // read as kalup reads it, the minus would be lost.
+  for (const std::string_view minusZero : {"-0,500.00",
+                                           " \xE2\x88\x92"
+                                           "0,500.00",
+                                           "-0 500.00"}) {
+    const Refusal r = ParseStarDate(minusZero).refusal;
+    EXPECT_EQ(Refused(r), "NotAStarDate starDate@" + std::to_string(minusZero[0] == ' ' ? 1 : 0) +
+                              ": temvo writes no -0: the years before 2323 count from -1")
+        << minusZero;
   }
   // A paste longer than any star date needs, beyond what kalup reads bare.
   const std::string pasted = "Stardate 4" + std::string(600, '0') + ",5";

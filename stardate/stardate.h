@@ -362,8 +362,8 @@ using Notes = unsigned;
 }
 
 // The name of a note, as above ("two-digit-year"), and what it says in plain
-// words ("The year was written in two digits: 00 to 79 are 2000 to 2079, 80
-// to 99 are 1980 to 1999.").
+// words ("The year was written in two digits, as temvo reads them: 00 to 79
+// are 2000 to 2079, 80 to 99 are 1980 to 1999.").
 [[nodiscard]] std::string_view NoteName(Note note) noexcept;
 [[nodiscard]] std::string_view NoteMessage(Note note) noexcept;
 
@@ -395,7 +395,8 @@ struct DateTimeReading {
 //   "July 14, 1985", "Jul 14 1985", "14 July 1985", "July 14th, 1985", "Sept. 3, 1985"
 //   "Sunday, July 14, 1985"     the weekday is checked: "Monday, July 14, 1985" is
 //                               refused, WrongWeekday, naming Sunday
-//   "7-14-85"                   1985 (TwoDigitYear); a year of four digits is 1583..9999
+//   "7-14-85"                   1985 (TwoDigitYear); a year of three digits or more is
+//                               1583..9999 ("0085" is refused, the year 85)
 //   "July 14, 1985 9:30 pm"     {Ok, 1985, 7, 14, 21, 30, 0, 0}
 //   "7/14/1985"                 0:00, TimeAssumed
 // Month names are English, full or short, in any case. Strict: "2-30-1985"

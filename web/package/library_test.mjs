@@ -443,7 +443,7 @@ test("parseDateTime reads dates as people write them, and says what it assumed",
     ["  7 / 14 / 1985  ", "1985-07-14 00:00:00.000 +time-assumed"],
     ["7-14-85", "1985-07-14 00:00:00.000 +two-digit-year +time-assumed"],
     ["7-14-79", "2079-07-14 00:00:00.000 +two-digit-year +time-assumed"],
-    ["7-14-0079", "2079-07-14 00:00:00.000 +two-digit-year +time-assumed"],
+    ["7-14-5", "2005-07-14 00:00:00.000 +two-digit-year +time-assumed"],
     ["1-1-1583", "1583-01-01 00:00:00.000 +time-assumed"],
     ["12-31-9999 23:59:59.999", "9999-12-31 23:59:59.999"],
     // Day first when the first number can only be a day.
@@ -515,6 +515,8 @@ test("parseDateTime refuses what is no date, saying where in the string and why"
     ["1-1-100", "BadYear year@4: 100 is not a year: the years are 1583 to 9999, or two digits"],
     ["1-1-10000", "BadYear year@4: 10000 is not a year: the years are 1583 to 9999, or two digits"],
     ["July 14", "NotADate year@7: The year is missing: type it after the day, as in July 14, 1985"],
+    ["7-14-0079", "BadYear year@5: 79 is not a year: the years are 1583 to 9999, or two digits"],
+    ["0085-07-14", "BadYear year@0: 85 is not a year: the years are 1583 to 9999, or two digits"],
     // A weekday that is not the date's.
     ["Monday, July 14, 1985", "WrongWeekday weekday@0: July 14, 1985 was a Sunday, not a Monday"],
     ["Friday 03.07.1985", "WrongWeekday weekday@0: March 7, 1985 was a Thursday, not a Friday"],
@@ -835,6 +837,12 @@ test("the readers and real times take the JavaScript types they name, and no opt
     () => starDateOf({ year: 1985, month: 7, day: 14, hour: -(2 ** 31) - 1 }),
   ];
   for (const call of wrong) assert.throws(call, TypeError, String(call));
+  // A key that is no field's, such as a misspelt one, is named rather than
+  // counted as 0; a reading's own keys are taken back.
+  for (const key of ["minutes", "ms", "Hour"]) {
+    assert.throws(() => starDateOf({ year: 1985, month: 7, day: 14, hour: 21, [key]: 30 }),
+      (e) => e instanceof TypeError && e.message.endsWith(`not ${key}`), key);
+  }
 });
 
 test("require gives what import gives", () => {

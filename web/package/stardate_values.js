@@ -177,6 +177,19 @@ function StardateValues(engine) {
     return value;
   };
   const optionalField = (name, value) => (value === undefined ? 0 : field(name, value));
+  // The keys of a real time given field by field, and those a reading of
+  // parseDateTime adds, so that one is taken back as it is: any other, such
+  // as "minutes" for "minute", would otherwise count as 0 unnoticed.
+  const realTimeKeys = new Set(["year", "month", "day", "hour", "minute", "second", "millisecond",
+    "notes", "other"]);
+  const realTimeFields = (name, time) => {
+    for (const key in time) {
+      if (!realTimeKeys.has(key)) {
+        throw new TypeError(`${name} takes { year, month, day, hour, minute?, second?, millisecond? }, not ${key}`);
+      }
+    }
+    return time;
+  };
   // A text for a reader, with nothing after it: a reader takes no options.
   const readerText = (name, text, more) => {
     if (typeof text !== "string" || more !== undefined) {
@@ -251,6 +264,7 @@ function StardateValues(engine) {
     starDateOf(time, options) {
       if (typeof time === "object" && time !== null && !(time instanceof Date)) {
         if (options !== undefined) throw new TypeError("starDateOf takes options with a Date or milliseconds, not with fields");
+        realTimeFields("starDateOf", time);
         const status = engine._stardate_star_date_of_date_time(field("year", time.year), field("month", time.month),
           field("day", time.day), field("hour", time.hour), optionalField("minute", time.minute),
           optionalField("second", time.second), optionalField("millisecond", time.millisecond));
