@@ -11,10 +11,12 @@ now line against `temvo c` in the browser's zone (TZ), which changes the
 DOM only when its text does; the page without JavaScript; forced colours;
 axe-core in every state and theme; no request leaving the page; the layout
 at 360, 768 and 1280 px with screenshots; the site served on 127.0.0.1
-(service worker, manifest, offline reload); and the budgets, which fail
-when exceeded.
+(service worker, manifest, offline reload); and the budgets. The sizes fail
+when exceeded; the times are printed beside a neighbour measured in the same
+run (a page of one script), and fail only with --check, on a quiet machine:
+under load a time says more of the machine than of the page.
 
-    /usr/bin/python3 web/page/browser_test.py build/web/stardate.html build/web/site \\
+    /usr/bin/python3 web/page/browser_test.py [--check] build/web/stardate.html build/web/site \\
         build/programs axe.min.js OUT
 
 Debian's chromium, chromium-driver and python3-selenium; CHROMIUM and
@@ -41,6 +43,7 @@ ZONE = "Pacific/Kiritimati"  # 14 hours east of UTC: the date differs from UTC's
 
 BUDGET = {"raw bytes": 110_000, "gzipped bytes": 48_000, "throttled first result ms": 100,
           "throttled first result beyond one script ms": 60, "form conversion ms": 1.0}
+TIMED = {"throttled first result ms", "throttled first result beyond one script ms", "form conversion ms"}
 
 # What the page says for each refusal: the words a visitor reads, and the
 # field it marks. Written here, apart from the page's own table.
@@ -857,10 +860,13 @@ def check_site(page, site):
 
 
 def main():
-    if len(sys.argv) != 6:
-        fail("usage: browser_test.py stardate.html site-folder native-program-folder axe.min.js "
+    args = sys.argv[1:]
+    hold_times = args[:1] == ["--check"]
+    args = args[1:] if hold_times else args
+    if len(args) != 5:
+        fail("usage: browser_test.py [--check] stardate.html site-folder native-program-folder axe.min.js "
              "screenshot-folder")
-    page_file, site, programs, axe_file, shots = (os.path.abspath(a) for a in sys.argv[1:])
+    page_file, site, programs, axe_file, shots = (os.path.abspath(a) for a in args)
     os.makedirs(shots, exist_ok=True)
     with open(axe_file, encoding="utf-8") as f:
         axe_source = f.read()
@@ -912,7 +918,10 @@ def main():
                               "throttled first result beyond one script ms": throttled - blank,
                               "form conversion ms": form_ms})
     for name, value in measured.items():
-        page.check(value <= BUDGET[name], f"budget: {name} {value:.2f}, over {BUDGET[name]}")
+        if value > BUDGET[name] and name in TIMED and not hold_times:
+            print(f"over budget, not held without --check: {name} {value:.2f}, over {BUDGET[name]}")
+        else:
+            page.check(value <= BUDGET[name], f"budget: {name} {value:.2f}, over {BUDGET[name]}")
     print(f"page size: {sizes['raw bytes']} bytes, {sizes['gzipped bytes']} gzipped "
           f"(budgets {BUDGET['raw bytes']} and {BUDGET['gzipped bytes']})")
     print(f"first result, median of 10 loads: {plain:.1f} ms from navigation, {plain_own:.1f} ms from the "
