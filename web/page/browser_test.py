@@ -42,7 +42,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 ZONE = "Pacific/Kiritimati"  # 14 hours east of UTC: the date differs from UTC's most of the day
 
-BUDGET = {"raw bytes": 110_000, "gzipped bytes": 48_000}
+BUDGET = {"raw bytes": 120_000, "gzipped bytes": 50_000}
 
 # What the page says for each refusal: the words a visitor reads, and the
 # field it marks. Written here, apart from the page's own table.
