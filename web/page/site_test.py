@@ -347,6 +347,8 @@ def check_notice_place(page, size, check):
     check(words == NOTICE + "Reload", f"at {size} the notice reads {words!r}")
     time.sleep(0.5)
     shift = layout_shift(page)
+    print(f"the load with the notice at {size}: layout shift {shift['sum']:.4f} ({shift['all']:.4f} with the "
+          f"first half second's; budget {LAYOUT_SHIFT_MAX})")
     check(shift["all"] <= LAYOUT_SHIFT_MAX, f"at {size} the notice shifted the page by {shift}")
     role = page.js("return document.getElementById('release-notice').getAttribute('role')")
     check(role == "status", f"at {size} the notice's role is {role!r}, not status")

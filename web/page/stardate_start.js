@@ -4,8 +4,8 @@
 // no script) for "loading", under which they show disabled, with
 // "Loading…" where the results will be. The page's script ends that once
 // the engine runs (stardateShell.ready), or says that it could not start
-// (stardateShell.failed); so does this script when a script of the page
-// fails to load or never defines the engine. The page also notes when its
+// (stardateShell.failed); so does this script when the engine's script
+// never ran (it did not load). The page also notes when its
 // first script ran, which its first result is timed from.
 const stardateShell = (() => {
   "use strict";
@@ -32,9 +32,7 @@ const stardateShell = (() => {
       withBody(() => { document.getElementById("engine-failed").hidden = false; });
     },
   };
-  addEventListener("error", (event) => {
-    if (event.target instanceof HTMLScriptElement) shell.failed(`${event.target.src} did not load`);
-  }, true);
+  // The engine's script, once the body is read, has run or will not.
   document.addEventListener("DOMContentLoaded", () => {
     if (typeof StardateEngine !== "function") shell.failed("the engine's script did not run");
   });
