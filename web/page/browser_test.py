@@ -800,6 +800,13 @@ def check_site(page, site):
               .then(done, (e) => done({ error: String(e) }));""")
         page.check(bool(manifest.get("name")) and manifest.get("display") == "standalone" and
                    bool(manifest.get("icons")), f"the manifest is {manifest}")
+        # The browser's bar: the manifest's colour in the light theme, a dark one in the dark.
+        bars = page.js("""return Object.fromEntries([...document.querySelectorAll('meta[name=theme-color]')]
+            .map((m) => [m.media, m.content]));""")
+        dark = bars.get("(prefers-color-scheme: dark)", "")
+        page.check(bars.get("(prefers-color-scheme: light)") == manifest.get("theme_color") and len(bars) == 2 and
+                   len(dark) == 7 and sum(int(dark[i:i + 2], 16) for i in (1, 3, 5)) < 3 * 64,
+                   f"the theme colours are {bars}, beside the manifest's {manifest.get('theme_color')}")
         icon = page.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             fetch(arguments[0]).then((r) => done(r.ok && r.headers.get('content-type')), () => done(null));""",
