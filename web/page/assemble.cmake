@@ -10,23 +10,27 @@
 # stardate.wasm, which the browser compiles while it arrives (served as
 # application/wasm, which streaming needs).
 #   cmake -DKIND=page|site -DENGINE=engine.js -DENGINE_PARTS=engine_parts.cmake -DOUTPUT=...
-#         [-DRSVG_CONVERT=rsvg-convert] -P assemble.cmake
+#         [-DRSVG_CONVERT=rsvg-convert -DONE_FILE=stardate.html] -P assemble.cmake
 cmake_policy(SET CMP0054 NEW)
 include("${ENGINE_PARTS}")
-# A page compiles its WebAssembly from a script of its own in the head, so
-# that the compiling goes on while the browser reads the rest of the page;
-# stardateWasm is then a promise of the compiled module. The page also
-# notes when its first script ran, which its first result is timed from.
-set(started "document.documentElement.dataset.startMs = String(performance.now());\n")
-set(compiling "${started}const stardateWasm = WebAssembly.compile(${wasm_bytes});\n")
-
-# The page's own script and style lose their comment lines and indents,
+# The page's own scripts and style lose their comment lines and indents,
 # which the page's budget would otherwise spend on what no visitor reads
 # (none of their strings spans a line).
+function(strip_script name text)
+  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "\n${text}")
+  string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
+  set(${name} "${text}" PARENT_SCOPE)
+endfunction()
+# A page starts from a script of its own in the head (stardate_start.js,
+# its loading state) that also compiles its WebAssembly, so that the
+# compiling goes on while the browser reads the rest of the page;
+# stardateWasm is then a promise of the compiled module.
+file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_start.js" started)
+strip_script(started "${started}")
+set(compiling "${started}\nconst stardateWasm = WebAssembly.compile(${wasm_bytes});\n")
+
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_page.js" script)
-set(script "${engine_runs}\n${script}")
-string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" script "\n${script}")
-string(REGEX REPLACE "\n[ \t]+" "\n" script "${script}")
+strip_script(script "${engine_runs}\n${script}")
 set(script "${engine}\n${script}")
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate.css" style)
 string(REGEX REPLACE "/\\*[^*]*\\*+([^/*][^*]*\\*+)*/\n?" "" style "${style}")
@@ -39,6 +43,29 @@ string(REPLACE "\n" " " style "${style}")
 string(REGEX REPLACE " *([{};,>]) *" "\\1" style "${style}")
 string(REPLACE ": " ":" style "${style}")
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate.html.in" page)
+# The words for the other kind's failure to start go.
+if(KIND STREQUAL "page")
+  set(other_kind site)
+else()
+  set(other_kind page)
+endif()
+string(REGEX REPLACE "\n<p data-for=\"${other_kind}\">[^\n]*" "" page "${page}")
+string(REGEX REPLACE "<p data-for=\"${KIND}\">" "<p>" page "${page}")
+# The browser's bar takes the colours the manifest does: the light theme's
+# accent and, in the dark theme, the page's dark background, which a bright
+# bar would glare beside.
+string(REGEX MATCH "--bg: *(#[0-9a-f]+)" found "${style}")
+set(STARDATE_BACKGROUND "${CMAKE_MATCH_1}")
+string(REGEX MATCH "--accent: *(#[0-9a-f]+)" found "${style}")
+set(STARDATE_THEME "${CMAKE_MATCH_1}")
+string(REGEX MATCH "prefers-color-scheme: *dark[^{]*{[^{]*{[^}]*--bg: *(#[0-9a-f]+)" found "${style}")
+set(STARDATE_DARK_BACKGROUND "${CMAKE_MATCH_1}")
+if(STARDATE_BACKGROUND STREQUAL "" OR STARDATE_THEME STREQUAL "" OR STARDATE_DARK_BACKGROUND STREQUAL "")
+  message(FATAL_ERROR "no --bg or --accent in stardate.css, or no --bg in its dark theme")
+endif()
+foreach(colour STARDATE_THEME STARDATE_DARK_BACKGROUND)
+  string(REPLACE "@${colour}@" "${${colour}}" page "${page}")
+endforeach()
 # The one file allows its own inline script and style and nothing else; the
 # site allows only its own files. Neither sends a form or loads from
 # elsewhere; the WebAssembly needs 'wasm-unsafe-eval' in both.
@@ -66,25 +93,27 @@ else()
   file(REMOVE_RECURSE "${OUTPUT}")
   file(MAKE_DIRECTORY "${OUTPUT}")
   file(WRITE "${OUTPUT}/index.html" "${page}")
-  file(WRITE "${OUTPUT}/stardate-wasm.js" "${started}const stardateWasm = WebAssembly.compileStreaming(fetch(\"stardate.wasm\"));\n")
+  file(WRITE "${OUTPUT}/stardate-wasm.js" "${started}\nconst stardateWasm = WebAssembly.compileStreaming(fetch(\"stardate.wasm\"));\n")
   file(COPY_FILE "${wasm_file}" "${OUTPUT}/stardate.wasm")
   file(CHMOD "${OUTPUT}/stardate.wasm" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   file(WRITE "${OUTPUT}/stardate.js" "${script}")
   file(WRITE "${OUTPUT}/stardate.css" "${style}")
   set(site "${CMAKE_CURRENT_LIST_DIR}/site")
   file(COPY "${site}/icon.svg" "${site}/stardate-release.js" DESTINATION "${OUTPUT}")
+  # The page in one file beside the site's own, which the site's words name
+  # should its engine not start: it fetches nothing.
+  if(NOT EXISTS "${ONE_FILE}")
+    message(FATAL_ERROR "the site needs ONE_FILE, the page in one file (KIND page), made first")
+  endif()
+  file(COPY_FILE "${ONE_FILE}" "${OUTPUT}/stardate.html")
 
   # The manifest's colours are the page's light background and its accent;
   # a maskable icon's corners, the icon's own colour.
-  string(REGEX MATCH "--bg: *(#[0-9a-f]+)" found "${style}")
-  set(STARDATE_BACKGROUND "${CMAKE_MATCH_1}")
-  string(REGEX MATCH "--accent: *(#[0-9a-f]+)" found "${style}")
-  set(STARDATE_THEME "${CMAKE_MATCH_1}")
   file(READ "${site}/icon.svg" icon)
   string(REGEX MATCH "<rect [^>]*fill=\"(#[0-9a-f]+)\"" found "${icon}")
   set(icon_colour "${CMAKE_MATCH_1}")
-  if(STARDATE_BACKGROUND STREQUAL "" OR STARDATE_THEME STREQUAL "" OR icon_colour STREQUAL "")
-    message(FATAL_ERROR "no --bg or --accent in stardate.css, or no <rect fill> in icon.svg")
+  if(icon_colour STREQUAL "")
+    message(FATAL_ERROR "no <rect fill> in icon.svg")
   endif()
   configure_file("${site}/manifest.webmanifest" "${OUTPUT}/manifest.webmanifest" @ONLY)
   # A maskable icon is cut to a shape of the system's, of which only the

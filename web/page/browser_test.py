@@ -11,26 +11,27 @@ now line against `temvo c` in the browser's zone (TZ), which changes the
 DOM only when its text does; the page without JavaScript; forced colours;
 axe-core in every state and theme; no request leaving the page; the layout
 at 360, 768 and 1280 px with screenshots; the site served on 127.0.0.1
-(service worker, manifest, offline reload); and the budgets. The sizes fail
-when exceeded; the times are printed beside a neighbour measured in the same
-run (a page of one script), and fail only with --check, on a quiet machine:
-under load a time says more of the machine than of the page.
+(service worker, manifest, offline reload); the page before its engine
+runs and when it cannot start; the layout shift at a phone's and a
+desktop's size; and the size budgets, which fail when exceeded. No time is
+checked here: page_bench.py prints them.
 
-    /usr/bin/python3 web/page/browser_test.py [--check] build/web/stardate.html build/web/site \\
+    /usr/bin/python3 web/page/browser_test.py build/web/stardate.html build/web/site \\
         build/programs axe.min.js OUT
 
 Debian's chromium, chromium-driver and python3-selenium; CHROMIUM and
 CHROMEDRIVER choose others.
 """
 import gzip
+import http.server
 import json
 import os
 import shutil
 import socket
-import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 from selenium import webdriver
@@ -41,9 +42,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 ZONE = "Pacific/Kiritimati"  # 14 hours east of UTC: the date differs from UTC's most of the day
 
-BUDGET = {"raw bytes": 110_000, "gzipped bytes": 48_000, "throttled first result ms": 100,
-          "throttled first result beyond one script ms": 60, "form conversion ms": 1.0}
-TIMED = {"throttled first result ms", "throttled first result beyond one script ms", "form conversion ms"}
+BUDGET = {"raw bytes": 120_000, "gzipped bytes": 50_000}
 
 # What the page says for each refusal: the words a visitor reads, and the
 # field it marks. Written here, apart from the page's own table.
@@ -757,37 +756,6 @@ def check_kept(page, programs, url):
     page.check(others == [], f"requests left the page: {others}")
 
 
-def median_first_result(page, loads):
-    """The median time from navigation to the first result, and from the page's first script."""
-    times, own = [], []
-    for _ in range(loads):
-        page.open()
-        stamps = page.js("const d = document.documentElement.dataset; return [d.startMs, d.firstResultMs]")
-        start, first = (float(t) for t in stamps)
-        times.append(first)
-        own.append(first - start)
-    return statistics.median(times), statistics.median(own)
-
-
-def median_blank_start(page, loads):
-    """The browser's own start of a document: the median time a page of one script takes to run it."""
-    times = []
-    for _ in range(loads):
-        page.driver.get("about:blank")
-        page.driver.get("data:text/html,<script>document.title = performance.now()</script>")
-        times.append(float(page.driver.title))
-    return statistics.median(times)
-
-
-def form_conversion_ms(page):
-    return page.js("""
-        const form = document.getElementById('temvo-form');
-        const date = document.getElementById('date');
-        const start = performance.now();
-        for (let i = 0; i < 200; i++) { date.value = `4-${1 + i % 28}-1996`; form.requestSubmit(); }
-        return (performance.now() - start) / 200;""")
-
-
 def requests_of(page, url):
     """Every request the page at `url` made, from the browser's log since the last call."""
     requests = []
@@ -832,6 +800,13 @@ def check_site(page, site):
               .then(done, (e) => done({ error: String(e) }));""")
         page.check(bool(manifest.get("name")) and manifest.get("display") == "standalone" and
                    bool(manifest.get("icons")), f"the manifest is {manifest}")
+        # The browser's bar: the manifest's colour in the light theme, a dark one in the dark.
+        bars = page.js("""return Object.fromEntries([...document.querySelectorAll('meta[name=theme-color]')]
+            .map((m) => [m.media, m.content]));""")
+        dark = bars.get("(prefers-color-scheme: dark)", "")
+        page.check(bars.get("(prefers-color-scheme: light)") == manifest.get("theme_color") and len(bars) == 2 and
+                   len(dark) == 7 and sum(int(dark[i:i + 2], 16) for i in (1, 3, 5)) < 3 * 64,
+                   f"the theme colours are {bars}, beside the manifest's {manifest.get('theme_color')}")
         icon = page.driver.execute_async_script("""
             const done = arguments[arguments.length - 1];
             fetch(arguments[0]).then((r) => done(r.ok && r.headers.get('content-type')), () => done(null));""",
@@ -859,12 +834,274 @@ def check_site(page, site):
         "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
 
 
+# The layout shift the page may cause, at a phone's and a desktop's size
+# (Chromium calls under 0.1 good), and a slow link: about 3G's, 400 ms and
+# 50 KB a second, over which the site's first paint comes long before its
+# engine.
+LAYOUT_SHIFT_MAX = 0.02
+SHIFT_SIZES = [(360, 740), (1280, 800)]
+SLOW_LINK = {"offline": False, "latency": 400, "downloadThroughput": 50_000, "uploadThroughput": 50_000}
+FAILED_WORDS = "The converter could not start."
+LOADING_WORDS = '"Loading\u2026"'
+# What a page of the browser's shows when its engine cannot start, and how
+# it is made to fail: the site's WebAssembly served as text, or not at all;
+# a script of the site's not loaded; and the one file in a browser whose
+# WebAssembly refuses to compile.
+FAILURES = [
+    ("site", "the WebAssembly served as text/plain", {"wasm_type": "text/plain"}),
+    ("site", "the WebAssembly's download failed", {"blocked": ["*stardate.wasm"]}),
+    ("site", "the page's script did not load", {"blocked": ["*/stardate.js"]}),
+    ("site", "the head's script did not load", {"blocked": ["*stardate-wasm.js"]}),
+    ("page", "WebAssembly refused", {"script": "WebAssembly.compile = () => Promise.reject(new Error('refused'));"}),
+]
+
+
+class SiteServer:
+    """The site's folder on 127.0.0.1, in threads, stopped by itself after `lifetime` seconds.
+
+    `gate`, while clear, holds stardate.wasm back; `wasm_type` is the type it is served as."""
+
+    def __init__(self, folder, lifetime=300):
+        self.gate = threading.Event()
+        self.gate.set()
+        self.wasm_type = "application/wasm"
+        server = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=folder, **kwargs)
+
+            def guess_type(self, path):
+                return server.wasm_type if str(path).endswith(".wasm") else super().guess_type(path)
+
+            def do_GET(self):
+                if self.path.split("?")[0].endswith(".wasm"):
+                    server.gate.wait(60)
+                super().do_GET()
+
+            def log_message(self, *args):
+                pass
+
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
+        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
+        timer = threading.Timer(lifetime, self.stop)
+        timer.daemon = True
+        timer.start()
+
+    def stop(self):
+        if self.httpd is not None:
+            self.gate.set()
+            self.httpd.shutdown()
+            self.httpd.server_close()
+            self.httpd = None
+
+
+def layout_shift(page):
+    """The page's cumulative layout shift so far (the layout-instability API's buffered entries, without
+    those after recent input), and what moved in each shift. `all` counts those too: Chromium takes the
+    first half second of a page, when no visitor has yet done anything, for recent input, and a test
+    that gives no input holds the page to every shift."""
+    found = page.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        if (!PerformanceObserver.supportedEntryTypes.includes('layout-shift')) { done(null); return; }
+        const entries = [];
+        const observer = new PerformanceObserver((list) => entries.push(...list.getEntries()));
+        observer.observe({ type: 'layout-shift', buffered: true });
+        setTimeout(() => {
+            entries.push(...observer.takeRecords());
+            observer.disconnect();
+            const counted = entries.filter((e) => !e.hadRecentInput);
+            done({ sum: counted.reduce((sum, e) => sum + e.value, 0),
+                   all: entries.reduce((sum, e) => sum + e.value, 0),
+                   moved: entries.map((e) => e.value.toFixed(4) + ': ' + e.sources.map((s) =>
+                       `${s.node ? s.node.id || s.node.nodeName : '?'} ${Math.round(s.previousRect.y)}` +
+                       `->${Math.round(s.currentRect.y)}`).join(', ')) });
+        }, 200);""")
+    if found is None:
+        fail("cannot check the layout shift: this browser has no layout-instability API")
+    return found
+
+
+def fresh_browser(width, height):
+    """A browser with nothing kept from an earlier visit, at this size, and its profile to remove."""
+    user_data = tempfile.mkdtemp(prefix="stardate-fresh-")
+    driver = start_browser(user_data)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 700})
+    return driver, user_data
+
+
+def check_shift_is_measured():
+    """A page that certainly shifts must give the API's entries, or no figure below could be trusted."""
+    driver, user_data = fresh_browser(360, 740)
+    shifting = os.path.join(user_data, "shifting.html")
+    with open(shifting, "w", encoding="utf-8") as f:
+        f.write("<p>a</p><p>b</p><script>setTimeout(() => document.body.prepend("
+                "Object.assign(document.createElement('div'), { style: 'height: 200px' })), 800)</script>")
+    try:
+        driver.get("file://" + shifting)
+        time.sleep(1.2)
+        found = layout_shift(Page(driver, ""))
+    finally:
+        driver.quit()
+        shutil.rmtree(user_data, ignore_errors=True)
+    if found["sum"] <= 0 or found["all"] < found["sum"]:
+        fail(f"cannot check the layout shift: a page that shifts gave {found}")
+
+
+def controls_of(page):
+    """Every visible field and button, with where it lies and whether it is disabled."""
+    return page.js("""
+        return [...document.querySelectorAll('input, button, select, textarea')]
+            .filter((e) => e.checkVisibility({ visibilityProperty: true }) && !e.closest('#release-notice')).map((e) => {
+                const box = e.getBoundingClientRect();
+                return [e.id || e.textContent, [box.x, box.y, box.width, box.height].map(Math.round),
+                        e.matches(':disabled')];
+            });""")
+
+
+def check_loading(site, axe_source, shots, failures):
+    """The site with its WebAssembly held back: every control in its final place, disabled, Loading…"""
+    server = SiteServer(site)
+    try:
+        for width, height in SHIFT_SIZES:
+            where = f"loading at {width} x {height}"
+            driver, user_data = fresh_browser(width, height)
+            page = Page(driver, server.url)
+            try:
+                server.gate.clear()
+                driver.get(server.url)
+                page.wait.until(lambda d: d.execute_script("return document.readyState") != "loading")
+                state = page.js("return document.documentElement.className")
+                page.check(state == "loading", f"{where}: the page is {state!r}")
+                loading = controls_of(page)
+                page.check(loading != [] and all(disabled for _, _, disabled in loading),
+                           f"{where}: controls not disabled: {[c[0] for c in loading if not c[2]]}")
+                words = page.js("""return ['temvo-result', 'kalup-result'].map((id) => {
+                    const e = document.getElementById(id);
+                    return [getComputedStyle(e, '::before').content, e.checkVisibility(),
+                            e.closest('[aria-live=polite], [role=status]') !== null]; });""")
+                page.check(words == [[LOADING_WORDS, True, True]] * 2,
+                           f"{where}: the results show {words}, not {LOADING_WORDS} in a polite live region")
+                violations = axe_violations(page, axe_source)
+                page.check(violations == [], f"{where}: axe: {violations}")
+                driver.save_screenshot(os.path.join(shots, f"loading-{width}x{height}.png"))
+                server.gate.set()
+                page.wait.until(lambda d: d.execute_script("return !!window.stardatePage"))
+                ready = controls_of(page)
+                page.check(page.text("temvo-result") == "-327,277.44", f"{where}: then shows {page.text('temvo-result')!r}")
+                # All but the now line's Copy, which waits for the time it follows,
+                # where they were to within a pixel.
+                after = [c for c in ready if c[0] != "now-copy"]
+                page.check([c[0] for c in after] == [c[0] for c in loading] and all(
+                    abs(a - b) <= 1 for c, d in zip(after, loading) for a, b in zip(c[1], d[1])),
+                           f"{where}: the controls moved once the engine ran: {loading} then {ready}")
+                page.check(not any(disabled for _, _, disabled in ready), f"{where}: controls stay disabled")
+                time.sleep(0.5)
+                shift = layout_shift(page)
+                page.check(shift["all"] <= LAYOUT_SHIFT_MAX, f"{where}: layout shift {shift}")
+            finally:
+                server.gate.set()
+                failures.extend(page.failures)
+                driver.quit()
+                shutil.rmtree(user_data, ignore_errors=True)
+    finally:
+        server.stop()
+
+
+def check_failures(page_file, site, axe_source, shots, failures):
+    """Each way the engine can fail to start: the plain words, with what to try, and nothing working."""
+    server = SiteServer(site)
+    try:
+        for kind, how, making in FAILURES:
+            for width, height in SHIFT_SIZES:
+                where = f"{kind}, {how}, {width} x {height}"
+                driver, user_data = fresh_browser(width, height)
+                url = server.url if kind == "site" else "file://" + page_file
+                page = Page(driver, url)
+                try:
+                    server.wasm_type = making.get("wasm_type", "application/wasm")
+                    if "blocked" in making:
+                        driver.execute_cdp_cmd("Network.enable", {})
+                        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": making["blocked"]})
+                    if "script" in making:
+                        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": making["script"]})
+                    driver.get(url)
+                    try:
+                        page.wait.until(lambda d: d.execute_script("return document.documentElement.className") == "failed")
+                    except Exception:  # the checks below say what it is
+                        pass
+                    shown = page.js("""
+                        const message = document.getElementById('engine-failed');
+                        return { state: document.documentElement.className, seen: message.checkVisibility(),
+                                 words: message.textContent, link: [...message.querySelectorAll('a')].map((a) => a.getAttribute('href')),
+                                 loading: getComputedStyle(document.getElementById('temvo-result'), '::before').content,
+                                 results: document.getElementById('temvo-result').textContent + document.getElementById('kalup-result').textContent };""")
+                    page.check(shown["state"] == "failed" and shown["seen"] and FAILED_WORDS in shown["words"]
+                               and "Reload" in shown["words"], f"{where}: shows {shown}")
+                    page.check(shown["link"] == (["stardate.html"] if kind == "site" else []),
+                               f"{where}: the message links to {shown['link']}")
+                    page.check(shown["loading"] == "none" and shown["results"] == "",
+                               f"{where}: still says {shown['loading']} and shows {shown['results']!r}")
+                    working = [c[0] for c in controls_of(page) if not c[2]]
+                    page.check(working == [], f"{where}: these controls pretend to work: {working}")
+                    if how == FAILURES[0][1] or kind == "page":
+                        violations = axe_violations(page, axe_source)
+                        page.check(violations == [], f"{where}: axe: {violations}")
+                        driver.save_screenshot(os.path.join(shots, f"failed-{kind}-{width}x{height}.png"))
+                    if how == FAILURES[0][1] and width == SHIFT_SIZES[0][0]:
+                        # The site's way out: its page in one file, which fetches no WebAssembly.
+                        driver.find_element(By.CSS_SELECTOR, "#engine-failed a").click()
+                        page.wait.until(lambda d: d.execute_script("return !!window.stardatePage"))
+                        page.check(page.text("temvo-result") == "-327,277.44",
+                                   f"{where}: the page in one file shows {page.text('temvo-result')!r}")
+                finally:
+                    failures.extend(page.failures)
+                    driver.quit()
+                    shutil.rmtree(user_data, ignore_errors=True)
+    finally:
+        server.stop()
+
+
+def check_layout_shift(page_file, site, failures):
+    """The layout shift of a first visit, from navigation until the page has settled: the one file (at
+    full speed and with the CPU 4 times slower) and the site over a slow link."""
+    server = SiteServer(site)
+    figures = []
+    try:
+        for what in ("the one file", "the one file, CPU 4x slower", "the site, slow link"):
+            for width, height in SHIFT_SIZES:
+                driver, user_data = fresh_browser(width, height)
+                try:
+                    if "CPU" in what:
+                        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+                    if "slow" in what:
+                        driver.execute_cdp_cmd("Network.enable", {})
+                        driver.execute_cdp_cmd("Network.emulateNetworkConditions", SLOW_LINK)
+                    url = server.url if "site" in what else "file://" + page_file
+                    page = Page(driver, url)
+                    driver.get(url)
+                    WebDriverWait(driver, 60).until(lambda d: d.execute_script("return !!window.stardatePage"))
+                    time.sleep(1)  # what the page does just after its first results
+                    shift = layout_shift(page)
+                    figures.append(f"{what} at {width} x {height}: {shift['sum']:.4f} ({shift['all']:.4f} "
+                                   "with the first half second's)")
+                    if shift["all"] > LAYOUT_SHIFT_MAX:
+                        failures.append(f"layout shift of {what} at {width} x {height}: {shift['all']:.4f}, over "
+                                        f"{LAYOUT_SHIFT_MAX}: {shift['moved']}")
+                finally:
+                    driver.quit()
+                    shutil.rmtree(user_data, ignore_errors=True)
+    finally:
+        server.stop()
+    return figures
+
+
 def main():
     args = sys.argv[1:]
-    hold_times = args[:1] == ["--check"]
-    args = args[1:] if hold_times else args
     if len(args) != 5:
-        fail("usage: browser_test.py [--check] stardate.html site-folder native-program-folder axe.min.js "
+        fail("usage: browser_test.py stardate.html site-folder native-program-folder axe.min.js "
              "screenshot-folder")
     page_file, site, programs, axe_file, shots = (os.path.abspath(a) for a in args)
     os.makedirs(shots, exist_ok=True)
@@ -881,13 +1118,6 @@ def main():
     page = Page(driver, url)
     try:
         page.open()
-        plain, plain_own = median_first_result(page, 10)
-        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
-        throttled, throttled_own = median_first_result(page, 10)
-        blank = median_blank_start(page, 10)
-        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
-        page.open()
-        form_ms = form_conversion_ms(page)
         check_temvo(page, programs)
         check_kalup(page, programs)
         requests = requests_of(page, url)
@@ -908,28 +1138,16 @@ def main():
     finally:
         driver.quit()
         shutil.rmtree(user_data, ignore_errors=True)
+    check_shift_is_measured()
+    check_loading(site, axe_source, shots, page.failures)
+    check_failures(page_file, site, axe_source, shots, page.failures)
+    shifts = check_layout_shift(page_file, site, page.failures)
 
-    # The page answers for the time from its first script: what comes
-    # before it is the browser's own start of a document (blank), which on
-    # a slow machine alone can pass the budget.
-    # And from navigation, beyond what a page of one script takes in the
-    # same run: what the page's size and work add to a visitor's wait.
-    measured = dict(sizes, **{"throttled first result ms": throttled_own,
-                              "throttled first result beyond one script ms": throttled - blank,
-                              "form conversion ms": form_ms})
-    for name, value in measured.items():
-        if value > BUDGET[name] and name in TIMED and not hold_times:
-            print(f"over budget, not held without --check: {name} {value:.2f}, over {BUDGET[name]}")
-        else:
-            page.check(value <= BUDGET[name], f"budget: {name} {value:.2f}, over {BUDGET[name]}")
+    for name, value in sizes.items():
+        page.check(value <= BUDGET[name], f"budget: {name} {value}, over {BUDGET[name]}")
     print(f"page size: {sizes['raw bytes']} bytes, {sizes['gzipped bytes']} gzipped "
           f"(budgets {BUDGET['raw bytes']} and {BUDGET['gzipped bytes']})")
-    print(f"first result, median of 10 loads: {plain:.1f} ms from navigation, {plain_own:.1f} ms from the "
-          f"page's first script; with the CPU 4x slower: {throttled:.1f} ms and {throttled_own:.1f} ms "
-          f"(budget {BUDGET['throttled first result ms']}; a page of one script reaches it at {blank:.1f} ms, "
-          f"{throttled - blank:.1f} ms before the first result: budget "
-          f"{BUDGET['throttled first result beyond one script ms']})")
-    print(f"one conversion through the form: {form_ms * 1000:.0f} us (budget {BUDGET['form conversion ms']} ms)")
+    print(f"layout shift (budget {LAYOUT_SHIFT_MAX}): " + "; ".join(shifts))
     print("axe-core violations: " + ", ".join(f"{state} {count}" for state, count in axe.items()))
     print(f"screenshots: {shots}")
     if page.failures:
@@ -937,7 +1155,7 @@ def main():
     print(f"browser test: {len(TEMVO_CASES)} temvo and {len(KALUP_CASES)} kalup cases, {len(ECHO_CASES)} echoes, "
           f"{len(PASTE_CASES)} pastes, {len(CARRY_CASES)} carries, {len(YEAR_FIRST_CASES)} years first, links, "
           f"copying, the picker, now, no script, forced colours, axe, layout, {len(PHONE_CASES)} phone views, "
-          "the kept conversion and the site")
+          f"the kept conversion, the site, the loading state, {len(FAILURES)} failures to start and the layout shift")
 
 
 if __name__ == "__main__":

@@ -40,7 +40,8 @@ import time
 from selenium.webdriver.common.by import By
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Page, axe_violations, free_port, set_theme, set_viewport, start_browser  # noqa: E402
+from browser_test import (LAYOUT_SHIFT_MAX, SHIFT_SIZES, Page, axe_violations, free_port, layout_shift,  # noqa: E402
+                          set_theme, set_viewport, start_browser)
 
 SERVER_LIFETIME_S = 600  # the server stops by itself after this, whatever happens to the test
 OLD = time.time() - 30 * 24 * 3600
@@ -234,6 +235,13 @@ def check_release_reaches(what, site, work, release_script, worker, change, axe_
     try:
         first = load(page, url)
         record("load 1", first, release_of(one))
+        # A first visit fetches each file once: the worker takes what the page
+        # has just loaded, and index.html once for "./" and its own name.
+        installed = wait_for(page, lambda: page.js("return !!navigator.serviceWorker.controller"))
+        counts = {path: server.requests.count(path) for path in set(server.requests)}
+        wanted = {"/" if name == "index.html" else f"/{name}" for name in os.listdir(one)}
+        check(installed and set(counts) == wanted and all(n == 1 for n in counts.values()),
+              f"the first visit fetched {counts}, not each of {sorted(wanted)} once")
         # The first worker takes the page over without reloading it.
         page.js("window.stillTheFirstLoad = true")
         claimed = wait_for(page, lambda: page.js("return !!navigator.serviceWorker.controller"))
@@ -256,8 +264,10 @@ def check_release_reaches(what, site, work, release_script, worker, change, axe_
         del server.requests[:]
         half = load(page, url)
         record("load 3, half deployed", half, release_of(one))
-        tried = wait_for(page, lambda: {f"/{name}" for name in os.listdir(one) if name != "sw.js"}
-                         <= set(server.requests))
+        # The files release 2 changed, which the browser's copies are not.
+        changed = {"/" if name == "index.html" else f"/{name}" for name in os.listdir(two)
+                   if name != "sw.js" and sha256(os.path.join(one, name)) != sha256(os.path.join(two, name))}
+        tried = wait_for(page, lambda: changed <= set(server.requests))
         check(tried, f"release 2's worker did not try to install: the server saw {server.requests}")
         time.sleep(1)
         after = what_ran(page)
@@ -269,12 +279,12 @@ def check_release_reaches(what, site, work, release_script, worker, change, axe_
         third = load(page, url)
         record("load 4, deployed", third, release_of(one))
         noticed = wait_for(page, lambda: page.js(
-            "const n = document.getElementById('release-notice'); return !!n && n.offsetParent !== null"))
+            "const n = document.getElementById('release-notice'); return !!n && n.checkVisibility()"))
         check(noticed, f"load 4 shows no notice of release 2: {what_ran(page)}; the server saw {server.requests}")
-        # The new worker took every file from the server, never from the HTTP cache.
-        fetched = set(server.requests)
-        missing = [name for name in os.listdir(two) if f"/{name}" not in fetched and name != "sw.js"]
-        check(missing == [], f"release 2's worker did not fetch {missing} from the server")
+        # The new worker took the files release 2 changed from the server,
+        # past the HTTP cache's copies of release 1, and no other.
+        fetched = {path for path in server.requests if path != "/sw.js"}
+        check(fetched == changed, f"release 2's worker fetched {sorted(fetched)} from the server, not {sorted(changed)}")
         if noticed:
             state = what_ran(page)
             check(state["notice"] == NOTICE + "Reload", f"the notice reads {state['notice']!r}")
@@ -290,12 +300,15 @@ def check_release_reaches(what, site, work, release_script, worker, change, axe_
                 check(violations == [], f"axe with the notice, {theme}: {violations}")
             set_theme(page, "light")
             # Loaded again, the page stays on release 1 while the visitor has not chosen.
-            again = load(page, url, until=lambda: page.js("return !!document.getElementById('release-notice')"))
+            again = load(page, url, until=lambda: page.js(
+                "const n = document.getElementById('release-notice'); return !!n && n.textContent !== ''"))
             record("load 5, before Reload", again, release_of(one))
             check(again.get("notice") == NOTICE + "Reload", f"load 5 shows the notice {again.get('notice')!r}")
-            if shots:
-                set_viewport(page, 360, 740)
-                page.driver.save_screenshot(os.path.join(shots, f"site-notice-360-{change.__name__}.png"))
+            for width, height in SHIFT_SIZES:
+                set_viewport(page, width, height)
+                check_notice_place(page, f"{width} x {height}", check)
+                if shots:
+                    page.driver.save_screenshot(os.path.join(shots, f"site-notice-{width}-{change.__name__}.png"))
                 page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
             reload = page.driver.find_elements(By.CSS_SELECTOR, "#release-notice button")
             check(len(reload) == 1, "load 5 has no Reload button")
@@ -323,6 +336,45 @@ def check_release_reaches(what, site, work, release_script, worker, change, axe_
         page.driver.quit()
         shutil.rmtree(user_data, ignore_errors=True)
     return loads
+
+
+def check_notice_place(page, size, check):
+    """The notice of a new release, loaded at this size: it moved nothing, is in view wherever the page is
+    scrolled, is announced politely, and leaves a focused field and the page's end clear of it."""
+    load(page, page.url, until=lambda: page.js(
+        "const n = document.getElementById('release-notice'); return !!n && n.checkVisibility()"))
+    words = page.js("return document.getElementById('release-notice').textContent")
+    check(words == NOTICE + "Reload", f"at {size} the notice reads {words!r}")
+    time.sleep(0.5)
+    shift = layout_shift(page)
+    print(f"the load with the notice at {size}: layout shift {shift['sum']:.4f} ({shift['all']:.4f} with the "
+          f"first half second's; budget {LAYOUT_SHIFT_MAX})")
+    check(shift["all"] <= LAYOUT_SHIFT_MAX, f"at {size} the notice shifted the page by {shift}")
+    role = page.js("return document.getElementById('release-notice').getAttribute('role')")
+    check(role == "status", f"at {size} the notice's role is {role!r}, not status")
+    seen = []
+    for scroll in ("0", "document.documentElement.scrollHeight / 2", "document.documentElement.scrollHeight"):
+        seen.append(page.js(f"""
+            window.scrollTo(0, {scroll});
+            const box = document.getElementById('release-notice').getBoundingClientRect();
+            const end = document.querySelector('footer').lastElementChild.getBoundingClientRect();
+            return [box.top >= 0 && box.bottom <= innerHeight,
+                    {scroll} === document.documentElement.scrollHeight ? end.bottom <= box.top : true];"""))
+    check(seen == [[True, True]] * 3, f"at {size}, scrolled to the top, middle and end, the notice is in view "
+          f"and clear of the page's end: {seen}")
+    # A field just under the notice, focused from the keyboard, comes up above it.
+    covered = page.js("""
+        const field = document.getElementById('star-date');
+        const notice = document.getElementById('release-notice').getBoundingClientRect();
+        window.scrollBy(0, field.getBoundingClientRect().top - notice.top + 4);
+        field.blur();
+        return field;""")
+    page.driver.execute_script("arguments[0].focus()", covered)
+    clear = page.js("""
+        const field = document.getElementById('star-date').getBoundingClientRect();
+        return field.bottom <= document.getElementById('release-notice').getBoundingClientRect().top;""")
+    check(clear, f"at {size} a field focused under the notice stays under it")
+    page.js("window.scrollTo(0, 0); document.activeElement.blur()")
 
 
 def check_manifest(site, failures):

@@ -6,8 +6,13 @@
 // for a look from the console or a test.
 (function () {
   "use strict";
-  document.documentElement.classList.remove("no-script");
   const $ = (id) => document.getElementById(id);
+  // Without the head's script (its file did not load) no engine is coming.
+  if (typeof stardateShell === "undefined") {
+    document.documentElement.className = "failed";
+    $("engine-failed").hidden = false;
+    return;
+  }
   // The DOM changes only when a text does, so that nothing is redrawn or
   // announced again for the same words.
   const setText = (element, text) => {
@@ -225,12 +230,16 @@
   };
   const keptAtStart = stored();
 
-  // The WebAssembly has been compiling since the head was read (stardateWasm).
+  // The WebAssembly has been compiling since the head was read
+  // (stardateWasm); a module that does not come (the wrong type, a failed
+  // download, a browser without WebAssembly) or does not link is an engine
+  // that cannot start, which the page says.
   const instantiateWasm = (imports, done) => {
-    stardateWasm.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)));
+    stardateWasm.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+      .catch(stardateShell.failed);
     return {};
   };
-  StardateEngine({ instantiateWasm }).then((engine) => {
+  StardateEngine({ instantiateWasm }).catch((error) => { stardateShell.failed(error); throw error; }).then((engine) => {
     const api = StardateRuns(engine);
     window.stardate = api;
     const facts = api.facts();
@@ -435,6 +444,9 @@
     document.documentElement.dataset.firstResultMs = String(performance.now());
     fillFacts();
     showKept();
+    // The controls come alive in the same frame as the first results, so
+    // that nothing moves between the two.
+    stardateShell.ready();
     // On each new minute, whatever the first one's remainder was.
     const nextMinute = () => setTimeout(() => { page.now(); nextMinute(); }, 60000 - (Date.now() % 60000) + 50);
     nextMinute();

@@ -7,12 +7,18 @@
   if (!("serviceWorker" in navigator)) return;
   const workers = navigator.serviceWorker;
   let taken = false;
+  // The notice lies over the page's bottom edge, where it moves nothing and
+  // is seen wherever the visitor has scrolled; the page gains room below
+  // its end and keeps a focused field above the notice (has-notice), so
+  // that it covers nothing for good. It is put in empty and then filled,
+  // so that a screen reader announces it.
   const offer = (waiting) => {
     if (document.getElementById("release-notice")) return;
     const notice = document.createElement("div");
     notice.id = "release-notice";
     notice.className = "release-notice";
     notice.setAttribute("role", "status");
+    document.body.append(notice);
     const words = document.createElement("p");
     words.textContent = "A new version is ready.";
     const reload = document.createElement("button");
@@ -23,8 +29,11 @@
       reload.disabled = true;
       waiting.postMessage("take over");
     });
-    notice.append(words, reload);
-    document.querySelector("header").prepend(notice);
+    setTimeout(() => {
+      notice.append(words, reload);
+      document.documentElement.style.setProperty("--notice-height", `${notice.offsetHeight}px`);
+      document.documentElement.classList.add("has-notice");
+    }, 50);
   };
   const whenInstalled = (worker) => {
     if (worker.state === "installed") offer(worker);

@@ -9,23 +9,33 @@ const files = {@STARDATE_RELEASE_FILES@
 const cacheName = `stardate-${release}`;
 
 const hex = (bytes) => [...new Uint8Array(bytes)].map((b) => b.toString(16).padStart(2, "0")).join("");
-// Each file from the server, never from the HTTP cache (which may hold the
-// last release's for a year), and only as this release has it: a file of
-// another release (a deploy half done, a proxy's old copy) fails the
-// install before anything is kept, and the browser tries again on a
-// later visit.
-const fetchOfRelease = async (path) => {
-  const response = await fetch(new Request(path, { cache: "reload" }));
-  if (!response.ok) throw new Error(`${path}: HTTP ${response.status}`);
+// Each file only as this release has it. First the copy the page has just
+// loaded, which the HTTP cache holds (taken without asking the server), so
+// that a first visit fetches each file once; should that copy not be this
+// release's (the last release's, kept for a year; a proxy's old copy), the
+// server's own, past the HTTP cache. A file still not of this release (a
+// deploy half done) fails the install before anything is kept, and the
+// browser tries again on a later visit. Paths of the same bytes ("./" and
+// index.html) share one fetch.
+const ofRelease = async (path, cache) => {
+  const response = await fetch(new Request(path, { cache }));
+  if (!response.ok) return null;
   const hash = hex(await crypto.subtle.digest("SHA-256", await response.clone().arrayBuffer()));
-  if (hash !== files[path]) throw new Error(`${path} is not the file of release ${release}`);
-  return [path, response];
+  return hash === files[path] ? response : null;
+};
+const fetchOfRelease = async (path) => {
+  const response = (await ofRelease(path, "force-cache").catch(() => null)) || (await ofRelease(path, "reload"));
+  if (response === null) throw new Error(`${path} is not the file of release ${release}`);
+  return response;
 };
 self.addEventListener("install", (event) => {
   event.waitUntil((async () => {
-    const fetched = await Promise.all(Object.keys(files).map(fetchOfRelease));
+    const paths = Object.keys(files);
+    const first = new Map();
+    for (const path of paths) if (!first.has(files[path])) first.set(files[path], path);
+    const fetched = new Map(await Promise.all([...first.values()].map(async (path) => [path, await fetchOfRelease(path)])));
     const cache = await caches.open(cacheName);
-    await Promise.all(fetched.map(([path, response]) => cache.put(path, response)));
+    await Promise.all(paths.map((path) => cache.put(path, fetched.get(first.get(files[path])).clone())));
   })());
 });
 // Taken by the visitor: the page reloads once this worker controls it.
