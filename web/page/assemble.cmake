@@ -18,7 +18,7 @@ include("${ENGINE_PARTS}")
 # stardateWasm is then a promise of the compiled module. The page also
 # notes when its first script ran, which its first result is timed from.
 set(started "document.documentElement.dataset.startMs = String(performance.now());\n")
-set(compiling "${started}const stardateWasm = WebAssembly.compile(${wasm_bytes});\n")
+set(compiling "${started}const stardateWasm = ${wasm_module};\n")
 
 # The page's own script and style lose their comment lines and indents,
 # which the page's budget would otherwise spend on what no visitor reads
