@@ -152,8 +152,9 @@
   };
   const linkTo = (params) => `${location.href.split("#")[0]}#${new URLSearchParams(params)}`;
   // Scrolls the page so that `first` to `last` lies in the visual viewport
-  // (above an on-screen keyboard), or at least `last`.
-  const reveal = (first, last) => {
+  // (above an on-screen keyboard), or at least `last`; then `more` below
+  // them too, where that keeps `first` in view.
+  const reveal = (first, last, more = last) => {
     const view = window.visualViewport || { offsetTop: 0, height: innerHeight };
     const seen = (element) => {
       const box = element.getBoundingClientRect();
@@ -162,6 +163,8 @@
     if (!seen(last)) last.scrollIntoView({ block: "end" });
     if (!seen(first)) first.scrollIntoView({ block: "start" });
     if (!seen(last)) last.scrollIntoView({ block: "end" });
+    const below = more.getBoundingClientRect().bottom - view.offsetTop - view.height;
+    if (below > 0 && first.getBoundingClientRect().top - below >= view.offsetTop) scrollBy(0, below);
   };
 
   // After a conversion the visitor asked for, just after it is shown: the
@@ -169,16 +172,16 @@
   // address costs the browser a fifth of a millisecond, a look at where the
   // result lies a layout: the result need not wait for them.
   let pending = null;
-  const settle = (params, first, last, keep) => {
+  const settle = (params, first, last, more, keep) => {
     if (pending === null) {
       setTimeout(() => {
         history.replaceState(null, "", linkTo(pending.params));
-        reveal(pending.first, pending.last);
+        reveal(pending.first, pending.last, pending.more);
         if (pending.keep) pending.keep();
         pending = null;
       });
     }
-    pending = { params, first, last, keep: keep || (pending && pending.keep) };
+    pending = { params, first, last, more, keep: keep || (pending && pending.keep) };
   };
 
   const copy = async (text, what, button) => {
@@ -432,8 +435,11 @@
       }
       if (asked === "commit" || asked === "restore") {
         const typing = fieldsOf.temvo.map($).find((input) => input === document.activeElement);
-        settle({ date: fields[0], hour: fields[1] }, good ? typing || $("temvo-title") : $(`${shownResult.field}`),
-          $("temvo-result"), good && (() => keep(asked === "commit" ? { date: fields[0], hour: fields[1] } : null)));
+        // The field typed in (or at fault) with the result and its Copy,
+        // or its message; and what was understood, where it fits too.
+        settle({ date: fields[0], hour: fields[1] }, good ? typing || $("temvo-title") : $(shownResult.field),
+          $("temvo-result").parentElement, $("temvo-live"),
+          good && (() => keep(asked === "commit" ? { date: fields[0], hour: fields[1] } : null)));
         told(shownResult, good ? `Star date ${t.star.text}: ${t.understood}.` : $("temvo-result").textContent);
       }
     };
@@ -465,8 +471,8 @@
       if (good) shown.star = typed.trimEnd();
       if (asked === "commit" || asked === "restore") {
         const typing = document.activeElement === $("star-date") ? $("star-date") : $("kalup-title");
-        settle({ star: typed.trimEnd() }, good ? typing : $("star-date"), $("kalup-result"),
-          good && (() => keep(asked === "commit" ? { star: typed.trimEnd() } : null)));
+        settle({ star: typed.trimEnd() }, good ? typing : $("star-date"), $("kalup-result").parentElement,
+          $("kalup-live"), good && (() => keep(asked === "commit" ? { star: typed.trimEnd() } : null)));
         told(shownResult, $("kalup-result").textContent);
       }
     };
