@@ -827,26 +827,31 @@ def check_zoom(page, shots):
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
-def statuses(page):
-    """The words the status region has said since the last call, each time it said them."""
+def statuses(page, last=None):
+    """The words the status region has said since the last call, each time it said them (once `last` is said)."""
+    try:
+        page.wait.until(lambda d: last is None or d.execute_script("return window.said.slice(-1)[0]") == last)
+    except Exception:  # the caller's check says what was said
+        pass
     return page.js("const said = window.said; window.said = []; return said;")
 
 
 def check_announcements(page):
     """The same error twice is said twice; an error is read once; results are said only when asked for."""
     page.open()
+    # Each change of the status line, emptied too: a screen reader says
+    # again only words that come back after it was emptied.
     page.js("""window.said = [];
-        new MutationObserver(() => { const t = document.getElementById('status').textContent;
-            if (t) window.said.push(t); }).observe(document.getElementById('status'),
-            { subtree: true, childList: true, characterData: true });""")
+        new MutationObserver(() => { window.said.push(document.getElementById('status').textContent); })
+            .observe(document.getElementById('status'), { subtree: true, childList: true, characterData: true });""")
     live = page.js("return [...document.querySelectorAll('[aria-live], [role=status], [role=alert]')].map((e) => e.id)")
     page.check(live == ["status"], f"the live regions are {live}, not the status line alone")
     hour_words = "25 is not an hour of the day: the hours are 0 to 23."
-    for _ in range(2):
+    for again in (False, True):
         page.fill("hour", "25", submit=True)
-        page.wait.until(lambda d: d.execute_script("return window.said.length") > 0)
-        said = statuses(page)
-        page.check(said == [hour_words], f"hour 25 with the focus in its field said {said}")
+        said = statuses(page, hour_words)
+        page.check(said == ["", hour_words] if again else said[-1:] == [hour_words],
+                   f"hour 25 with the focus in its field said {said}")
     # The focus moves to the date at fault, whose description reads the words: nothing else says them.
     page.fill("date", "2-30-1985")
     page.fill("hour", "5", submit=True)
@@ -862,9 +867,9 @@ def check_announcements(page):
     time.sleep(0.4)
     page.check(statuses(page) == [], "typing was announced")
     page.driver.find_element(By.ID, "date").send_keys(Keys.ENTER)
-    page.wait.until(lambda d: d.execute_script("return window.said.length") > 0)
-    said = statuses(page)
-    page.check(said == [f"Star date {exact_star_date(1985, 7, 14, 5, 0)}: 5:00 on July 14, 1985."], f"Enter said {said}")
+    words = f"Star date {exact_star_date(1985, 7, 14, 5, 0)}: 5:00 on July 14, 1985."
+    said = statuses(page, words)
+    page.check(said == ["", words], f"Enter said {said}")
 
 
 def check_tab_stops(page):
