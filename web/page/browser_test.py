@@ -819,8 +819,10 @@ def check_zoom(page, shots):
             if fragment:
                 page.js("location.hash = arguments[0]", fragment)
                 page.wait.until(lambda d: page.text("temvo-result") == exact_star_date(1985, 7, 14, 7, 30))
-            wide = page.js("return [document.documentElement.scrollWidth, window.innerWidth]")
-            page.check(wide[0] <= wide[1], f"200 % zoom, {state} {fragment}: {wide[0]} px wide in {wide[1]}")
+            # A page wider than the screen widens the layout to fit it, so
+            # the screen's 180 px is what each must keep to.
+            wide = page.js("return [document.documentElement.scrollWidth, window.innerWidth, window.visualViewport.width]")
+            page.check(max(wide) <= 180, f"200 % zoom, {state} {fragment}: the page, window and view are {wide} px wide")
             broken = page.js(UNBROKEN)
             page.check(broken == [], f"200 % zoom, {state} {fragment}: numbers broken: {broken}")
         page.driver.save_screenshot(os.path.join(shots, f"zoom-200-360-{state}.png"))
