@@ -1,9 +1,11 @@
-// The page: the fields' text goes into the programs, and their output onto
-// the page, with plain words beside it for what went wrong and what was
+// The page: the fields' text goes through the library's readers as it is
+// typed, the exact star date of the time read onto the page and the whole
+// hour into temvo, the star date read into kalup, and their output into
+// the details, with plain words beside it for what went wrong and what was
 // understood. Every rule, range and name comes from the engine (its runs,
-// facts() and temvoMode()); what is written here is the page's own words.
-// window.stardate is the engine's runs (temvo, kalup, temvoNow) and facts,
-// for a look from the console or a test.
+// readers, facts() and starDateOf()); what is written here is the page's
+// own words. window.stardate is the engine's runs, readers and facts, for
+// a look from the console or a test.
 (function () {
   "use strict";
   document.documentElement.classList.remove("no-script");
@@ -209,6 +211,83 @@
   };
   const keptAtStart = stored();
 
+  // Whether `text` is what the page keeps: the three fields' texts, in
+  // the form written here. Only such a text is read back into the fields.
+  const kept = (text = stored()) => {
+    try {
+      const { date, hour, star } = JSON.parse(text);
+      return [date, hour, star].every((v) => typeof v === "string") && JSON.stringify({ date, hour, star }) === text;
+    } catch {
+      return false;
+    }
+  };
+  // The last conversions asked for, newest first: a list of { date, hour }
+  // and { star }, each of texts, in the form written here; any other
+  // text is no list.
+  const historyKey = "stardate-history";
+  const historySize = 10;
+  const entryOf = (e) => (typeof e.star === "string" ? { star: e.star } : { date: e.date, hour: e.hour });
+  const historyOf = (text) => {
+    try {
+      const list = JSON.parse(text);
+      const good = Array.isArray(list) && list.length <= historySize && list.every((e) =>
+        e !== null && typeof e === "object" && Object.values(entryOf(e)).every((v) => typeof v === "string")) &&
+        JSON.stringify(list.map(entryOf)) === text;
+      return good ? list : [];
+    } catch {
+      return [];
+    }
+  };
+  const write = (key, value) => {
+    try {
+      if (value === null) localStorage.removeItem(key);
+      else localStorage.setItem(key, JSON.stringify(value));
+    } catch {
+      // A browser that keeps nothing still converts.
+    }
+  };
+
+  // The history list, of each entry's texts and what it does. Before the
+  // engine is ready, the entries as typed, with no result and doing
+  // nothing, so that the list takes its place before the first results and
+  // nothing below it moves when they come.
+  const share = typeof navigator.share === "function";
+  const listHistory = (views) => {
+    $("history-list").replaceChildren(...views.map((view) => {
+      const item = document.createElement("li");
+      const open = document.createElement("button");
+      open.type = "button";
+      open.className = "entry";
+      const from = document.createElement("span");
+      from.textContent = view.from;
+      const to = document.createElement("strong");
+      to.textContent = view.to;
+      open.append(from, " ", to);
+      if (view.restore) open.addEventListener("click", view.restore);
+      const button = (label, what, act) => {
+        const b = document.createElement("button");
+        b.type = "button";
+        b.className = "quiet";
+        const hidden = document.createElement("span");
+        hidden.className = "visually-hidden";
+        hidden.textContent = ` ${what}`;
+        b.append(label, hidden);
+        if (act) b.addEventListener("click", (event) => act(event.currentTarget));
+        return b;
+      };
+      const actions = document.createElement("span");
+      actions.className = "entry-actions";
+      actions.append(button("Copy", view.what, view.copy),
+        button(share ? "Share" : "Copy link", `the link to ${view.what}`, view.share));
+      item.append(open, actions);
+      return item;
+    }));
+    $("history").hidden = views.length === 0 && !kept();
+  };
+  listHistory(historyOf(stored(historyKey)).map((e) => (e.star !== undefined
+    ? { from: `Star date ${e.star}`, to: "", what: `star date ${e.star}` }
+    : { from: `${e.date}, ${e.hour}`, to: "", what: `${e.date}, ${e.hour}` })));
+
   // The WebAssembly has been compiling since the head was read (stardateWasm).
   const instantiateWasm = (imports, done) => {
     stardateWasm.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)));
@@ -287,45 +366,8 @@
     // The fields of the results on screen, for Copy link and to be kept.
     const shown = { date: $("date").defaultValue, hour: $("hour").defaultValue, star: $("star-date").defaultValue };
 
-    // Whether `text` is what the page keeps: the three fields' texts, in
-    // the form written here. Only such a text is read back into the fields.
-    const kept = (text = stored()) => {
-      try {
-        const { date, hour, star } = JSON.parse(text);
-        return [date, hour, star].every((v) => typeof v === "string") && JSON.stringify({ date, hour, star }) === text;
-      } catch {
-        return false;
-      }
-    };
-    // The last conversions asked for, newest first: a list of { date, hour }
-    // and { star }, each of texts, in the form written here; any other
-    // text is no list.
-    const historyKey = "stardate-history";
-    const historySize = 10;
-    const entryOf = (e) => (typeof e.star === "string" ? { star: e.star } : { date: e.date, hour: e.hour });
-    const historyOf = (text) => {
-      try {
-        const list = JSON.parse(text);
-        const good = Array.isArray(list) && list.length <= historySize && list.every((e) =>
-          e !== null && typeof e === "object" && Object.values(entryOf(e)).every((v) => typeof v === "string")) &&
-          JSON.stringify(list.map(entryOf)) === text;
-        return good ? list : [];
-      } catch {
-        return [];
-      }
-    };
-    const write = (key, value) => {
-      try {
-        if (value === null) localStorage.removeItem(key);
-        else localStorage.setItem(key, JSON.stringify(value));
-      } catch {
-        // A browser that keeps nothing still converts.
-      }
-    };
-
     // The history list: each entry's conversion made again from its texts
     // (only ever as text), with Copy and Share.
-    const share = typeof navigator.share === "function";
     const entryView = (entry) => {
       if (entry.star !== undefined) {
         const k = kalupOf(entry.star);
@@ -342,43 +384,16 @@
         link: { date: entry.date, hour: entry.hour } };
     };
     const showHistory = () => {
-      const list = $("history-list");
       const items = historyOf(stored(historyKey)).map((entry) => [entry, entryView(entry)]).filter(([, view]) => view);
-      list.replaceChildren(...items.map(([entry, view]) => {
-        const item = document.createElement("li");
-        const open = document.createElement("button");
-        open.type = "button";
-        open.className = "entry";
-        const from = document.createElement("span");
-        from.textContent = view.from;
-        const to = document.createElement("strong");
-        to.textContent = view.to;
-        open.append(from, " ", to);
-        open.addEventListener("click", () => page.restore(entry));
-        const button = (label, what, act) => {
-          const b = document.createElement("button");
-          b.type = "button";
-          b.className = "quiet";
-          const hidden = document.createElement("span");
-          hidden.className = "visually-hidden";
-          hidden.textContent = ` ${what}`;
-          b.append(label, hidden);
-          b.addEventListener("click", (event) => act(event.currentTarget));
-          return b;
-        };
-        const actions = document.createElement("span");
-        actions.className = "entry-actions";
-        actions.append(button("Copy", view.what, (b) => copy(view.to, "The result", b)),
-          button(share ? "Share" : "Copy link", `the link to ${view.what}`, (b) => {
-            if (!share) return copy(linkTo(view.link), "The link", b);
-            return navigator.share({ title: view.from, text: `${view.from}: ${view.to}`, url: linkTo(view.link) })
-              .catch(() => {});
-          }));
-        item.append(open, actions);
-        return item;
-      }));
-      $("kept").hidden = !kept() && items.length === 0;
-      $("history").hidden = items.length === 0 && !kept();
+      listHistory(items.map(([entry, view]) => Object.assign(view, {
+        restore: () => page.restore(entry),
+        copy: (b) => copy(view.to, "The result", b),
+        share: (b) => {
+          if (!share) return copy(linkTo(view.link), "The link", b);
+          return navigator.share({ title: view.from, text: `${view.from}: ${view.to}`, url: linkTo(view.link) })
+            .catch(() => {});
+        },
+      })));
     };
     // A conversion asked for goes first in the history, in place of one
     // that says the same; one restored from it stays where it is.
