@@ -1,10 +1,11 @@
 # The engine's parts, for a script that puts it into a file of its own
 # (package/assemble.cmake, page/assemble.cmake): `engine`, the script
-# Emscripten made; `wasm_bytes`, an expression whose value is its
-# WebAssembly as bytes, decoded from base64 inside the file, so that
-# nothing is fetched, not even a data: URL (the engine takes them as
-# wasmBinary or compiled); `wasm_base64`, the same bytes as the base64
-# text alone, for a file that decodes them its own way; `wasm_file`, the
+# Emscripten made; `wasm_module`, an expression whose value is a promise
+# of its WebAssembly compiled, from its bytes gzipped and in base64 inside
+# the file, so that nothing is fetched, not even a data: URL, and a page
+# that carries it carries a third of its size; `wasm_base64`, the bytes as
+# they are, as the base64 text alone, for a file that decodes them its own
+# way; `wasm_file`, the
 # WebAssembly's own file, for a site that fetches it; and `engine_runs`,
 # the JavaScript that moves bytes in and out and runs the flows
 # (stardate_engine.js).
@@ -16,8 +17,21 @@ find_program(BASE64 base64 REQUIRED)
 execute_process(COMMAND ${BASE64} -w0 "${wasm_file}"
                 OUTPUT_VARIABLE wasm COMMAND_ERROR_IS_FATAL ANY)
 set(wasm_base64 "${wasm}")
-# Where the browser decodes base64 itself, that is several times faster.
-set(wasm_bytes "((text) => typeof Uint8Array.fromBase64 === \"function\"
-  ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))(\"${wasm}\")")
+# zopfli's gzip, a twentieth smaller than gzip -9's, with no name or time
+# in it: the same WebAssembly makes the same page.
+find_program(ZOPFLI zopfli)
+if(NOT ZOPFLI)
+  message(FATAL_ERROR "the page's WebAssembly is gzipped with zopfli (Debian's zopfli)")
+endif()
+execute_process(COMMAND ${ZOPFLI} -c "${wasm_file}" COMMAND ${BASE64} -w0
+                OUTPUT_VARIABLE gzipped COMMAND_ERROR_IS_FATAL ANY)
+if(gzipped STREQUAL "")
+  message(FATAL_ERROR "zopfli and base64 made nothing of ${wasm_file}")
+endif()
+# Where the browser decodes base64 itself, that is several times faster;
+# the browser compiles the WebAssembly as it is unzipped.
+set(wasm_module "WebAssembly.compileStreaming(new Response(new Blob([((text) => typeof Uint8Array.fromBase64 === \"function\"
+  ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))(\"${gzipped}\")]).stream()
+  .pipeThrough(new DecompressionStream(\"gzip\")), { headers: { \"content-type\": \"application/wasm\" } }))")
 file(READ "${ENGINE}" engine)
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_engine.js" engine_runs)

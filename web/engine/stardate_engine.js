@@ -39,6 +39,28 @@ function StardateRuns(engine) {
   };
   // Frozen, as every value the package gives.
   const outcome = (status) => Object.freeze({ output: output(), status });
+  // A reading's numbers and the names of its notes (the bits of the field
+  // at `notesAt`), or a refusal's field and words, as the engine left them.
+  const fieldsAt = () => engine._stardate_fields() / 8;
+  const utf8 = (at, size) => decoder.decode(engine.HEAPU8.subarray(at, at + size));
+  let noteNames = null;
+  const namesOf = (bits) => {
+    if (noteNames === null) {
+      noteNames = [];
+      for (let i = 0, bit; (bit = engine._stardate_note(i)) !== 0; i++) {
+        noteNames.push([bit, utf8(engine.HEAPF64[fieldsAt()], engine.HEAPF64[fieldsAt() + 1])]);
+      }
+    }
+    return noteNames.filter(([bit]) => (bits & bit) !== 0).map(([, name]) => name);
+  };
+  const taken = (count, notesAt) => {
+    const fields = [...engine.HEAPF64.slice(fieldsAt(), fieldsAt() + count)];
+    return { status: 0, fields, notes: namesOf(fields[notesAt]) };
+  };
+  const refused = (status) => {
+    const [field, fieldSize, , message, messageSize] = engine.HEAPF64.slice(fieldsAt(), fieldsAt() + 5);
+    return { status, field: utf8(field, fieldSize), message: utf8(message, messageSize) };
+  };
   return {
     // For a page's own words (not exported by stardate.mjs): the ranges and
     // names the flows hold to (stardate_module.h, stardate_facts) ...
@@ -66,22 +88,6 @@ function StardateRuns(engine) {
     temvoNow(date = new Date()) {
       return outcome(engine._stardate_temvo_at(Math.floor(date.getTime() / 1000)));
     },
-    // For a page's echo, in the page's engine only (stardate_module.h,
-    // stardate_temvo_reading): what temvo's command line takes from `args`.
-    // runs: the month's, day's, year's and hour's digits as found, each
-    // with the index of the argument it lies in; taken: those four numbers
-    // as temvo holds them; counted: the year, month and day temvo counts;
-    // more: the second argument holds more than blanks and the runs taken.
-    //   temvoReading(["2-30-2000", "8pm"]) -> { status: 0, runs: [{ field: 0,
-    //   text: "2" }, ...], taken: [2, 30, 2000, 8], counted: [2000, 3, 1], more: true }
-    temvoReading(args) {
-      const texts = args.map((arg) => encoder.encode(String(arg)));
-      const at = withBytes(commandLine(args), (argv, size) => engine._stardate_temvo_reading(argv, size)) / 8;
-      const r = engine.HEAPF64.slice(at, at + 22);
-      const runs = [];
-      for (let i = 2; i < 2 + 3 * r[1]; i += 3) runs.push({ field: r[i], text: decoder.decode(texts[r[i]].subarray(r[i + 1], r[i + 2])) });
-      return { status: r[0], runs, taken: [...r.subarray(14, 18)], counted: [...r.subarray(18, 21)], more: r[21] === 1 };
-    },
     // The time kalup's sentence for `text` names, and the same with a
     // minute 60 or a day past its month's end carried: "0.57" -> { status:
     // 0, named: [2323, 1, 1, 4, 60], carried: [2323, 1, 1, 5, 0] }.
@@ -89,6 +95,27 @@ function StardateRuns(engine) {
       const at = withBytes(encoder.encode(String(text)), (bytes, size) => engine._stardate_kalup_reading(bytes, size)) / 8;
       const r = engine.HEAPF64.slice(at, at + 11);
       return { status: r[0], named: [...r.subarray(1, 6)], carried: [...r.subarray(6, 11)] };
+    },
+    // For the page, the library's readers and its exact star date of a
+    // real time (stardate_module.h): `fields` as the engine gives them,
+    // `notes` the library's names of the notes; after a refusal, its
+    // field's name and plain message instead.
+    //   read("time", "9:30 pm") -> { status: 0, fields: [21, 30, 0, 0, 0], notes: [] }
+    //   read("time", "25") -> { status: 6, field: "hour", message: "25 is not an hour ..." }
+    read(kind, text) {
+      const reader = { dateTime: [engine._stardate_parse_date_time, 16, 7],
+        time: [engine._stardate_parse_time, 5, 4], starDate: [engine._stardate_parse_star_date, 4, 3] }[kind];
+      const status = withBytes(encoder.encode(String(text)), (at, size) => reader[0](at, size));
+      return status === 0 ? taken(reader[1], reader[2]) : refused(status);
+    },
+    // The exact star date of a real time, field by field, and its text as
+    // temvo writes one: { status: 0, value, text: "-314,537.96" }.
+    starDateOf(year, month, day, hour, minute, second, millisecond) {
+      const status = engine._stardate_star_date_of_date_time(year, month, day, hour, minute, second, millisecond);
+      if (status !== 0) return refused(status);
+      const [y, part, value] = engine.HEAPF64.slice(fieldsAt(), fieldsAt() + 3);
+      const size = engine._stardate_star_date_text(y, part, value);
+      return { status, value, text: utf8(engine._stardate_text(), size) };
     },
   };
 }

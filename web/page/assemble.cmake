@@ -5,10 +5,10 @@
 # manifest, its icons (PNGs drawn from icon.svg by RSVG_CONVERT), a
 # service worker and its notice of a new release, so that served it
 # installs and opens offline; site_release.cmake then makes the folder
-# one release. The one file holds its WebAssembly as base64, which reaches
-# the engine as bytes, so nothing is fetched; the site fetches it as
-# stardate.wasm, which the browser compiles while it arrives (served as
-# application/wasm, which streaming needs).
+# one release. The one file holds its WebAssembly gzipped, as base64,
+# which the browser unzips as it compiles, so nothing is fetched; the site
+# fetches it as stardate.wasm, which the browser compiles while it arrives
+# (served as application/wasm, which streaming needs).
 #   cmake -DKIND=page|site -DENGINE=engine.js -DENGINE_PARTS=engine_parts.cmake -DOUTPUT=...
 #         [-DRSVG_CONVERT=rsvg-convert -DONE_FILE=stardate.html] -P assemble.cmake
 cmake_policy(SET CMP0054 NEW)
@@ -27,7 +27,7 @@ endfunction()
 # stardateWasm is then a promise of the compiled module.
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_start.js" started)
 strip_script(started "${started}")
-set(compiling "${started}\nconst stardateWasm = WebAssembly.compile(${wasm_bytes});\n")
+set(compiling "${started}\nconst stardateWasm = ${wasm_module};\n")
 
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_page.js" script)
 strip_script(script "${engine_runs}\n${script}")

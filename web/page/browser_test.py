@@ -22,9 +22,12 @@ checked here: page_bench.py prints them.
 Debian's chromium, chromium-driver and python3-selenium; CHROMIUM and
 CHROMEDRIVER choose others.
 """
+import calendar
+import datetime
 import gzip
 import http.server
 import json
+import math
 import os
 import shutil
 import socket
@@ -33,6 +36,7 @@ import sys
 import tempfile
 import threading
 import time
+from fractions import Fraction
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -45,83 +49,84 @@ ZONE = "Pacific/Kiritimati"  # 14 hours east of UTC: the date differs from UTC's
 BUDGET = {"raw bytes": 120_000, "gzipped bytes": 50_000}
 
 # What the page says for each refusal: the words a visitor reads, and the
-# field it marks. Written here, apart from the page's own table.
-DATE_WANTED = "Type the date as month-day-year, such as 4-11-1996."
-TEMVO_WORDS = {
-    3: ("date", "The month must be a number from 1 to 12."),
-    4: ("date", "The day must be a number from 1 to 31."),
-    5: ("date", "The year must be from 1583 to 9999, or two digits: 0 to 79 mean 2000 to 2079, "
-                "80 to 99 mean 1980 to 1999."),
-    6: ("hour", "The hour must be a whole number from 0 to 23."),
-}
-KALUP_WORDS = {
-    2: "Type a star date as a number, such as 41153.7 or -0.5, or as temvo prints it, "
-       "such as -327,277.44.",
-    207: "That star date lies outside the years -32768 to 32767, which kalup can name.",
-}
-PROMPTS_WORDS = ('"p" asks temvo to prompt for the date, which this form does itself: type the date '
-                 'as month-day-year, such as 4-11-1996.')
-CLOCK_WORDS = ('"c" asks temvo for the current date, shown at the top of the page: here, type a '
-               'date as month-day-year, such as 4-11-1996.')
+# field it marks. Written here, apart from the page's own table and the
+# library's words.
+DATE_WANTED = "Type the date as July 14, 1985, 7-14-1985 or 1985-07-14."
+TIME_WANTED = "Type the time as 21:30, 9:30 pm, noon or midnight."
+STAR_WANTED = "Type a star date as a number, such as 41153.7 or -0.5, or as years and thousandths, such as -327,277.44."
+KALUP_WORDS = {2: STAR_WANTED, 207: "That star date lies outside the years -32768 to 32767."}
+NO_HOUR = "No hour was given: 0:00, the start of the day."
+TIME_FROM_DATE = "The time came from the date field."
+TIME_NOT_USED = "The time in the date field was not used: the hour field's was."
 
-# (date, hour, what the page shows): for a good run, the understood line
-# and the explanation of the star date (None: not checked); for a refusal,
-# the field and the words; a status of TEMVO_WORDS stands for its row.
+# (date, hour, the time read: year, month, day, hour, minute and maybe
+# second and millisecond, what the page shows): for a good reading, the
+# understood line and the explanation of the star date (None: not
+# checked); for a refusal (no time), the field and the words.
 TEMVO_CASES = [
-    ("4-11-1996", "13", ("13:00 on April 11, 1996",
-                         "-327,277.44: 327 years before 2323, 277.44 thousandths into the year")),
-    ("11.04.1996", "13", ("13:00 on November 4, 1996", None)),
-    ("4/11/1996", "1 pm", ("1:00 on April 11, 1996", None)),
-    ("4-11-1996", "-1", ("1:00 on April 11, 1996", None)),
-    ("1-1-79", "5", ("5:00 on January 1, 2079", None)),
-    ("12-31-99", "23", ("23:00 on December 31, 1999", None)),
-    ("2-31-1900", "0", ("0:00 on March 3, 1900 (February 31 counts on into March)", None)),
-    ("1-1-2323", "0", ("0:00 on January 1, 2323",
-                       "0,000.00: the year 2323, 0.00 thousandths into the year")),
-    ("1-2-2324", "0", (None, "1,002.73: 1 year after 2323, 2.73 thousandths into the year")),
-    ("12-31-9999", "23", ("23:00 on December 31, 9999", None)),
-    ("1-1-1583", "0", ("0:00 on January 1, 1583", None)),
-    ("4", "11", ("date", DATE_WANTED)),
-    ("", "", ("date", DATE_WANTED)),
-    ("4-11-1996", "", ("hour", "Type the hour, a whole number from 0 to 23.")),
-    ("13-1-1996", "5", 3), ("1-32-1996", "5", 4), ("1-1-1582", "5", 5),
-    ("18446744073709551620-11-1996", "13", 3), ("1-1-1996", "24", 6),
-    ("p", "", ("date", PROMPTS_WORDS)),
-    ("c", "13", ("date", CLOCK_WORDS)),
+    ("4-11-1996", "13", (1996, 4, 11, 13, 0), ("Read month first: 13:00 on April 11, 1996",
+                                             "-327,277.44: 327 years before 2323, 277.44 thousandths into the year")),
+    ("11.04.1996", "13", (1996, 11, 4, 13, 0), ("Read month first: 13:00 on November 4, 1996", None)),
+    ("4/11/1996", "1 pm", (1996, 4, 11, 13, 0), ("Read month first: 13:00 on April 11, 1996", None)),
+    ("7-14-1985", "9 pm", (1985, 7, 14, 21, 0), ("21:00 on July 14, 1985", None)),
+    ("14.07.1985", "21:30", (1985, 7, 14, 21, 30), ("Read day first: 21:30 on 14 July 1985", None)),
+    ("July 14, 1985 9:30 pm", "", (1985, 7, 14, 21, 30), ("21:30 on July 14, 1985", None)),
+    ("13-1-1996", "5", (1996, 1, 13, 5, 0), ("Read day first: 5:00 on 13 January 1996", None)),
+    ("4-11-1996", "", (1996, 4, 11, 0, 0), ("Read month first: 0:00 on April 11, 1996", None)),
+    ("1-1-79", "5", (2079, 1, 1, 5, 0), ("5:00 on January 1, 2079 (79 read as 2079)", None)),
+    ("12-31-99", "23", (1999, 12, 31, 23, 0), ("23:00 on December 31, 1999 (99 read as 1999)", None)),
+    ("1-1-2323", "0", (2323, 1, 1, 0, 0), ("0:00 on January 1, 2323",
+                                         "0,000.00: the year 2323, 0.00 thousandths into the year")),
+    ("1-2-2324", "0", (2324, 1, 2, 0, 0), (None, "1,002.73: 1 year after 2323, 2.73 thousandths into the year")),
+    ("12-31-9999", "23:59", (9999, 12, 31, 23, 59), ("23:59 on December 31, 9999", None)),
+    ("1-1-1583", "0", (1583, 1, 1, 0, 0), ("0:00 on January 1, 1583", None)),
+    ("4", "11", None, ("date", DATE_WANTED)),
+    ("", "", None, ("date", DATE_WANTED)),
+    ("4-11", "1996 13", None, ("date", DATE_WANTED)),
+    ("4-11-1996", "-1", None, ("hour", TIME_WANTED)),
+    ("13-13-1996", "5", None, ("date", "13 is not a month: the months are 1 to 12.")),
+    ("1-32-1996", "5", None, ("date", "32 is not a day of a month: the days are 1 to 31.")),
+    ("2-30-2000", "13", None, ("date", "February 2000 has 29 days.")),
+    ("2-29-1900", "0", None, ("date", "February 1900 has 28 days.")),
+    ("4-31-2024", "23", None, ("date", "April 2024 has 30 days.")),
+    ("1-1-1582", "5", None, ("date", "1582 is not a year: the years are 1583 to 9999, or two digits.")),
+    ("18446744073709551620-11-1996", "13", None,
+     ("date", "\"18446744073709551620\" has more digits than a day, a month or a year.")),
+    ("1-1-1996", "24", None, ("hour", "24 is not an hour of the day: the hours are 0 to 23.")),
+    ("p", "", None, ("date", "\"p\" is not the name of a month.")),
+    ("c", "13", None, ("date", "\"c\" is not the name of a month.")),
 ]
 # Star dates as typed: the page gives kalup the text without its trailing
-# blanks, and shows kalup's sentence or the words for its status.
+# blanks (or, where kalup reads it otherwise, the number the page read),
+# and shows kalup's sentence or the words for its status.
 KALUP_CASES = [
     "41153.7", "41153.7 ", "41153.7\t ", " 41153.7", "0", "-0.5", "-1e-14", "-1000", "4.1153e4",
     "-327,277.44", "41,153.70", "13.6986301369863", "2.7397260273972597", "-1066.875",
     "30444999.99", "30445000", "-35091000", "1e63", "1e64", "41153,7", "abc", "", "1 x",
 ]
-# What the page says temvo counted: (date, hour, understood line, the
-# line on where the numbers came from).
+KALUP_GIVEN = {"41153,7": "41153.7"}
+# Where each of the date, the hour and the time came from: (date, hour,
+# understood line, the line on where the time came from).
 ECHO_CASES = [
-    ("2-30-2000", "13", "13:00 on March 1, 2000 (February 30 counts on into March)", ""),
-    ("2-29-1900", "0", "0:00 on March 1, 1900 (February 29 counts on into March)", ""),
-    ("4-31-2024", "23", "23:00 on May 1, 2024 (April 31 counts on into May)", ""),
     ("2-29-2000", "13", "13:00 on February 29, 2000", ""),
-    ("4/11/1996 1:30 PM", "8", "1:00 on April 11, 1996",
-     "The hour, 1, came from the date field; the hour field was not used."),
-    ("4-11-1996 5", "", "5:00 on April 11, 1996", "The hour, 5, came from the date field."),
-    ("4-11-1996", "8pm", "8:00 on April 11, 1996",
-     "Only the 8 in the hour field was taken: temvo takes whole hours."),
-    ("4-11-1996", "7 pm", "7:00 on April 11, 1996",
-     "Only the 7 in the hour field was taken: temvo takes whole hours."),
-    ("4-11-1996", "8:30", "8:00 on April 11, 1996",
-     "Only the 8 in the hour field was taken: temvo takes whole hours."),
-    ("4-11-1996", " 13 ", "13:00 on April 11, 1996", ""),
-    ("4-11", "1996 13", "13:00 on April 11, 1996", "The year came from the hour field."),
-    ("4", "11 1996 13", "13:00 on April 11, 1996", "The day and year came from the hour field."),
-    ("1-1-79", "5", "5:00 on January 1, 2079", ""),
+    ("4/11/1996 1:30 PM", "8", "Read month first: 8:00 on April 11, 1996", TIME_NOT_USED),
+    ("4-11-1996 5", "", "Read month first: 5:00 on April 11, 1996", TIME_FROM_DATE),
+    ("4-11-1996", "8pm", "Read month first: 20:00 on April 11, 1996", ""),
+    ("4-11-1996", "7 pm", "Read month first: 19:00 on April 11, 1996", ""),
+    ("4-11-1996", "8:30", "Read month first: 8:30 on April 11, 1996", ""),
+    ("4-11-1996", " 13 ", "Read month first: 13:00 on April 11, 1996", ""),
+    ("July 14, 1985", "", "0:00 on July 14, 1985", NO_HOUR),
+    ("1985-07-14T21:30", "", "21:30 on July 14, 1985", TIME_FROM_DATE),
+    ("7-14-85", "21:30:15.250", "21:30:15.250 on July 14, 1985 (85 read as 1985)", ""),
+    ("12-24-2026", "noon", "12:00 on December 24, 2026", ""),
 ]
-# Star dates as people paste them: (typed, what kalup is given).
+# Star dates as people paste them: (typed, what kalup is given, how it was read).
+GROUPS = "the space taken as the comma between the years and the thousandths"
 PASTE_CASES = [
-    ("stardate 41153.7", "41153.7"), ("Stardate: 41153.7", "41153.7"),
-    ("STAR DATE:41153.7 ", "41153.7"), ("star date -0.5", "-0.5"), ("\u22120.5", "-0.5"),
-    ("41 153.7", "41153.7"), ("\u2212327\u202f277.44", "-327277.44"), ("Stardate \u22121 066.875", "-1066.875"),
+    ("stardate 41153.7", "41153.7", ""), ("Stardate: 41153.7", "41153.7", ""),
+    ("STAR DATE:41153.7 ", "41153.7", ""), ("star date -0.5", "-0.5", ""), ("\u22120.5", "-0.5", ""),
+    ("41 153.7", "41,153.7", GROUPS), ("\u2212327\u202f277.44", "-327,277.44", GROUPS),
+    ("Stardate \u22121 066.875", "-1,066.875", GROUPS), ("41153,7", "41153.7", "the comma taken as a decimal point"),
 ]
 # kalup's minute 60 and day past a month's end, with the time they mean.
 CARRY_CASES = [
@@ -129,22 +134,26 @@ CARRY_CASES = [
     ("-338,532.42", "July 14, 1985, at 7:60 o'clock (8:00)."),
     ("84.93150684931507", "January 32, 2323, at 0:00 o'clock (0:00 on February 1, 2323)."),
 ]
-# A year typed first: (date, hour, the words, the date offered or None).
-YEAR_FIRST_CASES = [
-    ("1985-07-14", "13", "1985 was read as the month, which must be a number from 1 to 12: the date goes "
-                         "month-day-year.", "7-14-1985"),
-    ("1996/4/11", "0", "1996 was read as the month, which must be a number from 1 to 12: the date goes "
-                       "month-day-year.", "4-11-1996"),
-    ("1985-13-14", "13", TEMVO_WORDS[3][1], None),
-    ("85-07-14", "13", TEMVO_WORDS[3][1], None),
+# A date both orders make, and one only one does: (date, hour, understood,
+# the other reading offered or None, the date field and understood line
+# once it is taken).
+OTHER_READING_CASES = [
+    ("03.07.1985", "", "Read month first: 0:00 on March 7, 1985", "3 July 1985",
+     ("3 July 1985", "0:00 on July 3, 1985")),
+    ("4/11/1996 1:30 PM", "", "Read month first: 13:30 on April 11, 1996", "4 November 1996",
+     ("4 November 1996 13:30", "13:30 on November 4, 1996")),
+    ("1985-07-14", "13", "13:00 on July 14, 1985", None, None),
+    ("14.07.1985", "13", "Read day first: 13:00 on 14 July 1985", None, None),
+    ("7-14-1985", "13", "13:00 on July 14, 1985", None, None),
 ]
 FILE_LINK_WORDS = "This page was opened from a file, so the link works on this computer only."
 TWO_DECIMALS_WORDS = "Two decimals of a star date hold a time to within about three minutes."
 LINK_MISSING = [
-    ("#date=4-11-1996", "hour", "The link gives a date but no hour: type the hour, a whole number from 0 to 23."),
-    ("#hour=13&star=0", "date",
-     "The link gives an hour but no date: type the date as month-day-year, such as 4-11-1996."),
+    ("#hour=13&star=0", "date", "The link gives an hour but no date: type the date, such as 4-11-1996."),
 ]
+# The words of the page's main text, labels, hints and messages, none of
+# which names a program or a command.
+PROGRAM_WORDS = ("temvo", "kalup")
 HOSTILE = ["<img src=x onerror=window.hostile=1>", "</script><script>window.hostile=1</script>",
            "\"'><svg onload=window.hostile=1>", "x" * 100_000]
 
@@ -238,25 +247,50 @@ class Page:
                                       e.getAttribute('aria-describedby')]);""")
 
 
+def exact_star_date(year, month, day, hour, minute, second=0, millisecond=0):
+    """The star date of a real time as temvo writes one, from exact fractions
+    apart from the engine; None where the doubles' rounding could fall either way."""
+    elapsed = (((datetime.date(year, month, day) - datetime.date(year, 1, 1)).days * 24 + hour) * 60 + minute) * 60_000 \
+        + second * 1000 + millisecond
+    part = Fraction(elapsed * 1000, (366 if calendar.isleap(year) else 365) * 86_400_000)
+    hundredths = part * 100
+    if abs(hundredths - math.floor(hundredths) - Fraction(1, 2)) < Fraction(1, 10**6):
+        return None
+    rounded = math.floor(hundredths + Fraction(1, 2))
+    years = year - 2323 + rounded // 100_000  # the year's last moments round to the next one's 000.00
+    rounded %= 100_000
+    return f"{years},{rounded // 100:03d}.{rounded % 100:02d}"
+
+
+def field_value(page, field):
+    return page.js("return document.getElementById(arguments[0]).value", field)
+
+
+def temvo_args(time):
+    """What temvo is given for the whole hour of a time read."""
+    year, month, day, hour = time[:4]
+    return [f"{month}-{day}-{year}", str(hour)]
+
+
 def check_temvo(page, programs):
-    for date, hour, shows in TEMVO_CASES:
+    for date, hour, time, shows in TEMVO_CASES:
         page.fill("date", date)
         page.fill("hour", hour, submit=True)
         name = f"temvo {date!r} {hour!r}"
-        want, status = native(programs, "temvo", [date, hour], zone=ZONE)
-        if date == "c" and page.text("temvo-output") != want:  # the hour may have turned
-            page.fill("hour", hour, submit=True)
-            want, status = native(programs, "temvo", [date, hour], zone=ZONE)
-        page.check(page.text("temvo-output") == want,
-                   f"{name}: printed {page.text('temvo-output')!r}, not {want!r}")
-        page.check(page.text("temvo-given") == f"temvo was given {date} and {hour}",
-                   f"{name}: the given line is {page.text('temvo-given')!r}")
-        if isinstance(shows, int):
-            page.check(status == shows, f"{name}: native status {status}, not {shows}")
-            shows = TEMVO_WORDS[shows]
         result, understood = page.text("temvo-result"), page.text("temvo-understood")
-        if status == 0 and date != "c":
-            page.check(result == line_after(want, "Star date = "), f"{name}: shows {result!r}")
+        if time is not None:
+            args = temvo_args(time)
+            want, status = native(programs, "temvo", args, zone=ZONE)
+            page.check(status == 0 and page.text("temvo-output") == want,
+                       f"{name}: printed {page.text('temvo-output')!r}, not {want!r}")
+            page.check(page.text("temvo-given") == f"temvo was given {args[0]} and {args[1]}",
+                       f"{name}: the given line is {page.text('temvo-given')!r}")
+            hourly = f"temvo takes whole hours: for {args[1]}:00 it prints {line_after(want, 'Star date = ')}."
+            page.check(page.text("temvo-hourly") == hourly, f"{name}: the hour's line is {page.text('temvo-hourly')!r}")
+            exact = exact_star_date(*time)
+            page.check(exact is not None and result == exact, f"{name}: shows {result!r}, not {exact!r}")
+            if time[4:] == (0,):
+                page.check(result == line_after(want, "Star date = "), f"{name}: {result!r} is not temvo's")
             page.check(shows[0] is None or understood == shows[0],
                        f"{name}: understood {understood!r}, not {shows[0]!r}")
             explained = page.text("temvo-explained")
@@ -266,7 +300,8 @@ def check_temvo(page, programs):
             continue
         field, words = shows
         page.check(result == words, f"{name}: shows {result!r}, not {words!r}")
-        page.check(understood == "", f"{name}: an error understood {understood!r}")
+        page.check(understood == "" and page.text("temvo-output") == "",
+                   f"{name}: an error understood {understood!r}")
         page.check(page.fault() == [[field, True, f"temvo-result {field}-hint"]],
                    f"{name}: marks {page.fault()}, not {field}, focused and described by the result")
         page.check(page.js("return document.getElementById('temvo-details').open") is False,
@@ -276,7 +311,7 @@ def check_temvo(page, programs):
 def check_kalup(page, programs):
     for text in KALUP_CASES:
         page.fill("star-date", text, submit=True)
-        given = text.rstrip()
+        given = KALUP_GIVEN.get(text, text.rstrip())
         name = f"kalup {text!r}"
         want, status = native(programs, "kalup", [given])
         page.check(page.text("kalup-output") == want,
@@ -292,19 +327,16 @@ def check_kalup(page, programs):
 
 
 def check_echoes(page, programs):
-    """What the page says was counted, pasted star dates, carries and a year typed first."""
+    """What the page says it read, pasted star dates, carries and the other reading of a date."""
     page.open()
     for date, hour, understood, note in ECHO_CASES:
         page.fill("date", date)
         page.fill("hour", hour, submit=True)
         name = f"temvo {date!r} {hour!r}"
-        want, _ = native(programs, "temvo", [date, hour])
-        page.check(page.text("temvo-result") == line_after(want, "Star date = "),
-                   f"{name}: shows {page.text('temvo-result')!r}")
         page.check(page.text("temvo-understood") == understood,
                    f"{name}: understood {page.text('temvo-understood')!r}, not {understood!r}")
         page.check(page.text("temvo-note") == note, f"{name}: notes {page.text('temvo-note')!r}, not {note!r}")
-    for typed, given in PASTE_CASES:
+    for typed, given, how in PASTE_CASES:
         page.fill("star-date", typed, submit=True)
         name = f"kalup {typed!r}"
         want, status = native(programs, "kalup", [given])
@@ -313,8 +345,9 @@ def check_echoes(page, programs):
         page.check(page.text("kalup-given") == f"kalup was given {given}",
                    f"{name}: the given line is {page.text('kalup-given')!r}")
         page.check(page.text("kalup-result") == sentence_of(want), f"{name}: shows {page.text('kalup-result')!r}")
-        page.check(page.text("kalup-understood") == f"Read as {given}",
-                   f"{name}: understood {page.text('kalup-understood')!r}")
+        read_as = f"Read as {given}" + (f": {how}" if how else "")
+        page.check(page.text("kalup-understood") == read_as,
+                   f"{name}: understood {page.text('kalup-understood')!r}, not {read_as!r}")
     for typed, shown in CARRY_CASES:
         page.fill("star-date", typed, submit=True)
         want, _ = native(programs, "kalup", [typed])
@@ -330,12 +363,12 @@ def check_echoes(page, programs):
                f"Convert back shows {page.text('kalup-result')!r} and {page.text('kalup-understood')!r}")
     page.fill("star-date", "-338,532.42", submit=True)
     page.check(page.text("kalup-understood") == "", "the two decimals' note stays after a star date typed")
-    for date, hour, words, offered in YEAR_FIRST_CASES:
+    for date, hour, understood, offered, taken in OTHER_READING_CASES:
         page.fill("date", date)
         page.fill("hour", hour, submit=True)
         name = f"temvo {date!r} {hour!r}"
-        page.check(page.text("temvo-result") == words, f"{name}: shows {page.text('temvo-result')!r}")
-        page.check(page.fault() == [["date", True, "temvo-result date-hint"]], f"{name}: marks {page.fault()}")
+        page.check(page.text("temvo-understood") == understood,
+                   f"{name}: understood {page.text('temvo-understood')!r}, not {understood!r}")
         button = page.driver.find_element(By.ID, "temvo-fix")
         page.check(button.is_displayed() == (offered is not None) and
                    (offered is None or button.text == f"Use {offered}"),
@@ -343,10 +376,10 @@ def check_echoes(page, programs):
         if offered is None:
             continue
         button.click()
-        want, _ = native(programs, "temvo", [offered, hour])
-        page.check(page.js("return document.getElementById('date').value") == offered and
-                   page.text("temvo-output") == want and page.fault() == [],
-                   f"{name}: Use {offered} gave {page.text('temvo-given')!r}, {page.text('temvo-result')!r}")
+        field, line = taken
+        page.check(field_value(page, "date") == field and page.text("temvo-understood") == line and page.fault() == [] and
+                   page.js("return document.activeElement.id") == "date",
+                   f"{name}: Use {offered} gave {field_value(page, 'date')!r}, {page.text('temvo-understood')!r}")
         page.check(not button.is_displayed(), f"{name}: the offer stays after it was taken")
 
 
@@ -359,8 +392,13 @@ def check_links(page, programs):
     page.check(page.text("kalup-result") == "February 26, 2364, at 6:06 o'clock.",
                f"#star=41153.7 shows {page.text('kalup-result')!r}")
     page.open("#date=11.4.96&hour=7")
-    page.check(page.text("temvo-understood") == "7:00 on November 4, 1996",
+    page.check(page.text("temvo-understood") == "Read month first: 7:00 on November 4, 1996 (96 read as 1996)",
                f"#date=11.4.96&hour=7 understood {page.text('temvo-understood')!r}")
+    # A date with no hour is its first instant, and the hour field says so by being empty.
+    page.open("#date=4-11-1996")
+    page.check(page.text("temvo-understood") == "Read month first: 0:00 on April 11, 1996" and
+               page.text("temvo-note") == NO_HOUR and page.js("return document.getElementById('hour').value") == "",
+               f"#date=4-11-1996 understood {page.text('temvo-understood')!r}, {page.text('temvo-note')!r}")
     page.open()
     length = page.js("return history.length")
     page.fill("date", "12-24-2026")
@@ -424,11 +462,11 @@ def check_copy_and_carry(page, programs):
         page.js("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
         got = copied(page, button)
         page.check(got == want, f"{button} copied {got[:200]!r}, not {want[:200]!r}")
-    # Copy link copies the link of the result shown, not of a field edited
-    # since; from a file it says so.
+    # Copy link copies the link of the result shown, which follows the
+    # fields as they are edited; from a file it says so.
     page.fill("hour", "5")
     page.fill("star-date", "0")
-    for button, want in [("temvo-link", link), ("kalup-link", page.url + "#star=41153.7")]:
+    for button, want in [("temvo-link", page.url + "#date=4-11-1996&hour=5"), ("kalup-link", page.url + "#star=0")]:
         got = copied(page, button)
         page.check(got == want, f"{button} after an edit copied {got!r}, not {want!r}")
         page.check(page.text(button + "-note") == FILE_LINK_WORDS,
@@ -476,7 +514,7 @@ def check_copy_and_carry(page, programs):
                    f"07141985 typed into the picker, then {leave}, gave {page.text('temvo-given')!r}, "
                    f"{page.text('temvo-understood')!r}")
     # A refused date, or a link's date missing, clears the picker.
-    for fragment in ("#date=13-1-1996&hour=5", "#hour=5"):
+    for fragment in ("#date=13-13-1996&hour=5", "#hour=5"):
         page.open("#date=4-11-1996&hour=13")
         page.js(f"location.hash = '{fragment}'")
         page.wait.until(lambda d: d.execute_script("return document.getElementById('temvo-result').className") == "result error")
@@ -485,43 +523,54 @@ def check_copy_and_carry(page, programs):
 
 
 def check_now(page, programs):
-    # The now line is temvo c in the browser's zone; asked again should the
-    # hour turn between the two readings.
+    # The details of the now line are temvo c in the browser's zone; asked
+    # again should the hour turn between the two readings.
     for _ in range(3):
         page.open()
         want, _ = native(programs, "temvo", ["c"], zone=ZONE)
         if page.text("now-output") == want:
             break
     page.check(page.text("now-output") == want, f"now printed {page.text('now-output')!r}, not {want!r}")
-    page.check(page.text("now-result") == line_after(want, "Star date = "),
-               f"now's result is {page.text('now-result')!r}")
-    day, hour = line_after(want, "Real date = ").split(" ")
-    when = page.text("now-when")
-    page.check(when.endswith(f" local: {day}, hour {hour.split(':')[0]}"), f"now says {when!r}")
-    # Within a minute nothing changes; a new minute changes the time only,
-    # a new hour the star date too; a clock beyond the programs' years has
-    # words of its own.
-    changes = page.js("""
+    # The first line is the star date of this minute on the browser's clock.
+    clock = page.js("const d = new Date(); return [d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(), d.getMinutes()]")
+    shown = page.text("now-result")
+    page.check(shown in {exact_star_date(*clock), exact_star_date(*clock[:4], clock[4] - 1)},
+               f"now shows {shown!r} at {clock}, not {exact_star_date(*clock)!r}")
+    # At fixed times: a whole hour is temvo's star date of it; a minute is
+    # its own (kalup names it back to within the two decimals' 5 minutes);
+    # within a minute nothing changes; a new minute changes the time and
+    # the star date, and moves nothing beside them; a clock beyond the
+    # programs' years has words of its own.
+    seen = page.js("""
         const now = document.getElementById('now');
-        let changes = 0;
-        const watch = new MutationObserver((list) => { changes += list.length; });
-        const at = (time) => { window.stardatePage.now(new Date(time)); const n = changes; return n; };
-        const hour = new Date(2026, 11, 24, 10, 23, 5).getTime();
-        window.stardatePage.now(new Date(hour));
+        const watch = new MutationObserver(() => {});
+        const at = (...fields) => window.stardatePage.now(new Date(...fields));
+        const copy = () => document.getElementById('now-copy').getBoundingClientRect().left;
+        const text = (id) => document.getElementById(id).textContent;
+        at(2026, 11, 24, 10, 0, 0);
+        const hour = [text('now-result'), text('now-when'), copy()];
+        at(2026, 11, 24, 10, 23, 5);
         watch.observe(now, { subtree: true, childList: true, characterData: true, attributes: true });
-        const counts = [];
-        window.stardatePage.now(new Date(hour + 40000)); counts.push(watch.takeRecords().length);
-        const sameMinute = document.getElementById('now-when').textContent;
-        window.stardatePage.now(new Date(hour + 60000)); counts.push(watch.takeRecords().length);
-        const nextMinute = document.getElementById('now-when').textContent;
-        window.stardatePage.now(new Date(8.64e15)); counts.push(watch.takeRecords().length);
-        return [counts, sameMinute, nextMinute, document.getElementById('now-result').textContent];""")
-    counts, same_minute, next_minute, far = changes
-    page.check(counts[0] == 0, f"the now line changed {counts[0]} times within one minute")
-    page.check(same_minute == "10:23 local: 12-24-2026, hour 10", f"now at 10:23 says {same_minute!r}")
-    page.check(counts[1] > 0 and next_minute == "10:24 local: 12-24-2026, hour 10",
-               f"a new minute gave {counts[1]} changes and {next_minute!r}")
-    page.check(far == "This browser's clock gives no date that temvo can convert.",
+        at(2026, 11, 24, 10, 23, 45);
+        const sameMinute = [watch.takeRecords().length, text('now-result'), text('now-when'), copy()];
+        at(2026, 4, 1, 9, 59, 0);
+        const other = [text('now-result'), text('now-when'), copy()];
+        at(8.64e15);
+        return [hour, sameMinute, other, text('now-result'), document.getElementById('now-copy').hidden];""")
+    hour, same_minute, other, far, copy_hidden = seen
+    temvo_hour, _ = native(programs, "temvo", ["12-24-2026", "10"])
+    page.check(hour[0] == line_after(temvo_hour, "Star date = ") and hour[1] == "10:00 on December 24, 2026, local time",
+               f"now at 10:00 shows {hour[:2]}")
+    changes, minute_star, minute_when, _ = same_minute
+    page.check(changes == 0, f"the now line changed {changes} times within one minute")
+    page.check(minute_when == "10:23 on December 24, 2026, local time" and minute_star == exact_star_date(2026, 12, 24, 10, 23),
+               f"now at 10:23 shows {minute_star!r}, {minute_when!r}")
+    named = sentence_of(native(programs, "kalup", [minute_star])[0]) or ""
+    page.check(named.startswith("December 24, 2026, at 10:2"), f"now's {minute_star!r} at 10:23 is {named!r}")
+    page.check(other[1] == "9:59 on May 1, 2026, local time" and other[0] == exact_star_date(2026, 5, 1, 9, 59),
+               f"now at 9:59 on May 1 shows {other[:2]}")
+    page.check(hour[2] == same_minute[3] == other[2], f"the now line's Copy moved: {hour[2]}, {same_minute[3]}, {other[2]}")
+    page.check(far == "This browser's clock gives no date that can be converted." and copy_hidden,
                f"a clock in the year 275760 shows {far!r}")
     live = page.js("return !!document.getElementById('now').closest('[aria-live]')")
     page.check(not live, "the now line is in a live region, announced each minute")
@@ -540,7 +589,7 @@ def check_without_script(page):
 
 
 def check_forced_colours(page):
-    page.open("#date=13-1-1996&hour=5")
+    page.open("#date=13-13-1996&hour=5")
     page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
                                 {"features": [{"name": "forced-colors", "value": "active"}]})
     page.js("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
@@ -570,20 +619,30 @@ def set_viewport(page, width, height):
 
 
 def show_state(page, state):
-    """The page as a visitor leaves it: fields emptied, filled and converted, or refused."""
+    """The page as a visitor leaves it: fields emptied, typed into, filled and converted, or refused, with a history."""
     if state == "empty":
         page.open()
         page.fill("date", "")
         page.fill("hour", "")
         page.fill("star-date", "")
+        # Typed, not converted: the refusals shown as not yet converted.
+        page.wait.until(lambda d: d.execute_script(
+            "return document.querySelectorAll('.result.pending').length") == 2)
     elif state == "offered":
-        # The offer of a month-day-year date, and kalup's minute 60 carried.
-        page.open("#date=1985-07-14&hour=13&star=0.57")
+        # The other reading of a date offered, and kalup's minute 60 carried.
+        page.open("#date=03.07.1985&hour=13&star=0.57")
     elif state == "filled":
         page.open("#date=4-11-1996&hour=13&star=41153.7")
         page.js("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
+    elif state == "history":
+        page.open()
+        page.js("localStorage.clear()")
+        page.open()
+        for field, text in (("hour", "9 pm"), ("star-date", "-0.5"), ("hour", "21:30")):
+            page.fill(field, text, submit=True)
+        page.wait.until(lambda d: d.execute_script("return document.querySelectorAll('#history-list li').length") == 3)
     else:
-        page.open("#date=13-1-1996&hour=5&star=41153%2C7")
+        page.open("#date=2-30-1996&hour=5&star=1%20x")
         page.driver.find_element(By.CSS_SELECTOR, "button[form=temvo-form]").click()
         page.driver.find_element(By.CSS_SELECTOR, "#kalup-form button").click()
 
@@ -601,7 +660,7 @@ def axe_violations(page, axe_source):
 
 def check_axe_and_layout(page, axe_source, shots):
     results = {}
-    for state in ("empty", "filled", "error", "offered"):
+    for state in ("empty", "filled", "error", "offered", "history"):
         for theme in ("light", "dark"):
             set_theme(page, theme)
             set_viewport(page, 1280, 1000)
@@ -614,7 +673,8 @@ def check_axe_and_layout(page, axe_source, shots):
                 set_viewport(page, width, 900)
                 layout = page.js("""
                     const box = (id) => document.getElementById(id).getBoundingClientRect();
-                    const sections = [...document.querySelectorAll('section')].map((s) => s.getBoundingClientRect());
+                    const sections = ['temvo-title', 'kalup-title'].map((id) =>
+                        document.getElementById(id).closest('section').getBoundingClientRect());
                     return { wide: document.documentElement.scrollWidth, inner: window.innerWidth,
                              nowTop: box('now').top, columns: new Set(sections.map((s) => s.top)).size === 1 ? 2 : 1,
                              pre: getComputedStyle(document.getElementById('temvo-output')).whiteSpace,
@@ -662,7 +722,7 @@ PHONE_CASES = [
     ("", [], ["date", "hour", "temvo-submit"]),
     ("#star=41153.7", [], ["kalup-title", "star-date", "kalup-result"]),
     ("#date=4-11-1996&hour=13", [], ["temvo-title", "temvo-result"]),
-    ("", [("date", "13-1-1996"), ("hour", "5")], ["date", "temvo-result"]),
+    ("", [("date", "13-13-1996"), ("hour", "5")], ["date", "temvo-result"]),
     ("", [("hour", "7")], ["temvo-result", "temvo-understood"]),
     ("", [("hour", "24")], ["hour", "temvo-result"]),
     ("", [("star-date", "abc")], ["star-date", "kalup-result"]),
@@ -698,6 +758,298 @@ def check_phone(page, shots):
                 name = "-".join(w for f in fills for w in f[1:]) or fragment.strip("#").split("=")[0] or "first"
                 page.driver.save_screenshot(os.path.join(shots, f"phone-360x740-{name}.png"))
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+# With an on-screen keyboard up, 360 px wide and 370 px seen: (the field
+# typed in and what is typed there, Enter pressed in it, the elements
+# then in view together).
+KEYBOARD_CASES = [
+    ("date", "2-30-1985", ["date", "temvo-result"]),
+    ("date", "7-14-1985", ["date", "temvo-result", "temvo-copy"]),
+    ("hour", "25", ["hour", "temvo-result"]),
+    ("hour", "9 pm", ["hour", "temvo-result", "temvo-copy"]),
+    ("star-date", "abc", ["star-date", "kalup-result"]),
+    ("star-date", "-338,532.53", ["star-date", "kalup-result", "kalup-copy"]),
+]
+
+
+def check_keyboard(page, shots):
+    """After a conversion or a refusal, the field typed in and its message or result with Copy, above a keyboard."""
+    for field, text, wanted in KEYBOARD_CASES:
+        set_viewport(page, 360, 370)
+        page.open()
+        page.fill(field, text, submit=True)
+        try:
+            page.wait.until(lambda d: in_view(page, *wanted) == [])
+        except Exception:  # the check below says what it is
+            pass
+        outside = in_view(page, *wanted)
+        page.check(outside == [], f"keyboard up, {field} {text!r}: out of view: {outside}")
+        page.check(page.js("return document.activeElement.id") == field, f"keyboard up, {field} {text!r}: focus moved")
+        page.driver.save_screenshot(os.path.join(shots, f"keyboard-360x370-{field}-{text.replace(',', '')}.png"))
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+# What breaks a number: the text of each element that shows one, every
+# run of digits, signs, commas, points and colons on one line.
+UNBROKEN = """
+    const broken = [];
+    for (const element of document.querySelectorAll('#now-result, .result, .understood, #history-list strong')) {
+        const node = element.firstChild;
+        if (!node || node.nodeType !== Node.TEXT_NODE || element.getClientRects().length === 0) continue;
+        for (const match of node.textContent.matchAll(/-?\\d[\\d,.:]*\\d/g)) {
+            const range = document.createRange();
+            range.setStart(node, match.index);
+            range.setEnd(node, match.index + match[0].length);
+            const tops = new Set([...range.getClientRects()].map((r) => Math.round(r.top)));
+            if (tops.size > 1) broken.push(`${element.id || element.className}: ${match[0]}`);
+        }
+    }
+    return broken;"""
+
+
+def check_zoom(page, shots):
+    """At 200 % zoom on a 360 px phone (180 CSS px): nothing scrolls sideways and no number breaks."""
+    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": 180, "height": 370, "deviceScaleFactor": 2, "mobile": True})
+    for state in ("filled", "error", "offered", "history"):
+        show_state(page, state)
+        for fragment in ("", "#date=7-14-1985&hour=7:30&star=-338,532.53"):
+            if fragment:
+                page.js("location.hash = arguments[0]", fragment)
+                page.wait.until(lambda d: page.text("temvo-result") == exact_star_date(1985, 7, 14, 7, 30))
+            # A page wider than the screen widens the layout to fit it, so
+            # the screen's 180 px is what each must keep to.
+            wide = page.js("return [document.documentElement.scrollWidth, window.innerWidth, window.visualViewport.width]")
+            page.check(max(wide) <= 180, f"200 % zoom, {state} {fragment}: the page, window and view are {wide} px wide")
+            broken = page.js(UNBROKEN)
+            page.check(broken == [], f"200 % zoom, {state} {fragment}: numbers broken: {broken}")
+        page.driver.save_screenshot(os.path.join(shots, f"zoom-200-360-{state}.png"))
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def statuses(page, last=None):
+    """The words the status region has said since the last call, each time it said them (once `last` is said)."""
+    try:
+        page.wait.until(lambda d: last is None or d.execute_script("return window.said.slice(-1)[0]") == last)
+    except Exception:  # the caller's check says what was said
+        pass
+    return page.js("const said = window.said; window.said = []; return said;")
+
+
+def check_announcements(page):
+    """The same error twice is said twice; an error is read once; results are said only when asked for."""
+    page.open()
+    # Each change of the status line, emptied too: a screen reader says
+    # again only words that come back after it was emptied.
+    page.js("""window.said = [];
+        new MutationObserver(() => { window.said.push(document.getElementById('status').textContent); })
+            .observe(document.getElementById('status'), { subtree: true, childList: true, characterData: true });""")
+    live = page.js("return [...document.querySelectorAll('[aria-live], [role=status], [role=alert]')].map((e) => e.id)")
+    page.check(live == ["status"], f"the live regions are {live}, not the status line alone")
+    hour_words = "25 is not an hour of the day: the hours are 0 to 23."
+    for again in (False, True):
+        page.fill("hour", "25", submit=True)
+        said = statuses(page, hour_words)
+        page.check(said == ["", hour_words] if again else said[-1:] == [hour_words],
+                   f"hour 25 with the focus in its field said {said}")
+    # The focus moves to the date at fault, whose description reads the words: nothing else says them.
+    page.fill("date", "2-30-1985")
+    page.fill("hour", "5", submit=True)
+    time.sleep(0.3)
+    said = statuses(page)
+    described = page.js("""const d = document.getElementById('date');
+        return [document.activeElement.id, d.getAttribute('aria-describedby').split(' ').map((id) =>
+            document.getElementById(id).textContent)];""")
+    page.check(said == [] and described == ["date", ["February 1985 has 28 days.", page.text("date-hint")]],
+               f"an error the focus moved to was said {said}, described {described}")
+    # Typing says nothing; Enter says the result.
+    page.fill("date", "7-14-1985")
+    time.sleep(0.4)
+    page.check(statuses(page) == [], "typing was announced")
+    page.driver.find_element(By.ID, "date").send_keys(Keys.ENTER)
+    words = f"Star date {exact_star_date(1985, 7, 14, 5, 0)}: 5:00 on July 14, 1985."
+    said = statuses(page, words)
+    page.check(said == ["", words], f"Enter said {said}")
+
+
+def check_tab_stops(page):
+    """From the date field the Tab key reaches the hour: the picker costs no tab stop."""
+    page.open()
+    page.driver.find_element(By.ID, "date").click()
+    stops = []
+    for _ in range(3):
+        page.driver.switch_to.active_element.send_keys(Keys.TAB)
+        stops.append(page.js("return document.activeElement.id"))
+    page.check(stops == ["hour", "temvo-submit", "temvo-copy"], f"Tab from the date field goes to {stops}")
+
+
+def check_live(page, programs):
+    """Results follow the fields as they are typed, with no address, history or kept conversion for each key."""
+    page.driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    page.open()
+    page.js("localStorage.clear()")
+    page.open("#date=4-11-1996&hour=13")
+    before = page.js("return [location.hash, history.length, localStorage.length]")
+    page.fill("date", "7-14-1985")
+    page.fill("hour", "21:30")
+    want = exact_star_date(1985, 7, 14, 21, 30)
+    page.wait.until(lambda d: page.text("temvo-result") == want)
+    page.check(page.text("temvo-understood") == "21:30 on July 14, 1985" and field_value(page, "date-picker") == "1985-07-14",
+               f"typed, the page shows {page.text('temvo-understood')!r} and the picker {field_value(page, 'date-picker')!r}")
+    after = page.js("return [location.hash, history.length, localStorage.length]")
+    page.check(after == before, f"typing changed the address, history or storage: {before} to {after}")
+    page.check(page.js("return document.querySelectorAll('#history-list li').length") == 0, "typing made history")
+    # At once after a key, before the result follows, the old result is
+    # marked, and Copy copies what the fields now say.
+    page.js("navigator.clipboard.writeText('')")
+    marked = page.js("""const date = document.getElementById('date');
+        date.value = '7-14-1986'; date.dispatchEvent(new Event('input', { bubbles: true }));
+        const stale = document.getElementById('temvo-result').classList.contains('stale');
+        document.getElementById('temvo-copy').click();
+        return stale;""")
+    page.check(marked, "the result of the old fields is not marked while the new ones wait")
+    got = page.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "setTimeout(() => navigator.clipboard.readText().then(done, (e) => done('failed: ' + e)), 100)")
+    page.check(got == exact_star_date(1986, 7, 14, 21, 30), f"Copy after a key copied {got!r}")
+    # A text that is no date yet is not converted, and no error until asked for.
+    page.fill("date", "7-14-198")
+    page.wait.until(lambda d: "pending" in d.execute_script("return document.getElementById('temvo-result').className"))
+    page.check(page.text("temvo-result") == "198 is not a year: the years are 1583 to 9999, or two digits." and
+               page.fault() == [] and not page.driver.find_element(By.ID, "temvo-copy").is_displayed(),
+               f"typing 7-14-198 shows {page.text('temvo-result')!r}, marks {page.fault()}")
+    page.driver.find_element(By.ID, "date").send_keys(Keys.ENTER)
+    page.check(page.js("return document.getElementById('temvo-result').className") == "result error" and
+               page.fault() == [["date", True, "temvo-result date-hint"]], f"Enter on 7-14-198 marks {page.fault()}")
+    address = page.js("return location.hash")
+    page.fill("star-date", "-338,532.53")
+    page.wait.until(lambda d: page.text("kalup-output") == native(programs, "kalup", ["-338,532.53"])[0])
+    page.check(page.js("return location.hash") == address, "typing a star date changed the address")
+
+
+def history_of(page):
+    return page.js("""return [...document.querySelectorAll('#history-list li')].map((li) =>
+        [...li.querySelectorAll('button')].map((b) => b.textContent))""")
+
+
+def check_history(page, programs, url):
+    """The last ten conversions asked for: kept, listed, restored, copied, shared and cleared."""
+    page.driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    page.open()
+    page.js("localStorage.clear()")
+    page.open()
+    page.check(not page.driver.find_element(By.ID, "history").is_displayed(), "no history, yet a list shows")
+    asked = [("hour", str(h)) for h in range(1, 10)] + [("star-date", "-0.5"), ("star-date", "41153,7"), ("hour", "3")]
+    for field, text in asked:
+        page.fill(field, text, submit=True)
+    page.wait.until(lambda d: len(history_of(page)) == 10)
+    written = [{"date": "4-11-1996", "hour": "3"}, {"star": "41153,7"}, {"star": "-0.5"}] + \
+        [{"date": "4-11-1996", "hour": str(h)} for h in range(9, 1, -1) if h != 3]
+    stored = page.js("return localStorage.getItem('stardate-history')")
+    page.check(stored == json.dumps(written, separators=(",", ":")), f"the history kept is {stored!r}")
+    shown = history_of(page)
+    three = exact_star_date(1996, 4, 11, 3, 0)
+    sentence = sentence_of(native(programs, "kalup", ["41153.7"])[0])
+    page.check(shown[0] == [f"3:00 on April 11, 1996 {three}",
+                            f"Copy the star date of 3:00 on April 11, 1996",
+                            "Copy link the link to the star date of 3:00 on April 11, 1996"] and
+               shown[1][0] == f"Star date 41153.7 {sentence}", f"the history shows {shown[:2]}")
+    # Tapped, an entry restores its fields and result where they were, and stays where it is in the list.
+    page.driver.find_elements(By.CSS_SELECTOR, "#history-list button.entry")[4].click()
+    fields = page.js("return ['date', 'hour'].map((id) => document.getElementById(id).value)")
+    page.check(fields == ["4-11-1996", "8"] and page.text("temvo-result") == exact_star_date(1996, 4, 11, 8, 0),
+               f"the fifth entry restored {fields}, {page.text('temvo-result')!r}")
+    page.check(history_of(page) == shown, "restoring an entry reordered the history")
+    page.driver.find_elements(By.CSS_SELECTOR, "#history-list button.entry")[1].click()
+    page.check(page.js("return document.getElementById('star-date').value") == "41153,7" and
+               page.text("kalup-result") == sentence, f"the star date's entry shows {page.text('kalup-result')!r}")
+    # The same conversion asked for again is one entry, first.
+    page.fill("date", "April 11, 1996")
+    page.fill("hour", "3 am", submit=True)
+    page.wait.until(lambda d: history_of(page)[0][0].startswith("3:00 on April 11, 1996"))
+    page.check(len(history_of(page)) == 10 and sum(e[0].startswith("3:00 on April 11") for e in history_of(page)) == 1,
+               f"asked again, 3:00 shows {history_of(page)}")
+    # Copy and Copy link (this browser has no share sheet).
+    buttons = page.driver.find_elements(By.CSS_SELECTOR, "#history-list .entry-actions button")
+    for index, want in ((0, three), (1, url + "#date=April+11%2C+1996&hour=3+am")):
+        page.js("navigator.clipboard.writeText('')")
+        buttons[index].click()
+        got = page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "setTimeout(() => navigator.clipboard.readText().then(done, (e) => done('failed: ' + e)), 100)")
+        page.check(got == want, f"the first entry's button {index} copied {got!r}, not {want!r}")
+    # A link wins over the history; Clear forgets it all.
+    page.open("#star=0")
+    page.check(page.js("return document.getElementById('star-date').value") == "0" and len(history_of(page)) == 10,
+               "a link did not win over the history, or hid it")
+    page.driver.find_element(By.ID, "forget").click()
+    page.check(page.js("return [localStorage.getItem('stardate-history'), localStorage.getItem('stardate-last')]") ==
+               [None, None] and not page.driver.find_element(By.ID, "history").is_displayed(),
+               "Clear kept something, or the list shows")
+    # Only what the page writes is read back, and only ever as text.
+    good = '[{"star":"0"},{"date":"1-1-2000","hour":"5"}]'
+    hostile = '[{"date":"<img src=x onerror=window.hostile=1>","hour":"1"},{"star":"<svg onload=window.hostile=1>"}]'
+    for text, count in [(good, 2), ('[{"star":0}]', 0), ('[{"date":"1-1-2000"}]', 0), ('{"star":"0"}', 0),
+                        ('[{"star":"0","more":"x"}]', 0), ('[{"hour":"5","date":"1-1-2000"}]', 0),
+                        ('[{"star":"0"}, {"star":"1"}]', 0), (json.dumps([{"star": str(i)} for i in range(11)],
+                                                                         separators=(",", ":")), 0),
+                        ("null", 0), ("[]", 0), (hostile, 0)]:
+        page.js("localStorage.clear(); localStorage.setItem('stardate-history', arguments[0])", text)
+        page.open()
+        page.check(len(history_of(page)) == count, f"history {text[:60]!r} shows {history_of(page)}")
+        page.check(page.js("return window.hostile") is None and
+                   page.js("return document.querySelectorAll('img, svg, main script').length") == 0,
+                   f"history {text[:60]!r} ran as script or became markup")
+    page.js("localStorage.clear()")
+
+
+def check_share(page, url):
+    """Where the browser has a share sheet, each entry's Share gives it the entry's link."""
+    script = page.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+        navigator.share = (data) => { window.shared = data; return Promise.resolve(); };"""})
+    try:
+        page.open()
+        page.js("localStorage.clear()")
+        page.open()
+        page.fill("star-date", "-0.5", submit=True)
+        page.wait.until(lambda d: len(history_of(page)) == 1)
+        share = page.driver.find_elements(By.CSS_SELECTOR, "#history-list .entry-actions button")[1]
+        label = share.get_attribute("textContent")
+        page.check(label == "Share the link to the date and time of star date -0.5",
+                   f"with a share sheet the button says {label!r}")
+        share.click()
+        shared = page.js("return window.shared")
+        sentence = page.text("kalup-result")
+        page.check(shared == {"title": "Star date -0.5", "text": f"Star date -0.5: {sentence}", "url": url + "#star=-0.5"},
+                   f"Share gave {shared}")
+        page.js("localStorage.clear()")
+    finally:
+        page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
+
+
+def check_plain_words(page):
+    """No program's name in the page's main text, labels, hints or messages: only in the details and the footer."""
+    for state in ("empty", "filled", "error", "offered", "history"):
+        show_state(page, state)
+        named = page.js("""
+            const words = new RegExp(arguments[0].join('|'), 'i');
+            const texts = [];
+            const walk = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+            for (let node = walk.nextNode(); node; node = walk.nextNode()) {
+                const at = node.parentElement;
+                if (at.closest('details, footer, noscript, script, style')) continue;
+                if (words.test(node.textContent)) texts.push(node.textContent);
+            }
+            for (const e of document.querySelectorAll('[aria-label], [placeholder], [title]')) {
+                for (const name of ['aria-label', 'placeholder', 'title']) {
+                    if (words.test(e.getAttribute(name) || '')) texts.push(e.getAttribute(name));
+                }
+            }
+            return texts;""", list(PROGRAM_WORDS))
+        page.check(named == [], f"{state}: the page's own words name a program: {named}")
 
 
 def check_kept(page, programs, url):
@@ -736,7 +1088,7 @@ def check_kept(page, programs, url):
             ('{"star":"0","date":"1-1-2000","hour":"5"}', None), ("null", None),
             ('{"date":"1-1-2000","hour":"5","star":"0"}', ["1-1-2000", "5", "0"]),
             (hostile, ["<img src=x onerror=window.hostile=1>", "1", "<svg onload=window.hostile=1>"])]:
-        page.js("localStorage.setItem('stardate-last', arguments[0])", text)
+        page.js("localStorage.removeItem('stardate-history'); localStorage.setItem('stardate-last', arguments[0])", text)
         page.open()
         got = page.js("return ['date', 'hour', 'star-date'].map((id) => document.getElementById(id).value)")
         want = fields or ["4-11-1996", "13", "41153.7"]
@@ -1133,7 +1485,15 @@ def main():
         check_forced_colours(page)
         axe = check_axe_and_layout(page, axe_source, shots)
         check_phone(page, shots)
+        check_keyboard(page, shots)
+        check_zoom(page, shots)
+        check_announcements(page)
+        check_tab_stops(page)
+        check_live(page, programs)
+        check_plain_words(page)
         check_kept(page, programs, url)
+        check_history(page, programs, url)
+        check_share(page, url)
         check_site(page, site)
     finally:
         driver.quit()
@@ -1153,9 +1513,11 @@ def main():
     if page.failures:
         fail("\n".join(page.failures))
     print(f"browser test: {len(TEMVO_CASES)} temvo and {len(KALUP_CASES)} kalup cases, {len(ECHO_CASES)} echoes, "
-          f"{len(PASTE_CASES)} pastes, {len(CARRY_CASES)} carries, {len(YEAR_FIRST_CASES)} years first, links, "
+          f"{len(PASTE_CASES)} pastes, {len(CARRY_CASES)} carries, {len(OTHER_READING_CASES)} other readings, links, "
           f"copying, the picker, now, no script, forced colours, axe, layout, {len(PHONE_CASES)} phone views, "
-          f"the kept conversion, the site, the loading state, {len(FAILURES)} failures to start and the layout shift")
+          f"{len(KEYBOARD_CASES)} with a keyboard up, 200 % zoom, announcements, tab stops, typing, plain words, "
+          f"the kept conversion, the history, sharing, the site, the loading state, {len(FAILURES)} failures to start "
+          "and the layout shift")
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
-// The page: the fields' text goes into the programs, and their output onto
-// the page, with plain words beside it for what went wrong and what was
+// The page: the fields' text goes through the library's readers as it is
+// typed, the exact star date of the time read onto the page and the whole
+// hour into temvo, the star date read into kalup, and their output into
+// the details, with plain words beside it for what went wrong and what was
 // understood. Every rule, range and name comes from the engine (its runs,
-// facts() and temvoMode()); what is written here is the page's own words.
-// window.stardate is the engine's runs (temvo, kalup, temvoNow) and facts,
-// for a look from the console or a test.
+// readers, facts() and starDateOf()); what is written here is the page's
+// own words. window.stardate is the engine's runs, readers and facts, for
+// a look from the console or a test.
 (function () {
   "use strict";
   const $ = (id) => document.getElementById(id);
@@ -29,10 +31,11 @@
     setTimeout(() => { status.textContent = text; }, 50);
   };
 
-  // The page's words for each way a run can end, keyed by program and
-  // status, each with the field it is about; made from the engine's facts,
-  // so that every number in them is the C++'s. A mode word typed as a date
-  // is not an error to temvo, but it is not a date either.
+  // The page's own words: for what a visitor typed that gives no date or
+  // star date, for what was assumed in reading it, and for the rest; made
+  // from the engine's facts, so that every number in them is the C++'s.
+  // The readers' refusals are the library's own plain words, but for a
+  // star date, whose words name a program.
   const wordsFor = (facts) => {
     const range = ([low, high]) => `${low} to ${high}`;
     const windows = facts.twoDigitYears.map(([low, high, century]) =>
@@ -40,57 +43,33 @@
     const dateExample = $("date").defaultValue;
     const starExample = $("star-date").defaultValue;
     return {
-      facts: { year: range(facts.year), hour: range(facts.hour), "two-digit-years": windows },
-      temvo: {
-        2: { date: `Type the date as month-day-year, such as ${dateExample}.`,
-          hour: `Type the hour, a whole number from ${range(facts.hour)}.` },
-        3: { date: `The month must be a number from ${range(facts.month)}.` },
-        4: { date: `The day must be a number from ${range(facts.day)}.` },
-        5: { date: `The year must be from ${range(facts.year)}, or two digits: ${windows}.` },
-        6: { hour: `The hour must be a whole number from ${range(facts.hour)}.` },
-        // A year typed first: "1985-07-14".
-        yearFirst: (year) => ({ date: `${year} was read as the month, which must be a number from ${range(facts.month)}: the date goes month-day-year.` }),
-        // A link with only one of its two fields.
-        link: { date: `The link gives an hour but no date: type the date as month-day-year, such as ${dateExample}.`,
-          hour: `The link gives a date but no hour: type the hour, a whole number from ${range(facts.hour)}.` },
-        prompts: { date: `"p" asks temvo to prompt for the date, which this form does itself: type the date as month-day-year, such as ${dateExample}.` },
-        clock: { date: `"c" asks temvo for the current date, shown at the top of the page: here, type a date as month-day-year, such as ${dateExample}.` },
-      },
-      kalup: {
-        2: { "star-date": `Type a star date as a number, such as ${starExample} or -0.5, or as temvo prints it, such as -327,277.44.` },
-        207: { "star-date": `That star date lies outside the years ${range(facts.starYears)}, which kalup can name.` },
-      },
-      now: {
-        8: { now: "This browser's clock gives no date that temvo can convert." },
-      },
+      facts: { year: range(facts.year), "two-digit-years": windows },
+      starDate: `Type a star date as a number, such as ${starExample} or -0.5, or as years and thousandths, such as -327,277.44.`,
+      // A link with only one of its two fields.
+      link: `The link gives an hour but no date: type the date, such as ${dateExample}.`,
+      now: "This browser's clock gives no date that can be converted.",
       fileLink: "This page was opened from a file, so the link works on this computer only.",
       twoDecimals: "Two decimals of a star date hold a time to within about three minutes.",
+      readDayFirst: "Read day first",
+      readMonthFirst: "Read month first",
+      noHour: "No hour was given: 0:00, the start of the day.",
+      timeFromDate: "The time came from the date field.",
+      timeNotUsed: "The time in the date field was not used: the hour field's was.",
+      readAs: { "decimal-comma": "the comma taken as a decimal point",
+        "digit-groups": "the space taken as the comma between the years and the thousandths" },
+      wholeHours: (hour, starDate) => `temvo takes whole hours: for ${hour}:00 it prints ${starDate}.`,
       other: (status) => `The program ended with status ${status}; what it printed is below.`,
+      forgotten: "The kept conversions are forgotten.",
     };
   };
+  const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
+  const pad = (n, width = 2) => String(n).padStart(width, "0");
 
-  // What temvo counted (api.temvoReading), as "13:00 on March 1, 2000
-  // (February 30 counts on into March)".
-  const understood = (facts, { taken: [month, day, , hour], counted: [year, m, d] }) =>
-    `${hour}:00 on ${facts.months[m - 1]} ${d}, ${year}` +
-    (m === month ? "" : ` (${facts.months[month - 1]} ${day} counts on into ${facts.months[m - 1]})`);
-  // Where temvo's numbers came from, when not from the fields named for them.
-  const fieldNotes = ({ runs, more }, hourText) => {
-    const notes = [];
-    const fromHour = ["month", "day", "year"].filter((name, i) => runs[i].field === 1);
-    if (fromHour.length > 0) notes.push(`The ${fromHour.join(" and ")} came from the hour field.`);
-    if (runs[3].field === 0) {
-      notes.push(`The hour, ${runs[3].text}, came from the date field${hourText.trim() === "" ? "" : "; the hour field was not used"}.`);
-    } else if (more) {
-      notes.push(`Only the ${runs[3].text} in the hour field was taken: temvo takes whole hours.`);
-    }
-    return notes.join(" ");
-  };
   // kalup's sentence, with the clock time it means when its minute is 60 or
   // its day one past its month's end: "7:60 o'clock (8:00)".
   const carried = (facts, sentence, { named, carried: [year, month, day, hour, minute] }) => {
     if (named.join() === [year, month, day, hour, minute].join()) return sentence;
-    const time = `${hour}:${String(minute).padStart(2, "0")}`;
+    const time = `${hour}:${pad(minute)}`;
     const same = named.slice(0, 3).join() === [year, month, day].join();
     return sentence.replace(/\.$/, ` (${same ? time : `${time} on ${facts.months[month - 1]} ${day}, ${year}`}).`);
   };
@@ -122,47 +101,50 @@
     else block.setAttribute("tabindex", "0");
   };
 
-  // Marks `field` (or no field) as the one at fault, with `text` as why.
+  // Marks `field` (or no field) as the one at fault, the result saying why;
+  // the focus moves to it when `moveFocus`. Says whether the focus moved,
+  // in which case the field's description reads the words out, once.
   const fieldsOf = { temvo: ["date", "hour"], kalup: ["star-date"] };
   const markFault = (part, field, moveFocus) => {
-    for (const id of fieldsOf[part] || []) {
+    let moved = false;
+    for (const id of fieldsOf[part]) {
       const input = $(id);
       const hint = id + "-hint";
       if (id === field) {
         input.setAttribute("aria-invalid", "true");
         input.setAttribute("aria-describedby", `${part}-result ${hint}`);
-        if (moveFocus) input.focus({ preventScroll: true });
+        if (moveFocus && document.activeElement !== input) {
+          input.focus({ preventScroll: true });
+          moved = true;
+        }
       } else {
         input.removeAttribute("aria-invalid");
         input.setAttribute("aria-describedby", hint);
       }
     }
+    return moved;
   };
-  // The field marked at fault, or else the result.
-  const faulted = (part) => $(fieldsOf[part].find((id) => $(id).hasAttribute("aria-invalid")) || part + "-result");
-  // The big result: `found` when the run gave it, else the plain words.
-  const show = (part, words, run, found, fault, moveFocus) => {
+  // The big result: `found`, or the words of `fault` ({ field: words }).
+  // Asked for, a refusal is an error; while the visitor types, it says only
+  // that the fields are not yet converted, and marks no field.
+  const show = (part, found, fault, output, asked) => {
     const result = $(part + "-result");
-    const good = fault === undefined && run.status === 0 && found !== undefined;
-    let field;
-    let text = found;
-    if (!good) {
-      const entry = fault !== undefined ? fault : words[part][run.status];
-      field = entry === undefined ? undefined : Object.keys(entry)[0];
-      text = entry === undefined ? words.other(run.status) : entry[field];
-    }
-    setText(result, text);
-    result.classList.toggle("error", !good);
-    showOutput(part, run.output);
+    const good = fault === undefined;
+    const field = good ? undefined : Object.keys(fault)[0];
+    setText(result, good ? found : fault[field]);
+    result.classList.toggle("error", !good && asked);
+    result.classList.toggle("pending", !good && !asked);
+    for (const element of [result, $(part + "-actions")]) element.classList.remove("stale");
+    showOutput(part, output);
     if (!good) $(part + "-details").open = false;
-    const actions = $(part + "-actions");
-    if (actions) actions.hidden = !good;
-    markFault(part, good ? undefined : field, moveFocus);
-    return good;
+    $(part + "-actions").hidden = !good;
+    $(part + "-copy").hidden = !good;
+    const moved = good || asked ? markFault(part, field, asked === "commit") : false;
+    return { good, field, moved };
   };
 
-  // The fields a link holds: #date=4-11-1996&hour=13, #star=41153.7;
-  // `missing` names the one of date and hour that a link lacks.
+  // The fields a link holds: #date=4-11-1996&hour=13, #star=41153.7; a
+  // date with no hour is 0:00, and an hour with no date `missing` one.
   const readLink = () => {
     const params = new URLSearchParams(location.hash.slice(1));
     const fill = (id, key) => {
@@ -171,13 +153,15 @@
     };
     const date = fill("date", "date");
     const hour = fill("hour", "hour");
+    if (date && !hour) $("hour").value = "";
     const kalup = fill("star-date", "star");
-    return { temvo: date || hour, missing: date === hour ? undefined : date ? "hour" : "date", kalup, any: date || hour || kalup };
+    return { temvo: date || hour, missing: hour && !date, kalup, any: date || hour || kalup };
   };
   const linkTo = (params) => `${location.href.split("#")[0]}#${new URLSearchParams(params)}`;
   // Scrolls the page so that `first` to `last` lies in the visual viewport
-  // (above an on-screen keyboard), or at least `last`.
-  const reveal = (first, last) => {
+  // (above an on-screen keyboard), or at least `last`; then `more` below
+  // them too, where that keeps `first` in view.
+  const reveal = (first, last, more = last) => {
     const view = window.visualViewport || { offsetTop: 0, height: innerHeight };
     const seen = (element) => {
       const box = element.getBoundingClientRect();
@@ -186,6 +170,8 @@
     if (!seen(last)) last.scrollIntoView({ block: "end" });
     if (!seen(first)) first.scrollIntoView({ block: "start" });
     if (!seen(last)) last.scrollIntoView({ block: "end" });
+    const below = more.getBoundingClientRect().bottom - view.offsetTop - view.height;
+    if (below > 0 && first.getBoundingClientRect().top - below >= view.offsetTop) scrollBy(0, below);
   };
 
   // After a conversion the visitor asked for, just after it is shown: the
@@ -193,16 +179,16 @@
   // address costs the browser a fifth of a millisecond, a look at where the
   // result lies a layout: the result need not wait for them.
   let pending = null;
-  const settle = (params, first, last, keep) => {
+  const settle = (params, first, last, more, keep) => {
     if (pending === null) {
       setTimeout(() => {
         history.replaceState(null, "", linkTo(pending.params));
-        reveal(pending.first, pending.last);
+        reveal(pending.first, pending.last, pending.more);
         if (pending.keep) pending.keep();
         pending = null;
       });
     }
-    pending = { params, first, last, keep: keep || (pending && pending.keep) };
+    pending = { params, first, last, more, keep: keep || (pending && pending.keep) };
   };
 
   const copy = async (text, what, button) => {
@@ -221,14 +207,91 @@
   // reading of a page's storage waits for the browser for some
   // milliseconds, which the WebAssembly's compiling then hides.
   const keptKey = "stardate-last";
-  const stored = () => {
+  const stored = (key = keptKey) => {
     try {
-      return localStorage.getItem(keptKey);
+      return localStorage.getItem(key);
     } catch {
       return null;
     }
   };
   const keptAtStart = stored();
+
+  // Whether `text` is what the page keeps: the three fields' texts, in
+  // the form written here. Only such a text is read back into the fields.
+  const kept = (text = stored()) => {
+    try {
+      const { date, hour, star } = JSON.parse(text);
+      return [date, hour, star].every((v) => typeof v === "string") && JSON.stringify({ date, hour, star }) === text;
+    } catch {
+      return false;
+    }
+  };
+  // The last conversions asked for, newest first: a list of { date, hour }
+  // and { star }, each of texts, in the form written here; any other
+  // text is no list.
+  const historyKey = "stardate-history";
+  const historySize = 10;
+  const entryOf = (e) => (typeof e.star === "string" ? { star: e.star } : { date: e.date, hour: e.hour });
+  const historyOf = (text) => {
+    try {
+      const list = JSON.parse(text);
+      const good = Array.isArray(list) && list.length <= historySize && list.every((e) =>
+        e !== null && typeof e === "object" && Object.values(entryOf(e)).every((v) => typeof v === "string")) &&
+        JSON.stringify(list.map(entryOf)) === text;
+      return good ? list : [];
+    } catch {
+      return [];
+    }
+  };
+  const write = (key, value) => {
+    try {
+      if (value === null) localStorage.removeItem(key);
+      else localStorage.setItem(key, JSON.stringify(value));
+    } catch {
+      // A browser that keeps nothing still converts.
+    }
+  };
+
+  // The history list, of each entry's texts and what it does. Before the
+  // engine is ready, the entries as typed, with no result and doing
+  // nothing, so that the list takes its place before the first results and
+  // nothing below it moves when they come.
+  const share = typeof navigator.share === "function";
+  const listHistory = (views) => {
+    $("history-list").replaceChildren(...views.map((view) => {
+      const item = document.createElement("li");
+      const open = document.createElement("button");
+      open.type = "button";
+      open.className = "entry";
+      const from = document.createElement("span");
+      from.textContent = view.from;
+      const to = document.createElement("strong");
+      to.textContent = view.to;
+      open.append(from, " ", to);
+      if (view.restore) open.addEventListener("click", view.restore);
+      const button = (label, what, act) => {
+        const b = document.createElement("button");
+        b.type = "button";
+        b.className = "quiet";
+        const hidden = document.createElement("span");
+        hidden.className = "visually-hidden";
+        hidden.textContent = ` ${what}`;
+        b.append(label, hidden);
+        if (act) b.addEventListener("click", (event) => act(event.currentTarget));
+        return b;
+      };
+      const actions = document.createElement("span");
+      actions.className = "entry-actions";
+      actions.append(button("Copy", view.what, view.copy),
+        button(share ? "Share" : "Copy link", `the link to ${view.what}`, view.share));
+      item.append(open, actions);
+      return item;
+    }));
+    $("history").hidden = views.length === 0 && !kept();
+  };
+  listHistory(historyOf(stored(historyKey)).map((e) => (e.star !== undefined
+    ? { from: `Star date ${e.star}`, to: "", what: `star date ${e.star}` }
+    : { from: `${e.date}, ${e.hour}`, to: "", what: `${e.date}, ${e.hour}` })));
 
   // The WebAssembly has been compiling since the head was read
   // (stardateWasm); a module that does not come (the wrong type, a failed
@@ -245,192 +308,325 @@
     const facts = api.facts();
     const words = wordsFor(facts);
     const picker = $("date-picker");
-    const pickerDay = (year, month, day) =>
-      `${String(year).padStart(4, "0")}-${String(month).padStart(2, "0")}-${String(day).padStart(2, "0")}`;
+    const pickerDay = (year, month, day) => `${pad(year, 4)}-${pad(month)}-${pad(day)}`;
     // The hints' ranges and the picker's, once the first results are shown.
     const fillFacts = () => {
       for (const span of document.querySelectorAll("[data-fact]")) span.textContent = words.facts[span.dataset.fact];
       picker.min = pickerDay(facts.year[0], 1, 1);
       picker.max = pickerDay(facts.year[1], 12, 31);
     };
+    const refusal = (reading) => sentence(reading.message);
+    // "21:30", "21:30:15.250"; "July 14, 1985", or "14 July 1985" when it
+    // was read day first.
+    const clockText = ([hour, minute, second, millisecond]) => `${hour}:${pad(minute)}` +
+      (second || millisecond ? `:${pad(second)}` : "") + (millisecond ? `.${pad(millisecond, 3)}` : "");
+    const dayText = (year, month, day, dayFirst) =>
+      (dayFirst ? `${day} ${facts.months[month - 1]} ${year}` : `${facts.months[month - 1]} ${day}, ${year}`);
 
-    // What each program is given from its fields. People paste star dates
-    // as they write them: "Stardate: 41153.7", "41 153.7", a Unicode minus,
-    // a blank at the end, none of which kalup reads; the page gives kalup
-    // the number alone (and shows what kalup was given).
-    const temvoArgs = () => [$("date").value, $("hour").value];
-    const kalupText = () => $("star-date").value.trimEnd().replace(/^\s*star ?date\s*:?\s*/i, "")
-      .replace(/\u2212/g, "-").replace(/(\d)\s+(?=\d)/g, "$1");
+    // What the date and hour fields say, read as people write them: the
+    // date, with a time typed after it when the hour field is empty; the
+    // exact star date of that time; and the whole hour temvo would be
+    // given. Or the field at fault and why.
+    const temvoOf = (dateText, hourText) => {
+      const date = api.read("dateTime", dateText);
+      if (date.status !== 0) return { fault: { date: refusal(date) } };
+      const [year, month, day] = date.fields;
+      const timed = !date.notes.includes("time-assumed");
+      const hourGiven = hourText.trim() !== "";
+      let clock = date.fields.slice(3, 7);
+      if (hourGiven) {
+        const time = api.read("time", hourText);
+        if (time.status !== 0) return { fault: { hour: refusal(time) } };
+        clock = time.fields.slice(0, 4);
+      }
+      const star = api.starDateOf(year, month, day, ...clock);
+      if (star.status !== 0) return { fault: { date: refusal(star) } };
+      const dayFirst = date.notes.includes("day-first");
+      let understood = `${clockText(clock)} on ${dayText(year, month, day, dayFirst)}`;
+      const when = understood;
+      if (dayFirst) understood = `${words.readDayFirst}: ${understood}`;
+      else if (date.notes.includes("ambiguous")) understood = `${words.readMonthFirst}: ${understood}`;
+      if (date.notes.includes("two-digit-year")) understood += ` (${pad(year % 100)} read as ${year})`;
+      const note = hourGiven ? (timed ? words.timeNotUsed : "") : timed ? words.timeFromDate : words.noHour;
+      // The other reading of an ambiguous date, written so that it reads one way only.
+      const [, oy, om, od] = date.fields.slice(8, 12);
+      const other = date.fields[8] === 1 ? `${od} ${facts.months[om - 1]} ${oy}` : undefined;
+      const otherText = other === undefined ? undefined : timed ? `${other} ${clockText(date.fields.slice(3, 7))}` : other;
+      return { year, month, day, clock, star, when, understood, note, other, otherText,
+        args: [`${month}-${day}-${year}`, String(clock[0])] };
+    };
+    // What the star-date field says, read as people write and paste it,
+    // and the text kalup is given for it: the field's own when kalup reads
+    // that, else the number read (in temvo's form when it was written so).
+    const kalupOf = (typed) => {
+      const trimmed = typed.trimEnd();
+      const reading = api.read("starDate", typed);
+      if (reading.status !== 0) {
+        return { arg: trimmed, fault: { "star-date": reading.status === 2 ? words.starDate : refusal(reading) } };
+      }
+      const [year, part, value] = reading.fields;
+      if (api.kalupReading(trimmed).status === 0) return { arg: trimmed, notes: [] };
+      const [whole, fraction] = String(part).split(".");
+      const temvoForm = reading.notes.includes("temvo-form") && !/e/.test(String(part));
+      const arg = temvoForm ? `${year - facts.epochYear},${whole.padStart(3, "0")}${fraction === undefined ? "" : `.${fraction}`}`
+        : String(value);
+      return { arg, notes: reading.notes.filter((name) => name in words.readAs) };
+    };
     // The fields of the results on screen, for Copy link and to be kept.
     const shown = { date: $("date").defaultValue, hour: $("hour").defaultValue, star: $("star-date").defaultValue };
 
-    // Whether `text` is what the page keeps: the three fields' texts, in
-    // the form written here. Only such a text is read back into the fields.
-    const kept = (text = stored()) => {
-      try {
-        const { date, hour, star } = JSON.parse(text);
-        return [date, hour, star].every((v) => typeof v === "string") && JSON.stringify({ date, hour, star }) === text;
-      } catch {
-        return false;
+    // The history list: each entry's conversion made again from its texts
+    // (only ever as text), with Copy and Share.
+    const entryView = (entry) => {
+      if (entry.star !== undefined) {
+        const k = kalupOf(entry.star);
+        if (k.fault) return undefined;
+        const run = api.kalup(k.arg);
+        const found = lineAfter(run.output, "Star date ");
+        if (run.status !== 0 || found === undefined) return undefined;
+        return { key: `star ${k.arg}`, from: `Star date ${k.arg}`, to: found.slice(found.lastIndexOf(" is ") + 4),
+          what: `the date and time of star date ${k.arg}`, link: { star: entry.star } };
       }
+      const t = temvoOf(entry.date, entry.hour);
+      if (t.fault) return undefined;
+      return { key: `date ${t.when}`, from: t.when, to: t.star.text, what: `the star date of ${t.when}`,
+        link: { date: entry.date, hour: entry.hour } };
     };
-    const showKept = () => { $("kept").hidden = !kept(); };
-    const keep = () => {
-      try {
-        localStorage.setItem(keptKey, JSON.stringify(shown));
-      } catch {
-        // A browser that keeps nothing still converts.
+    const showHistory = () => {
+      const items = historyOf(stored(historyKey)).map((entry) => [entry, entryView(entry)]).filter(([, view]) => view);
+      listHistory(items.map(([entry, view]) => Object.assign(view, {
+        restore: () => page.restore(entry),
+        copy: (b) => copy(view.to, "The result", b),
+        share: (b) => {
+          if (!share) return copy(linkTo(view.link), "The link", b);
+          return navigator.share({ title: view.from, text: `${view.from}: ${view.to}`, url: linkTo(view.link) })
+            .catch(() => {});
+        },
+      })));
+    };
+    // A conversion asked for goes first in the history, in place of one
+    // that says the same; one restored from it stays where it is.
+    const keep = (entry) => {
+      write(keptKey, shown);
+      if (entry !== null) {
+        const key = entryView(entry).key;
+        const rest = historyOf(stored(historyKey)).filter((e) => entryView(e)?.key !== key);
+        write(historyKey, [entry, ...rest].slice(0, historySize));
       }
-      showKept();
+      showHistory();
+    };
+
+    // The announcement of a conversion the visitor asked for: said again
+    // when the same words come twice; none when the focus moved to the
+    // field at fault, whose description says them.
+    const told = (shownResult, text) => {
+      if (!shownResult.moved) announce(text);
     };
 
     const page = {};
-    // Each conversion: `user` when asked for by the visitor, who then gets
-    // the focus on a field at fault, the result in view, the link in the
-    // address bar and the conversion kept.
-    page.temvo = (user) => {
-      const args = temvoArgs();
-      const run = api.temvo(args);
-      const reading = api.temvoReading(args);
-      showGiven($("temvo-given"), "temvo", args);
-      const mode = api.temvoMode(args[0]);
-      let fault = mode === "date" ? undefined : words.temvo[mode];
-      // Too few numbers: the date is at fault when it lacks them whatever the hour.
-      if (run.status === 2 && api.temvo([args[0], "0"]).status !== 2) fault = { hour: words.temvo[2].hour };
-      else if (run.status === 2) fault = { date: words.temvo[2].date };
-      // A year first, "1985-07-14": the month-day-year date offered.
-      const [year, month, day] = reading.runs.map((run) => run.text);
-      const fix = `${Number(month)}-${Number(day)}-${year}`;
-      const yearFirst = run.status === 3 && year.length === 4 && reading.runs[2].field === 0 &&
-        api.temvoReading([fix, args[1]]).status === 0;
-      if (yearFirst) fault = words.temvo.yearFirst(year);
-      if (yearFirst) setText($("temvo-fix"), `Use ${fix}`);
-      $("temvo-fix").hidden = !yearFirst;
-      const starDate = lineAfter(run.output, "Star date = ");
-      const good = show("temvo", words, run, starDate, fault, user);
-      setText($("temvo-understood"), good ? understood(facts, reading) : "");
-      setText($("temvo-note"), good ? fieldNotes(reading, args[1]) : "");
-      setText($("temvo-explained"), good ? explained(facts, starDate) : "");
-      // The picker shows the date counted, and nothing after a refusal; it
-      // is set only when that changes (a date input is slow to lay out) and
-      // never under the visitor's typing.
-      const pickerValue = good ? pickerDay(...reading.counted) : "";
-      if (picker.value !== pickerValue && document.activeElement !== picker) picker.value = pickerValue;
-      if (good) {
-        page.temvoStarDate = starDate;
-        [shown.date, shown.hour] = args;
+    // Each conversion: `asked` "commit" when asked for by the visitor, who
+    // then gets the focus on a field at fault, the result in view, the
+    // link in the address bar and the conversion kept; "restore" for one
+    // from the history, which stays where it is in it; "open" for a link's
+    // or the kept one's, shown as an error when refused; false as the
+    // visitor types, which shows a refusal only as not yet converted.
+    page.temvo = (asked) => {
+      const fields = [$("date").value, $("hour").value];
+      const t = temvoOf(...fields);
+      const run = t.fault ? { output: "", status: 0 } : api.temvo(t.args);
+      const starDate = t.fault ? undefined : lineAfter(run.output, "Star date = ");
+      if (t.fault) $("temvo-given").replaceChildren();
+      else showGiven($("temvo-given"), "temvo", t.args);
+      setText($("temvo-hourly"), t.fault || starDate === undefined ? "" : words.wholeHours(t.clock[0], starDate));
+      const shownResult = show("temvo", t.fault ? undefined : t.star.text, t.fault, run.output, asked);
+      const good = shownResult.good;
+      setText($("temvo-understood"), good ? t.understood : "");
+      setText($("temvo-note"), good ? t.note : "");
+      setText($("temvo-explained"), good ? explained(facts, t.star.text) : "");
+      $("temvo-fix").hidden = !good || t.other === undefined;
+      if (good && t.other !== undefined) {
+        setText($("temvo-fix"), `Use ${t.other}`);
+        $("temvo-fix").dataset.text = t.otherText;
       }
-      if (user) settle({ date: args[0], hour: args[1] }, good ? $("temvo-result") : faulted("temvo"), $("temvo-live"), good && keep);
+      // The picker shows the date read, and nothing after a refusal; it is
+      // set only when that changes (a date input is slow to lay out) and
+      // never under the visitor's typing.
+      const pickerValue = good ? pickerDay(t.year, t.month, t.day) : "";
+      if ((good || asked) && picker.value !== pickerValue && document.activeElement !== picker) picker.value = pickerValue;
+      if (good) {
+        page.temvoStarDate = t.star.text;
+        [shown.date, shown.hour] = fields;
+      }
+      if (asked === "commit" || asked === "restore") {
+        const typing = fieldsOf.temvo.map($).find((input) => input === document.activeElement);
+        // The field typed in (or at fault) with the result and its Copy,
+        // or its message; and what was understood, where it fits too.
+        settle({ date: fields[0], hour: fields[1] }, good ? typing || $("temvo-title") : $(shownResult.field),
+          $("temvo-result").parentElement, $("temvo-live"),
+          good && (() => keep(asked === "commit" ? { date: fields[0], hour: fields[1] } : null)));
+        told(shownResult, good ? `Star date ${t.star.text}: ${t.understood}.` : $("temvo-result").textContent);
+      }
     };
-    // A link with only one of the date and the hour: nothing converted, and
-    // the missing field named.
-    page.temvoMissing = (field) => {
-      $(field).value = "";
-      show("temvo", words, { status: 0, output: "" }, undefined, { [field]: words.temvo.link[field] }, false);
-      for (const id of ["temvo-understood", "temvo-note", "temvo-explained"]) setText($(id), "");
+    // A link with an hour but no date: nothing converted, the date named.
+    page.temvoMissing = () => {
+      $("date").value = "";
+      show("temvo", undefined, { date: words.link }, "", "open");
+      for (const id of ["temvo-understood", "temvo-note", "temvo-explained", "temvo-hourly"]) setText($(id), "");
       $("temvo-given").replaceChildren();
       $("temvo-fix").hidden = true;
       picker.value = "";
     };
     let convertedBack = false;
-    page.kalup = (user) => {
-      const text = kalupText();
-      const run = api.kalup(text);
-      showGiven($("kalup-given"), "kalup", [text]);
-      const sentence = lineAfter(run.output, "Star date ");
-      const at = sentence === undefined ? -1 : sentence.lastIndexOf(" is ");
-      const found = at < 0 ? undefined : carried(facts, sentence.slice(at + 4), api.kalupReading(text));
-      const good = show("kalup", words, run, found, undefined, user);
-      const notes = [text === $("star-date").value.trimEnd() ? "" : `Read as ${text}`, convertedBack && good ? words.twoDecimals : ""];
-      setText($("kalup-understood"), notes.filter(Boolean).join(". "));
-      if (good) shown.star = text;
-      if (user) settle({ star: text }, good ? $("kalup-result") : faulted("kalup"), $("kalup-live"), good && keep);
+    page.kalup = (asked) => {
+      const typed = $("star-date").value;
+      const k = kalupOf(typed);
+      const run = api.kalup(k.arg);
+      showGiven($("kalup-given"), "kalup", [k.arg]);
+      const line = lineAfter(run.output, "Star date ");
+      const at = line === undefined ? -1 : line.lastIndexOf(" is ");
+      let fault = k.fault;
+      if (fault === undefined && (run.status !== 0 || at < 0)) fault = { "star-date": words.other(run.status) };
+      const found = fault ? undefined : carried(facts, line.slice(at + 4), api.kalupReading(k.arg));
+      const shownResult = show("kalup", found, fault, run.output, asked);
+      const good = shownResult.good;
+      const readAs = good && k.arg !== typed.trimEnd()
+        ? `Read as ${k.arg}${k.notes.length ? `: ${k.notes.map((name) => words.readAs[name]).join("; ")}` : ""}` : "";
+      setText($("kalup-understood"), [readAs, convertedBack && good ? words.twoDecimals : ""].filter(Boolean).join(". "));
+      if (good) shown.star = typed.trimEnd();
+      if (asked === "commit" || asked === "restore") {
+        const typing = document.activeElement === $("star-date") ? $("star-date") : $("kalup-title");
+        settle({ star: typed.trimEnd() }, good ? typing : $("star-date"), $("kalup-result").parentElement,
+          $("kalup-live"), good && (() => keep(asked === "commit" ? { star: typed.trimEnd() } : null)));
+        told(shownResult, $("kalup-result").textContent);
+      }
     };
+    // An entry of the history, its fields and result shown again.
+    page.restore = (entry) => {
+      if (entry.star !== undefined) {
+        $("star-date").value = entry.star;
+        page.kalup("restore");
+      } else {
+        [$("date").value, $("hour").value] = [entry.date, entry.hour];
+        page.temvo("restore");
+      }
+    };
+    // The first line: the exact star date of this minute on the local
+    // clock; temvo c's whole hour in its details.
     let nowText = "";
     page.now = (date = new Date()) => {
       const run = api.temvoNow(date);
-      const realDate = lineAfter(run.output, "Real date = ");
-      const starDate = lineAfter(run.output, "Star date = ");
-      const good = show("now", words, run, starDate);
-      const minute = `${date.getHours()}:${String(date.getMinutes()).padStart(2, "0")}`;
-      const [day, hour] = good ? realDate.split(" ") : [];
-      setText($("now-when"), good ? `${minute} local: ${day}, hour ${hour.split(":")[0]}` : "Now");
-      nowText = good ? starDate : "";
+      const [year, month, day, hour, minute] = [date.getFullYear(), date.getMonth() + 1, date.getDate(),
+        date.getHours(), date.getMinutes()];
+      const star = Number.isNaN(year) ? { status: 1 } : api.starDateOf(year, month, day, hour, minute, 0, 0);
+      const good = star.status === 0;
+      setText($("now-result"), good ? star.text : words.now);
+      $("now-result").classList.toggle("error", !good);
+      showOutput("now", run.output);
+      setText($("now-when"), good ? `${clockText([hour, minute])} on ${dayText(year, month, day)}, local time` : "");
+      nowText = good ? star.text : "";
       $("now-copy").hidden = !good;
+    };
+
+    // As the visitor types, the results follow within a moment of the last
+    // key, with no address or history entry for each key; until then the
+    // old one is marked as not of these fields, and Copy converts first.
+    const follow = { temvo: undefined, kalup: undefined };
+    const flush = (part) => {
+      if (follow[part] === undefined) return;
+      clearTimeout(follow[part]);
+      follow[part] = undefined;
+      page[part](false);
+    };
+    const typed = (part) => {
+      for (const element of [$(part + "-result"), $(part + "-actions")]) element.classList.add("stale");
+      clearTimeout(follow[part]);
+      follow[part] = setTimeout(() => {
+        follow[part] = undefined;
+        page[part](false);
+      }, 120);
+    };
+    for (const id of ["date", "hour"]) $(id).addEventListener("input", () => typed("temvo"));
+    $("star-date").addEventListener("input", () => typed("kalup"));
+    const commit = (part) => {
+      clearTimeout(follow[part]);
+      follow[part] = undefined;
+      page[part]("commit");
     };
 
     $("temvo-form").addEventListener("submit", (event) => {
       event.preventDefault();
-      page.temvo(true);
+      commit("temvo");
     });
     $("kalup-form").addEventListener("submit", (event) => {
       event.preventDefault();
-      page.kalup(true);
+      commit("kalup");
     });
     // The picker fills the date field only with a whole date: one chosen
     // from its calendar at once, one typed when the visitor leaves the
     // picker or presses Enter. Typed 07141985, it holds a valid date (year
     // 1) from the year's first digit on.
     let typing = false;
-    let typed = false;
+    let typedIn = false;
     const pick = () => {
-      typing = typed = false;
+      typing = typedIn = false;
       if (picker.value === "") return;
       const [year, month, day] = picker.value.split("-").map(Number);
       $("date").value = `${month}-${day}-${year}`;
-      page.temvo(true);
+      commit("temvo");
     };
     picker.addEventListener("keydown", (event) => {
-      if (event.key === "Enter" && typed) pick();
+      if (event.key === "Enter" && typedIn) pick();
       else if (!["Tab", "Shift", "Enter", "Escape", " "].includes(event.key)) typing = true;
     });
     picker.addEventListener("change", () => {
-      if (typing) typed = true;
+      if (typing) typedIn = true;
       else pick();
     });
     picker.addEventListener("blur", () => {
-      if (typed) pick();
-      typing = typed = false;
+      if (typedIn) pick();
+      typing = typedIn = false;
     });
     $("temvo-fix").addEventListener("click", () => {
-      $("date").value = $("temvo-fix").textContent.slice(4);
-      page.temvo(true);
+      $("date").value = $("temvo-fix").dataset.text;
       $("date").focus();
+      commit("temvo");
     });
     $("convert-back").addEventListener("click", () => {
+      flush("temvo");
       $("star-date").value = page.temvoStarDate;
       convertedBack = true;
-      page.kalup(true);
+      commit("kalup");
       convertedBack = false;
     });
-    const copyButton = (id, what, text) => $(id).addEventListener("click", (event) => copy(text(), what, event.currentTarget));
-    copyButton("temvo-copy", "The star date", () => $("temvo-result").textContent);
-    copyButton("kalup-copy", "The date and time", () => $("kalup-result").textContent);
-    copyButton("now-copy", "The star date of now", () => nowText);
-    copyButton("temvo-output-copy", "What temvo printed", () => $("temvo-output").textContent);
-    copyButton("kalup-output-copy", "What kalup printed", () => $("kalup-output").textContent);
+    const copyButton = (id, what, part, text) => $(id).addEventListener("click", (event) => {
+      flush(part);
+      copy(text(), what, event.currentTarget);
+    });
+    copyButton("temvo-copy", "The star date", "temvo", () => $("temvo-result").textContent);
+    copyButton("kalup-copy", "The date and time", "kalup", () => $("kalup-result").textContent);
+    copyButton("now-copy", "The star date of now", "now", () => nowText);
+    copyButton("temvo-output-copy", "What temvo printed", "temvo", () => $("temvo-output").textContent);
+    copyButton("kalup-output-copy", "What kalup printed", "kalup", () => $("kalup-output").textContent);
     // Copy link copies the link of the result on screen; from a file, it
     // says whom that link serves.
-    for (const [id, fields] of [["temvo-link", () => ({ date: shown.date, hour: shown.hour })], ["kalup-link", () => ({ star: shown.star })]]) {
-      copyButton(id, "The link", () => {
+    for (const [id, part, fields] of [["temvo-link", "temvo", () => ({ date: shown.date, hour: shown.hour })],
+      ["kalup-link", "kalup", () => ({ star: shown.star })]]) {
+      copyButton(id, "The link", part, () => {
         if (location.protocol === "file:") setText($(id + "-note"), words.fileLink);
         return linkTo(fields());
       });
     }
     $("forget").addEventListener("click", () => {
-      try {
-        localStorage.removeItem(keptKey);
-      } catch {
-        // Nothing kept, nothing to forget.
-      }
-      showKept();
-      announce("The last conversion is forgotten.");
+      write(keptKey, null);
+      write(historyKey, null);
+      showHistory();
+      announce(words.forgotten);
     });
     // A link's conversions, its converter in view.
     const openLink = (link, first) => {
-      if (link.missing) page.temvoMissing(link.missing);
-      else if (link.temvo || first) page.temvo(false);
-      if (link.kalup || first) page.kalup(false);
+      if (link.missing) page.temvoMissing();
+      else if (link.temvo || first) page.temvo("open");
+      if (link.kalup || first) page.kalup("open");
       const part = link.temvo ? "temvo" : "kalup";
       // Once the hints hold their ranges, which lengthen them.
       if (link.any) setTimeout(() => reveal($(part + "-title"), $(part + "-live")));
@@ -443,7 +639,7 @@
     page.now();
     document.documentElement.dataset.firstResultMs = String(performance.now());
     fillFacts();
-    showKept();
+    showHistory();
     // The controls come alive in the same frame as the first results, so
     // that nothing moves between the two.
     stardateShell.ready();
