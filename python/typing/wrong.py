@@ -1,0 +1,12 @@
+"""wrong.py - misuses of temvo_kalup that its types refuse.
+
+mypy --strict must report an error on each line marked "# refused:" and on
+no other (.ci/python-types); at run time each would raise or pass nonsense on.
+"""
+import datetime
+
+import temvo_kalup as tk
+
+tk.to_star_date(1996, 4, 11, "13")  # refused: the hour is an int, not a text
+tk.to_datetime(41153.7, tz="Europe/London")  # refused: a zone is a tzinfo, not its name
+tk.star_date_of(datetime.datetime(1996, 4, 11)).year = 2000  # refused: results are immutable
