@@ -1,8 +1,5 @@
 #include "python/arrays.h"
 
-#include <pybind11/numpy.h>
-#include <pybind11/pybind11.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -14,6 +11,8 @@
 #include "python/refusals.h"
 #include "stardate/chrono.h"
 #include "stardate/stardate.h"
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
 
 namespace py = pybind11;
 using namespace pybind11::literals;
@@ -38,9 +37,8 @@ std::size_t StarDatesOfTicks(const std::int64_t* in, double* out, std::size_t co
       out[i] = std::numeric_limits<double>::quiet_NaN();
       continue;
     }
-    const StarDateValue v =
-        StarDateOf(chr::local_time<chr::duration<std::int64_t, Period>>{
-            chr::duration<std::int64_t, Period>{in[i]}});
+    const StarDateValue v = StarDateOf(chr::local_time<chr::duration<std::int64_t, Period>>{
+        chr::duration<std::int64_t, Period>{in[i]}});
     if (v.status != Status::Ok && refused == count) refused = i;
     out[i] = v.value;
   }
@@ -55,9 +53,7 @@ py::module_& Numpy() {
   return *numpy;
 }
 
-[[noreturn]] void RefusedAt(Status status, std::size_t index) {
-  RaiseStatusAt(status, index);
-}
+[[noreturn]] void RefusedAt(Status status, std::size_t index) { RaiseStatusAt(status, index); }
 
 py::object StarDatesOf(py::handle values) {
   py::module_& np = Numpy();

@@ -5,7 +5,6 @@
 #include <Python.h>
 // The datetime C API after Python.h, as its header asks.
 #include <datetime.h>
-#include <pybind11/pybind11.h>
 
 #include <chrono>
 #include <climits>
@@ -23,6 +22,7 @@
 #include "stardate/date_time.h"
 #include "stardate/star_date.h"
 #include "stardate/stardate.h"
+#include <pybind11/pybind11.h>
 
 namespace py = pybind11;
 
@@ -74,8 +74,7 @@ int WholeArgument(const char* function, const char* name, py::handle value) {
 
 // A star date given as a number: a float, or an int taken as its float.
 bool IsNumber(py::handle value) {
-  return PyFloat_Check(value.ptr()) ||
-         (PyLong_Check(value.ptr()) && !PyBool_Check(value.ptr()));
+  return PyFloat_Check(value.ptr()) || (PyLong_Check(value.ptr()) && !PyBool_Check(value.ptr()));
 }
 
 double NumberOf(py::handle value) {
@@ -101,9 +100,9 @@ py::object NewStarDate(PyTypeObject* type, const StarDateValue& v) {
 }
 
 py::object NewCivilTime(const CivilTime& t) {
-  return Owned(NewRecord(CivilTimeType, {PyLong_FromLong(t.year), PyLong_FromLong(t.month),
-                                         PyLong_FromLong(t.day), PyLong_FromLong(t.hour),
-                                         PyLong_FromLong(t.minute)}));
+  return Owned(NewRecord(CivilTimeType,
+                         {PyLong_FromLong(t.year), PyLong_FromLong(t.month), PyLong_FromLong(t.day),
+                          PyLong_FromLong(t.hour), PyLong_FromLong(t.minute)}));
 }
 
 int IntField(PyObject* record, size_t index) {
@@ -116,8 +115,8 @@ StarDateValue StarDateFields(PyObject* record) {
 }
 
 CivilTime CivilTimeFields(PyObject* record) {
-  return {Status::Ok,           IntField(record, 0), IntField(record, 1),
-          IntField(record, 2),  IntField(record, 3), IntField(record, 4)};
+  return {Status::Ok,          IntField(record, 0), IntField(record, 1),
+          IntField(record, 2), IntField(record, 3), IntField(record, 4)};
 }
 
 // A field of a record in C's int, for the checks of a record made by a
@@ -197,7 +196,8 @@ chr::local_time<chr::microseconds> CivilTimeOfPython(py::handle value, bool utc,
       time = Owned(PyObject_CallMethod(value.ptr(), "astimezone", "O", PyDateTime_TimeZone_UTC));
     }
   } else if (PyDate_Check(value.ptr())) {
-    if (utc) WrongType(std::string(function) + " with utc=True takes an aware datetime, not a date");
+    if (utc)
+      WrongType(std::string(function) + " with utc=True takes an aware datetime, not a date");
   } else {
     WrongType(std::string(function) + " takes a datetime.datetime or a datetime.date, not " +
               TypeName(value));
@@ -226,8 +226,8 @@ py::object DatetimeOfTick(int64_t year, int64_t tick, py::handle zone) {
   int64_t shownYear = year;
   chr::year_month_day date{};
   if (year >= MinYear && year <= MaxYear) {
-    date = chr::year_month_day{chr::local_days{chr::year{static_cast<int>(year)} / chr::January / 1} +
-                               chr::days{day}};
+    date = chr::year_month_day{
+        chr::local_days{chr::year{static_cast<int>(year)} / chr::January / 1} + chr::days{day}};
     shownYear = static_cast<int>(date.year());
   }
   if (shownYear < MinYear || shownYear > MaxYear) {
@@ -291,8 +291,9 @@ py::object ToDatetime(py::handle star, py::handle zone) {
   PyTypeObject* type = Py_TYPE(star.ptr());
   if (type == StarDateType || type == StarDateReadingType) {
     // The year and part, which hold the microsecond in every year.
-    at = TickOfYearOf(YearAndPart{IntField(star.ptr(), 0), PyFloat_AS_DOUBLE(FieldOf(star.ptr(), 1))},
-                      MicrosecondsPerHour);
+    at = TickOfYearOf(
+        YearAndPart{IntField(star.ptr(), 0), PyFloat_AS_DOUBLE(FieldOf(star.ptr(), 1))},
+        MicrosecondsPerHour);
   } else if (IsNumber(star)) {
     at = TickOfYearOf(NumberOf(star), MicrosecondsPerHour);
     if (!InYearRange(at.year)) RaiseStatus(Status::OutOfRange);
@@ -304,7 +305,8 @@ py::object ToDatetime(py::handle star, py::handle zone) {
 
 // A reader's text: a str, and nothing else.
 std::string_view ReaderText(const char* function, py::handle text) {
-  if (!PyUnicode_Check(text.ptr())) WrongType(std::string(function) + " takes a str, not " + TypeName(text));
+  if (!PyUnicode_Check(text.ptr()))
+    WrongType(std::string(function) + " takes a str, not " + TypeName(text));
   return TextOf(text);
 }
 
@@ -321,21 +323,21 @@ py::object ParseDateTimeOf(py::handle text) {
   if (r.time.status != Status::Ok) RaiseRefusal(r.refusal, bytes);
   const DateTime& t = r.time;
   py::object other = Has(r.notes, Note::Ambiguous) ? DatetimeOf(r.other) : py::none();
-  return Owned(NewRecord(DateTimeReadingType,
-                         {PyLong_FromLong(t.year), PyLong_FromLong(t.month), PyLong_FromLong(t.day),
-                          PyLong_FromLong(t.hour), PyLong_FromLong(t.minute),
-                          PyLong_FromLong(t.second), PyLong_FromLong(t.millisecond),
-                          NotesOf(r.notes).release().ptr(), other.release().ptr()}));
+  return Owned(NewRecord(
+      DateTimeReadingType,
+      {PyLong_FromLong(t.year), PyLong_FromLong(t.month), PyLong_FromLong(t.day),
+       PyLong_FromLong(t.hour), PyLong_FromLong(t.minute), PyLong_FromLong(t.second),
+       PyLong_FromLong(t.millisecond), NotesOf(r.notes).release().ptr(), other.release().ptr()}));
 }
 
 py::object ParseTimeOf(py::handle text) {
   const std::string_view bytes = ReaderText("parse_time", text);
   const TimeReading r = ParseTime(bytes);
   if (r.status != Status::Ok) RaiseRefusal(r.refusal, bytes);
-  return Owned(NewRecord(TimeReadingType, {PyLong_FromLong(r.hour), PyLong_FromLong(r.minute),
-                                           PyLong_FromLong(r.second),
-                                           PyLong_FromLong(r.millisecond),
-                                           NotesOf(r.notes).release().ptr()}));
+  return Owned(
+      NewRecord(TimeReadingType,
+                {PyLong_FromLong(r.hour), PyLong_FromLong(r.minute), PyLong_FromLong(r.second),
+                 PyLong_FromLong(r.millisecond), NotesOf(r.notes).release().ptr()}));
 }
 
 py::object ParseStarDateOf(py::handle text) {
@@ -555,16 +557,17 @@ PYBIND11_MODULE(_core, m) {
         "    '-327,277.44'\n"
         "    >>> star_date_of(datetime.date(2323, 1, 1)).value\n"
         "    0.0");
-  m.def("to_datetime", &ToDatetime, py::arg("star"), py::arg("tz") = py::none(),
-        "to_datetime(star, tz=None) -> datetime.datetime\n\n"
-        "The civil time of a star date to the nearest microsecond (an exact half to the later),\n"
-        "as a naive datetime, or with tz the aware datetime of that wall time in that zone\n"
-        "(fold 0). `star` is a float, or a StarDate (or StarDateReading), whose year and part\n"
-        "keep the microsecond in every year where a float far from 2323 cannot: round trips\n"
-        "to_datetime(star_date_of(t)) == t are exact. A star date outside the years\n"
-        "-32768..32767 raises StarDateError; one outside datetime's years 1..9999 OverflowError.\n\n"
-        "    >>> to_datetime(41153.7)\n"
-        "    datetime.datetime(2364, 2, 26, 6, 6, 2, 880000)");
+  m.def(
+      "to_datetime", &ToDatetime, py::arg("star"), py::arg("tz") = py::none(),
+      "to_datetime(star, tz=None) -> datetime.datetime\n\n"
+      "The civil time of a star date to the nearest microsecond (an exact half to the later),\n"
+      "as a naive datetime, or with tz the aware datetime of that wall time in that zone\n"
+      "(fold 0). `star` is a float, or a StarDate (or StarDateReading), whose year and part\n"
+      "keep the microsecond in every year where a float far from 2323 cannot: round trips\n"
+      "to_datetime(star_date_of(t)) == t are exact. A star date outside the years\n"
+      "-32768..32767 raises StarDateError; one outside datetime's years 1..9999 OverflowError.\n\n"
+      "    >>> to_datetime(41153.7)\n"
+      "    datetime.datetime(2364, 2, 26, 6, 6, 2, 880000)");
   m.def("parse_date_time", &ParseDateTimeOf, py::arg("text"),
         "parse_date_time(text) -> DateTimeReading\n\n"
         "A date, with an optional time of day, as people write it: temvo's month-day-year\n"

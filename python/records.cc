@@ -13,8 +13,7 @@ namespace {
 
 // A record: the object header and its fields, as many as its type has.
 struct Record {
-  PyObject_HEAD
-  PyObject* fields[1];
+  PyObject_HEAD PyObject* fields[1];
 };
 
 constexpr Py_ssize_t FieldsOffset = offsetof(Record, fields);
@@ -137,8 +136,8 @@ PyObject* RecordNew(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
         return nullptr;
       }
     } else {
-      const bool wrong = field.type != nullptr &&
-                         (PyBool_Check(value) || !PyObject_TypeCheck(value, field.type));
+      const bool wrong =
+          field.type != nullptr && (PyBool_Check(value) || !PyObject_TypeCheck(value, field.type));
       if (wrong) {
         PyErr_Format(PyExc_TypeError, "%s's %s must be %s, not %s", type->tp_name, field.name,
                      field.type->tp_name, Py_TYPE(value)->tp_name);
@@ -237,24 +236,24 @@ PyTypeObject* MakeRecordType(RecordSpec& spec) {
   fieldMembers.push_back({nullptr, 0, 0, 0, nullptr});
   auto& getters = properties.emplace_back(spec.properties);
   getters.push_back({nullptr, nullptr, nullptr, nullptr, nullptr});
-  auto& typeSlots = slots.emplace_back(std::vector<PyType_Slot>{
-      {Py_tp_doc, const_cast<char*>(spec.doc)},
-      {Py_tp_new, reinterpret_cast<void*>(RecordNew)},
-      {Py_tp_dealloc, reinterpret_cast<void*>(RecordDealloc)},
-      {Py_tp_traverse, reinterpret_cast<void*>(RecordTraverse)},
-      {Py_tp_clear, reinterpret_cast<void*>(RecordClear)},
-      {Py_tp_repr, reinterpret_cast<void*>(RecordRepr)},
-      {Py_tp_hash, reinterpret_cast<void*>(RecordHash)},
-      {Py_tp_richcompare, reinterpret_cast<void*>(RecordCompare)},
-      {Py_tp_methods, RecordMethods},
-      {Py_tp_members, fieldMembers.data()},
-      {Py_tp_getset, getters.data()},
-      {0, nullptr}});
-  PyType_Spec typeSpec{spec.name,
-                       static_cast<int>(FieldsOffset +
-                                        static_cast<Py_ssize_t>(spec.fields.size() * sizeof(PyObject*))),
-                       0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_IMMUTABLETYPE,
-                       typeSlots.data()};
+  auto& typeSlots = slots.emplace_back(
+      std::vector<PyType_Slot>{{Py_tp_doc, const_cast<char*>(spec.doc)},
+                               {Py_tp_new, reinterpret_cast<void*>(RecordNew)},
+                               {Py_tp_dealloc, reinterpret_cast<void*>(RecordDealloc)},
+                               {Py_tp_traverse, reinterpret_cast<void*>(RecordTraverse)},
+                               {Py_tp_clear, reinterpret_cast<void*>(RecordClear)},
+                               {Py_tp_repr, reinterpret_cast<void*>(RecordRepr)},
+                               {Py_tp_hash, reinterpret_cast<void*>(RecordHash)},
+                               {Py_tp_richcompare, reinterpret_cast<void*>(RecordCompare)},
+                               {Py_tp_methods, RecordMethods},
+                               {Py_tp_members, fieldMembers.data()},
+                               {Py_tp_getset, getters.data()},
+                               {0, nullptr}});
+  PyType_Spec typeSpec{
+      spec.name,
+      static_cast<int>(FieldsOffset +
+                       static_cast<Py_ssize_t>(spec.fields.size() * sizeof(PyObject*))),
+      0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_IMMUTABLETYPE, typeSlots.data()};
   auto* type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&typeSpec));
   if (type == nullptr) return nullptr;
   Specs().emplace_back(type, &spec);
@@ -292,8 +291,6 @@ PyObject* NewRecord(PyTypeObject* type, std::initializer_list<PyObject*> fields)
   return self;
 }
 
-PyObject* FieldOf(PyObject* record, std::size_t index) {
-  return Fields(record)[index];
-}
+PyObject* FieldOf(PyObject* record, std::size_t index) { return Fields(record)[index]; }
 
 }  // namespace stardate::python

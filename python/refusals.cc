@@ -1,7 +1,6 @@
 #include "python/refusals.h"
 
 #include <Python.h>
-#include <pybind11/pybind11.h>
 
 #include <array>
 #include <cstddef>
@@ -10,6 +9,7 @@
 
 #include "python/status_codes.h"
 #include "stardate/stardate.h"
+#include <pybind11/pybind11.h>
 
 namespace py = pybind11;
 
@@ -58,7 +58,11 @@ py::str Str(std::string_view text) {
                         std::size_t index) {
   static PyObject* errorType = nullptr;
   if (errorType == nullptr) {
-    errorType = py::module_::import("temvo_kalup._errors").attr("StarDateError").cast<py::object>().release().ptr();
+    errorType = py::module_::import("temvo_kalup._errors")
+                    .attr("StarDateError")
+                    .cast<py::object>()
+                    .release()
+                    .ptr();
   }
   PyObject* error = PyObject_CallFunction(errorType, "iOOn", status, Str(message).ptr(),
                                           Str(field).ptr(), static_cast<Py_ssize_t>(index));
@@ -125,7 +129,8 @@ void AddRefusals(py::module_& m) {
         const std::string_view code = CodeOf(status);
         return code.empty() ? py::object(py::none()) : py::object(Str(code));
       },
-      py::arg("status"), "The name of the library's Status numbered `status` ('BadMonth'), or None.");
+      py::arg("status"),
+      "The name of the library's Status numbered `status` ('BadMonth'), or None.");
   m.def(
       "status_field", [](int status) { return Str(FieldOfStatus(status)); }, py::arg("status"),
       "The field a refusal with `status` is about when the library names none ('month').");

@@ -5,12 +5,12 @@
 #define PYTHON_REFUSALS_H_
 
 #include <Python.h>
-#include <pybind11/pybind11.h>
 
 #include <cstddef>
 #include <string_view>
 
 #include "stardate/stardate.h"
+#include <pybind11/pybind11.h>
 
 namespace stardate::python {
 

@@ -20,12 +20,12 @@ def _program(name):
 
 @pytest.fixture(scope="session")
 def run():
-    """Runs a built program with its arguments and gives its standard output."""
+    """Runs a built program with its arguments: its standard output and exit status."""
     programs = {name: _program(name) for name in ("temvo", "kalup")}
 
     def run(name, *arguments):
         done = subprocess.run([programs[name], *arguments], capture_output=True, text=True,
                               check=False)
-        return done.stdout
+        return done.stdout, done.returncode
 
     return run
