@@ -3,22 +3,22 @@
 # the module's own (help(temvo_kalup.star_date_of)); a line here says only
 # what the signature does not.
 import datetime
-from typing import Any, ClassVar, Final, Literal, Protocol, TypeVar, overload
+from typing import Any, ClassVar, Final, Literal, Protocol, TypeVar, final, overload
 
 import numpy as np
 import numpy.typing as npt
 
-# What a reading assumed or chose, as the library names it; NOTES holds
-# them in the library's order.
+# Names for type checkers only, which the module has not: what a reading
+# assumed or chose, as the library names it (NOTES holds them in the
+# library's order), and the library's Status names, a StarDateError's code.
 Note = Literal["two-digit-year", "day-first", "ambiguous", "time-assumed", "temvo-form",
                "digit-groups", "decimal-comma"]
-# The library's Status names, as a StarDateError's code.
-Code = Literal["Ok", "NotAStarDate", "BadMonth", "BadDay", "BadYear", "BadHour", "NotADate",
+Code = Literal["NotAStarDate", "BadMonth", "BadDay", "BadYear", "BadHour", "NotADate",
                "NotATime", "NoSuchDay", "BadMinute", "BadSecond", "BadMillisecond",
                "WrongWeekday", "YearOutOfRange", "OutOfRange"]
 
+__version__: Final[str]
 NOTES: Final[tuple[Note, ...]]
-NOTE_MESSAGES: Final[dict[Note, str]]
 
 _Self = TypeVar("_Self")
 
@@ -32,6 +32,7 @@ class _Record:
     def __ge__(self: _Self, other: _Self) -> bool: ...
     def __hash__(self) -> int: ...
 
+@final
 class StarDate(_Record):
     """A star date: the calendar year, the year part and the value (year - 2323) * 1000 + part."""
     __match_args__: ClassVar[tuple[Literal["year"], Literal["part"], Literal["value"]]]
@@ -47,6 +48,7 @@ class StarDate(_Record):
     def text(self) -> str:
         """The star date as temvo prints it: '-327,277.44'."""
 
+@final
 class CivilTime(_Record):
     """A date and clock time as kalup shows it: the minute rounded, the hour not carried (4:60)."""
     __match_args__: ClassVar[tuple[Literal["year"], Literal["month"], Literal["day"],
@@ -68,6 +70,7 @@ class CivilTime(_Record):
     def sentence(self) -> str:
         """The sentence kalup writes: "February 26, 2364, at 6:06 o'clock."."""
 
+@final
 class DateTimeReading(_Record):
     """A date and time read by parse_date_time, its notes, and the day-first reading if ambiguous."""
     __match_args__: ClassVar[tuple[Literal["year"], Literal["month"], Literal["day"],
@@ -99,6 +102,7 @@ class DateTimeReading(_Record):
     def datetime(self) -> datetime.datetime:
         """What was read, as a naive datetime."""
 
+@final
 class TimeReading(_Record):
     """A time of day read by parse_time, with its notes."""
     __match_args__: ClassVar[tuple[Literal["hour"], Literal["minute"], Literal["second"],
@@ -119,6 +123,7 @@ class TimeReading(_Record):
     def time(self) -> datetime.time:
         """What was read, as a datetime.time."""
 
+@final
 class StarDateReading(_Record):
     """A star date read by parse_star_date, with the notes of how it was read."""
     __match_args__: ClassVar[tuple[Literal["year"], Literal["part"], Literal["value"],
@@ -143,7 +148,8 @@ class StarDateError(ValueError):
     field: str
     index: int
     message: str
-    def __init__(self, status: int, message: str, field: str = ..., index: int = ...) -> None: ...
+    def __init__(self, status: int, message: str, field: str | None = None,
+                 index: int = 0) -> None: ...
 
 def to_star_date(year: int, month: int, day: int, hour: int) -> StarDate:
     """The star date of `hour` o'clock on `day` `month` `year`, as temvo converts it."""
@@ -162,10 +168,8 @@ def parse_time(text: str) -> TimeReading:
     """A time of day as people write it."""
 def parse_star_date(text: str) -> StarDateReading:
     """A star date as kalup reads it, as temvo prints it, or as people paste it."""
-def status_code(status: int) -> Code | None:
-    """The name of the library's Status numbered `status` ('BadMonth'), or None."""
-def status_field(status: int) -> str:
-    """The field a refusal with `status` is about when the library names none ('month')."""
+def note_message(name: Note) -> str:
+    """What a reading's note says, in the library's plain words."""
 
 # A pandas Series goes through the array functions too, and comes back a
 # Series with its index kept. (pandas has no types of its own: a Series is
@@ -178,9 +182,9 @@ class _Series(Protocol):
 _SeriesT = TypeVar("_SeriesT", bound=_Series)
 
 @overload
-def star_dates_of(times: _SeriesT) -> _SeriesT: ...
+def star_dates_of(times: _SeriesT, *, utc: bool = False) -> _SeriesT: ...
 @overload
-def star_dates_of(times: npt.ArrayLike) -> npt.NDArray[np.float64]: ...
+def star_dates_of(times: npt.ArrayLike, *, utc: bool = False) -> npt.NDArray[np.float64]: ...
 @overload
 def datetimes_of(stars: _SeriesT) -> _SeriesT: ...
 @overload

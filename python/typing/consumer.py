@@ -69,7 +69,7 @@ def readings() -> list[object]:
     made_star = tk.StarDateReading(year=star.year, part=star.part, value=star.value,
                                    notes=star.notes)
     note: tk.Note = tk.NOTES[0]
-    words: str = tk.NOTE_MESSAGES[note]
+    words: str = tk.note_message(note)
     match star:
         case tk.StarDateReading(notes=("temvo-form", *_)):
             words += star.text
@@ -87,11 +87,9 @@ def refusals() -> list[object]:
         index: int = error.index
         message: str = error.message
         wrapped: ValueError = error
-        named: tk.Code | None = tk.status_code(status)
-        about: str = tk.status_field(status)
-        return [status, code, field, index, message, wrapped, named, about]
-    mine = tk.StarDateError(3, "First number out of range for a MONTH value.", "month", 0)
-    return [mine.code]
+        return [status, code, field, index, message, wrapped]
+    mine = tk.StarDateError(3, "First number out of range for a MONTH value.")
+    return [mine.code, mine.field]
 
 
 def arrays() -> list[object]:
@@ -102,4 +100,5 @@ def arrays() -> list[object]:
     return [stars, back, from_list, tk.datetimes_of([41153.7])]
 
 
-print(star_dates(), civil_times(), datetimes(), readings(), refusals(), arrays())
+version: str = tk.__version__
+print(version, star_dates(), civil_times(), datetimes(), readings(), refusals(), arrays())
