@@ -3,13 +3,13 @@
 Prints, for star_date_of(datetime) and to_datetime(float), the package's
 calls a second beside those of the same arithmetic written in plain Python
 below; and star_dates_of over ten million datetime64[ms] values a second
-beside a Python loop of star_date_of over the same instants. A shared
+beside a Python loop of star_date_of over the same kind of instants. A shared
 machine moves a rate by half from one run to the next, so a figure is only
 ever compared with its neighbour from the same run, and nothing fails
 unless --check is given: then a missed target fails, which is meant for a
 quiet machine.
 
-  python3 python/bench.py [--check] [--seconds S] [--values N]
+  VENV/bin/python -P python/bench.py [--check] [--seconds S] [--values N]
 
 The process pins itself to one CPU it may run on, so every figure is of
 one core.
@@ -53,30 +53,35 @@ def py_to_datetime(star):
     return datetime.datetime(year, 1, 1) + datetime.timedelta(microseconds=round(hours * 3.6e9))
 
 
-def rate(function, inputs, seconds):
-    """Calls of function a second over inputs: the best of five rounds in `seconds`."""
-    best = 0.0
+def rates(functions, inputs, seconds):
+    """Calls a second of each function over inputs: the best of five rounds
+    each, taken in turns, so that a change of the machine's load within the
+    `seconds` falls on all of them alike."""
+    best = [0.0] * len(functions)
     for _ in range(5):
-        rounds, start = 0, time.perf_counter()
-        while True:
-            for value in inputs:
-                function(value)
-            rounds += 1
-            elapsed = time.perf_counter() - start
-            if elapsed >= seconds / 5:
-                break
-        best = max(best, rounds * len(inputs) / elapsed)
+        for which, function in enumerate(functions):
+            rounds, start = 0, time.perf_counter()
+            while True:
+                for value in inputs:
+                    function(value)
+                rounds += 1
+                elapsed = time.perf_counter() - start
+                if elapsed >= seconds / 5 / len(functions):
+                    break
+            best[which] = max(best[which], rounds * len(inputs) / elapsed)
     return best
 
 
-def array_rate(function, values, repeats=3):
-    """Values a second of one call of function over the whole array, the best of repeats."""
-    best = math.inf
+def array_rates(calls, repeats=3):
+    """Values a second of each (function, values): one call over all the
+    values, the best of `repeats` taken in turns."""
+    best = [math.inf] * len(calls)
     for _ in range(repeats):
-        start = time.perf_counter()
-        function(values)
-        best = min(best, time.perf_counter() - start)
-    return len(values) / best
+        for which, (function, values) in enumerate(calls):
+            start = time.perf_counter()
+            function(values)
+            best[which] = min(best[which], time.perf_counter() - start)
+    return [len(values) / took for (_, values), took in zip(calls, best)]
 
 
 def instants(count, seed):
@@ -120,7 +125,7 @@ def main():
     for name, package, plain, inputs in [
             ("star_date_of(datetime)", tk.star_date_of, py_star_date_of, sample),
             ("to_datetime(float)", tk.to_datetime, py_to_datetime, stars)]:
-        ours, theirs = rate(package, inputs, options.seconds), rate(plain, inputs, options.seconds)
+        ours, theirs = rates([package, plain], inputs, options.seconds)
         row(name, f"{ours / 1e6:.2f} M calls/s", f"{theirs / 1e6:.2f} M (plain Python)",
             ours / theirs, f"ratio >= {SCALAR_RATIO:g}", ours >= SCALAR_RATIO * theirs)
 
@@ -128,13 +133,17 @@ def main():
     if not np.array_equal(tk.star_dates_of(values[:4096]), [tk.star_date_of(t).value for t in
                           values[:4096].astype(datetime.datetime)]):
         sys.exit("bench.py: star_dates_of is not star_date_of element by element")
-    ours = array_rate(tk.star_dates_of, values)
-    loop = rate(tk.star_date_of, list(values[:4096].astype(datetime.datetime)), options.seconds)
+    # Beside it, the loop a user writes without the array function, over
+    # the same kind of values: each instant as a datetime, its star date's
+    # value kept.
+    ours, loop = array_rates([
+        (tk.star_dates_of, values),
+        (lambda some: [tk.star_date_of(t).value for t in some.tolist()], values[:500_000])])
     row(f"star_dates_of({options.values:,} datetime64[ms])", f"{ours / 1e6:.1f} M values/s",
         f"{loop / 1e6:.2f} M (star_date_of loop)", ours / loop,
         f"{ARRAY_RATE / 1e6:g} M/s, ratio >= {ARRAY_RATIO:g}",
         ours >= ARRAY_RATE and ours >= ARRAY_RATIO * loop)
-    back = array_rate(tk.datetimes_of, tk.star_dates_of(values))
+    [back] = array_rates([(tk.datetimes_of, tk.star_dates_of(values))])
     row(f"datetimes_of({options.values:,} float64)", f"{back / 1e6:.1f} M values/s", "", None, "",
         True)
 
