@@ -3,6 +3,7 @@ with status, code, field, index and message; and readings of the package's
 own texts and of Python's."""
 
 import datetime as dt
+import pickle
 
 import pytest
 from hypothesis import given
@@ -127,3 +128,20 @@ def test_notes_and_their_messages():
 def test_a_reader_takes_a_str(reader, value):
     with pytest.raises(TypeError):
         reader(value)
+
+
+@pytest.mark.parametrize("status, code, field", [
+    (2, "NotAStarDate", "starDate"),
+    (3, "BadMonth", "month"),
+    (5, "BadYear", "year"),
+    (12, "NoSuchDay", "day"),
+    (15, "BadMillisecond", "millisecond"),
+    (17, "YearOutOfRange", "year"),
+    (207, "OutOfRange", "starDate"),
+])
+def test_a_status_has_its_code_and_field(status, code, field):
+    e = tk.StarDateError(status, "a message")
+    assert (e.status, e.code, e.field, e.index, str(e)) == (status, code, field, 0, "a message")
+    assert tk.StarDateError(status, "m", "hour", 3).field == "hour"
+    back = pickle.loads(pickle.dumps(e))
+    assert (back.status, back.code, back.field, back.message) == (status, code, field, "a message")
