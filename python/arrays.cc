@@ -79,19 +79,13 @@ py::object StarDatesOf(py::handle values) {
   const std::int64_t* in = ticks.data();
   double* to = out.mutable_data();
   const auto size = static_cast<std::size_t>(ticks.size());
-  std::size_t refused = size;
-  {
+  const std::size_t refused = [&] {
     py::gil_scoped_release released;
-    if (unit == "s") {
-      refused = StarDatesOfTicks<std::ratio<1>>(in, to, size);
-    } else if (unit == "ms") {
-      refused = StarDatesOfTicks<std::milli>(in, to, size);
-    } else if (unit == "us") {
-      refused = StarDatesOfTicks<std::micro>(in, to, size);
-    } else {
-      refused = StarDatesOfTicks<std::nano>(in, to, size);
-    }
-  }
+    if (unit == "s") return StarDatesOfTicks<std::ratio<1>>(in, to, size);
+    if (unit == "ms") return StarDatesOfTicks<std::milli>(in, to, size);
+    if (unit == "us") return StarDatesOfTicks<std::micro>(in, to, size);
+    return StarDatesOfTicks<std::nano>(in, to, size);
+  }();
   if (refused != size) RefusedAt(Status::YearOutOfRange, refused);
   return out;
 }

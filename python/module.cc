@@ -6,12 +6,12 @@
 // The datetime C API after Python.h, as its header asks.
 #include <datetime.h>
 
+#include <bit>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -144,7 +144,9 @@ bool CheckStarDate(PyObject* const* fields) {
   }
   const double value = StarDateOfYearPart(static_cast<Year>(v.year), v.part);
   // Compared as bits: a value is its year and part's, to the last bit.
-  if (std::memcmp(&value, &v.value, sizeof value) != 0) return NotGiven("star date");
+  if (std::bit_cast<uint64_t>(value) != std::bit_cast<uint64_t>(v.value)) {
+    return NotGiven("star date");
+  }
   return true;
 }
 
