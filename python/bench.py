@@ -11,8 +11,10 @@ quiet machine.
 
   VENV/bin/python -P python/bench.py [--check] [--seconds S] [--values N]
 
-The process pins itself to one CPU it may run on, so every figure is of
-one core.
+VENV is a venv with the wheel installed (-P keeps python/, whose package
+has no built module, off the path). The process pins itself to one CPU it
+may run on, so every figure is of one core. datetimes_of's rate is printed
+too, with no neighbour and no target.
 """
 import argparse
 import datetime
