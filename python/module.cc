@@ -444,7 +444,7 @@ PYBIND11_MODULE(_core, m) {
       "A star date: the calendar year, the year part (0 <= part < 1000, the thousandths of the\n"
       "year elapsed, unrounded) and the value (year - 2323) * 1000 + part.\n\n"
       "    >>> to_star_date(1996, 4, 11, 13)\n"
-      "    temvo_kalup.StarDate(year=1996, part=277.43624772313297, value=-326722.56375227687)\n"
+      "    temvo_kalup.StarDate(year=1996, part=277.43624772313296, value=-326722.5637522769)\n"
       "    >>> to_star_date(1996, 4, 11, 13).text\n"
       "    '-327,277.44'",
       {{"year", "The calendar year, -32768..32767.", &PyLong_Type},
