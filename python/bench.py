@@ -3,7 +3,7 @@
 Prints, for star_date_of(datetime) and to_datetime(float), the package's
 calls a second beside those of the same arithmetic written in plain Python
 below; and star_dates_of over ten million datetime64[ms] values a second
-beside a Python loop of star_date_of over the same kind of instants. A shared
+beside Python loops of star_date_of over the same kind of instants. A shared
 machine moves a rate by half from one run to the next, so a figure is only
 ever compared with its neighbour from the same run, and nothing fails
 unless --check is given: then a missed target fails, which is meant for a
@@ -135,16 +135,20 @@ def main():
     if not np.array_equal(tk.star_dates_of(values[:4096]), [tk.star_date_of(t).value for t in
                           values[:4096].astype(datetime.datetime)]):
         sys.exit("bench.py: star_dates_of is not star_date_of element by element")
-    # Beside it, the loop a user writes without the array function, over
-    # the same kind of values: each instant as a datetime, its star date's
-    # value kept.
-    ours, loop = array_rates([
+    # Beside it, the loops a user writes without the array function, over
+    # the same kind of values, each instant as a datetime and its star
+    # date's value kept: over tolist(), which makes the datetimes in one C
+    # call (the target's, the faster), and over the array's own elements.
+    some = values[:500_000]
+    ours, loop, elements = array_rates([
         (tk.star_dates_of, values),
-        (lambda some: [tk.star_date_of(t).value for t in some.tolist()], values[:500_000])])
+        (lambda some: [tk.star_date_of(t).value for t in some.tolist()], some),
+        (lambda some: [tk.star_date_of(t.item()).value for t in some], some)])
     row(f"star_dates_of({options.values:,} datetime64[ms])", f"{ours / 1e6:.1f} M values/s",
         f"{loop / 1e6:.2f} M (star_date_of loop)", ours / loop,
         f"{ARRAY_RATE / 1e6:g} M/s, ratio >= {ARRAY_RATIO:g}",
         ours >= ARRAY_RATE and ours >= ARRAY_RATIO * loop)
+    row("", "", f"{elements / 1e6:.2f} M (loop of .item())", ours / elements, "", True)
     [back] = array_rates([(tk.datetimes_of, tk.star_dates_of(values))])
     row(f"datetimes_of({options.values:,} float64)", f"{back / 1e6:.1f} M values/s", "", None, "",
         True)
