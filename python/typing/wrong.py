@@ -1,8 +1,8 @@
 """wrong.py - misuses of temvo_kalup that its types refuse.
 
 mypy --strict must report an error on each line whose comment says it is
-refused, and on no other (.ci/python-types); at run time each would raise
-or pass nonsense on.
+refused, and on no other; at run time each raises a TypeError or an
+AttributeError (.ci/python-types checks both).
 """
 import datetime
 
