@@ -435,6 +435,9 @@ PYBIND11_MODULE(_core, m) {
   const py::module_ datetime = py::module_::import("datetime");
   MinYear = datetime.attr("MINYEAR").cast<long>();
   MaxYear = datetime.attr("MAXYEAR").cast<long>();
+  // Each docstring opens with its own signature, in Python's types.
+  py::options options;
+  options.disable_function_signatures();
   m.doc() = "The star-date library in C++, for the package temvo_kalup; import temvo_kalup.";
   // The project's version, from its one home (CMakeLists.txt's project()).
   m.attr("__version__") = STARDATE_VERSION;
