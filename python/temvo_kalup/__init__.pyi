@@ -72,7 +72,7 @@ class CivilTime(_Record):
 
 @final
 class DateTimeReading(_Record):
-    """A date and time read by parse_date_time, its notes, and the day-first reading if ambiguous."""
+    """A date and time read by parse_date_time, its notes, and the day-first reading."""
     __match_args__: ClassVar[tuple[Literal["year"], Literal["month"], Literal["day"],
                                    Literal["hour"], Literal["minute"], Literal["second"],
                                    Literal["millisecond"], Literal["notes"], Literal["other"]]]
@@ -156,9 +156,9 @@ def to_star_date(year: int, month: int, day: int, hour: int) -> StarDate:
 def to_date_time(star: float | str) -> CivilTime:
     """The date and time of a star date (a float, or a str as kalup reads it), as kalup shows it."""
 def normalized(time: CivilTime) -> CivilTime:
-    """kalup's date and time as a real clock time: minute 60 and a day past its month's end carried."""
+    """kalup's date and time as a real clock time: minute 60 and day 32 carried on."""
 def star_date_of(time: datetime.date, *, utc: bool = False) -> StarDate:
-    """The exact star date of a datetime (naive: civil time; aware: its own zone, or UTC) or a date."""
+    """The exact star date of a datetime (naive: civil time; aware: its own zone) or a date."""
 def to_datetime(star: StarDate | StarDateReading | float,
                 tz: datetime.tzinfo | None = None) -> datetime.datetime:
     """The civil time of a star date to the nearest microsecond: naive, or aware in `tz`."""
