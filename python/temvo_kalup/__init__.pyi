@@ -156,7 +156,7 @@ def to_star_date(year: int, month: int, day: int, hour: int) -> StarDate:
 def to_date_time(star: float | str) -> CivilTime:
     """The date and time of a star date (a float, or a str as kalup reads it), as kalup shows it."""
 def normalized(time: CivilTime) -> CivilTime:
-    """kalup's date and time as a real clock time: minute 60 and day 32 carried on."""
+    """kalup's time as a real clock time: minute 60 and a day past the month's end carried on."""
 def star_date_of(time: datetime.date, *, utc: bool = False) -> StarDate:
     """The exact star date of a datetime (naive: civil time; aware: its own zone) or a date."""
 def to_datetime(star: StarDate | StarDateReading | float,
