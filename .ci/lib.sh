@@ -43,6 +43,14 @@ public_headers() {
   tr ' ' '\n' <<<"$headers"
 }
 
+# Debian's packages that the Python package's build and tests need (the
+# release and python presets build it), one line; python/CMakeLists.txt
+# names the one missing when a configuration lacks it.
+python_packages() {
+  echo python3-pybind11 python3-dev python3-build python3-setuptools python3-wheel python3-venv \
+    python3-pytest python3-hypothesis python3-numpy python3-pandas python3-dask tzdata
+}
+
 # Runs a command as root: as it is when this is root, else through sudo.
 run_as_root() {  # command...
   if ((EUID == 0)); then

@@ -89,18 +89,28 @@ StarDateValue StarDateOfHours(Year year, int64_t wholeHours, int64_t secondOfHou
   return {Status::Ok, year, part, StarDateOfYearPart(year, part)};
 }
 
-MillisecondOfYear MillisecondOfYearOf(double starDate) {
+TickOfYear TickOfYearOf(const YearAndPart& star, int64_t ticksPerHour) {
+  const auto year = static_cast<Year>(star.year);
+  const double ticks =
+      HoursOfYearPart(star.yearPart, HoursInYear(year)) * static_cast<double>(ticksPerHour);
+  // The ticks are 0 up to the year's length, below 2^53 for any tick to
+  // the microsecond, so their whole part fits an int64_t and the rest,
+  // ticks - whole, is exact: the nearest with an exact half up to the
+  // later, as std::round gives it, without a call.
+  const auto whole = static_cast<int64_t>(ticks);
+  return {star.year, whole + (ticks - static_cast<double>(whole) >= 0.5 ? 1 : 0)};
+}
+
+TickOfYear TickOfYearOf(double starDate, int64_t ticksPerHour) {
   if (std::isnan(starDate)) return {-BeyondEveryYear, 0};
   const YearAndPart star = SplitStarDate(starDate);
   if (!InYearRange(star.year)) return {star.year, 0};
-  const auto year = static_cast<Year>(star.year);
-  const double milliseconds =
-      HoursOfYearPart(star.yearPart, HoursInYear(year)) * static_cast<double>(MillisecondsPerHour);
-  // The milliseconds are 0 up to below 2^35, so their whole part fits an
-  // int64_t and the rest, milliseconds - whole, is exact: the nearest with
-  // an exact half up to the later, as std::round gives it, without a call.
-  const auto whole = static_cast<int64_t>(milliseconds);
-  return {star.year, whole + (milliseconds - static_cast<double>(whole) >= 0.5 ? 1 : 0)};
+  return TickOfYearOf(star, ticksPerHour);
+}
+
+MillisecondOfYear MillisecondOfYearOf(double starDate) {
+  const TickOfYear at = TickOfYearOf(starDate, MillisecondsPerHour);
+  return {at.year, at.tick};
 }
 
 std::string_view FieldName(Field field) noexcept {

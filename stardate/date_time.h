@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "calendar/calendar.h"
+#include "stardate/star_date.h"
 #include "stardate/stardate.h"
 
 namespace stardate {
@@ -44,6 +45,25 @@ struct MillisecondOfYear {
   int64_t millisecond;
 };
 MillisecondOfYear MillisecondOfYearOf(double starDate);
+
+// A year and its part as the tick of that year it names, for ticks of
+// 1 / `ticksPerHour` of an hour: MillisecondOfYearOf's reading at any
+// tick, so that a finer clock than the millisecond (Python's microsecond)
+// reads a star date the same way. The year is taken as it is, in range
+// and with 0 <= yearPart < 1000; the tick is 0..the year's length in ticks,
+// the length itself for a part within half a tick of the year's end.
+//   TickOfYearOf({2364, 153.7}, 3'600'000) -> {2364, 4860362880}
+//   TickOfYearOf({2364, 153.7}, 3'600'000'000) -> {2364, 4860362880000}
+struct TickOfYear {
+  int64_t year;
+  int64_t tick;
+};
+TickOfYear TickOfYearOf(const YearAndPart& star, int64_t ticksPerHour);
+
+// The same of a star date split as kalup splits it (SplitStarDate); for a
+// star date whose year lies outside -32768..32767 the year is that one and
+// the tick 0, as MillisecondOfYearOf says.
+TickOfYear TickOfYearOf(double starDate, int64_t ticksPerHour);
 
 // What is wrong with a time, if anything: the status and the field of
 // Check's refusal, in Check's order, without its message, for a caller

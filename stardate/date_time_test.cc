@@ -525,6 +525,34 @@ TEST(InstantInItsYear, TheHeadersExamples) {
   EXPECT_GT(MillisecondOfYearOf(30445000).year, LastYear);
 }
 
+// A tick finer than the millisecond reads a year and its part as the
+// millisecond does: the header's examples, and over a spread of years and
+// parts, the microsecond is std::round's of the same hours, and a
+// thousandth of it the millisecond where that is no nearer a half.
+TEST(InstantInItsYear, AnyTickIsStdRoundsOfTheSameHours) {
+  EXPECT_EQ(TickOfYearOf(YearAndPart{2364, 153.7}, 3'600'000).tick, 4860362880);
+  EXPECT_EQ(TickOfYearOf(YearAndPart{2364, 153.7}, 3'600'000'000).tick, 4860362880000);
+  EXPECT_EQ(TickOfYearOf(41153.7, 3'600'000).tick, MillisecondOfYearOf(41153.7).millisecond);
+  EXPECT_FALSE(InYearRange(TickOfYearOf(std::nan(""), 3'600'000'000).year));
+  EXPECT_EQ(TickOfYearOf(30445000, 3'600'000'000).tick, 0);
+  Scramble random{1583};
+  for (int i = 0; i < 100000; ++i) {
+    const auto year = static_cast<Year>(FirstYear + random.Below(LastYear - FirstYear + 1));
+    const double part = static_cast<double>(random.Next() >> 11) / 9007199254740992.0 * 1000;
+    const double hours = HoursOfYearPart(part, HoursInYear(year));
+    const TickOfYear micro = TickOfYearOf(YearAndPart{year, part}, 3'600'000'000);
+    ASSERT_EQ(micro.year, year);
+    ASSERT_EQ(micro.tick, static_cast<int64_t>(std::round(hours * 3600000000.0)))
+        << std::setprecision(17) << year << " " << part;
+    const TickOfYear milli = TickOfYearOf(YearAndPart{year, part}, 3'600'000);
+    const double ms = hours * 3600000.0;
+    if (std::abs(ms - std::floor(ms) - 0.5) > 0.01) {
+      ASSERT_EQ(milli.tick, (micro.tick + 500) / 1000)
+          << std::setprecision(17) << year << " " << part;
+    }
+  }
+}
+
 // The millisecond of a star date is std::round's of kalup's hours read
 // back, over a spread of star dates of every year and of many near 2323,
 // and near the halves of milliseconds, where a rounding that is not

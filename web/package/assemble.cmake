@@ -26,25 +26,20 @@ foreach(kind fields notes)
   endforeach()
 endforeach()
 
-# The refusals, from the enumerators of Status (`  BadMonth = 3,  // ...`,
-# the last with no comma):
+# The refusals, from the enumerators of Status (cmake/status_codes.cmake):
 # each status with its code, the enumerator's name, and the field it is
 # about, the one whose name the code holds (the longest: NotAStarDate's
 # is "starDate", not "date"): a BadMonth's "month", a YearOutOfRange's
 # "year"; the star date's for a code that holds none (kalup's OutOfRange).
-file(READ "${STATUS_HEADER}" header)
-string(REGEX MATCH "enum class Status : int {[^}]*}" enumeration "${header}")
-string(REGEX MATCHALL "\n  [A-Za-z]+ = [0-9]+" enumerators "${enumeration}")
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/status_codes.cmake")
+stardate_status_codes("${STATUS_HEADER}" codes)
 set(statuses "")
 set(status_numbers "")
 set(status_codes "")
-foreach(enumerator IN LISTS enumerators)
-  string(REGEX MATCH "([A-Za-z]+) = ([0-9]+)" _ "${enumerator}")
-  set(code "${CMAKE_MATCH_1}")
-  set(number "${CMAKE_MATCH_2}")
-  if(number EQUAL 0)
-    continue()
-  endif()
+foreach(entry IN LISTS codes)
+  string(REGEX MATCH "([0-9]+)=([A-Za-z]+)" _ "${entry}")
+  set(number "${CMAKE_MATCH_1}")
+  set(code "${CMAKE_MATCH_2}")
   set(field "starDate")
   set(longest 0)
   foreach(name IN LISTS fields)
@@ -62,10 +57,6 @@ foreach(enumerator IN LISTS enumerators)
   list(APPEND status_numbers "${number}")
   list(APPEND status_codes "\"${code}\"")
 endforeach()
-list(LENGTH status_numbers count)
-if(count LESS 2)
-  message(FATAL_ERROR "found ${count} refusals in Status in ${STATUS_HEADER}: its form has changed")
-endif()
 set(statuses "// Made from Status in stardate/stardate.h.\nconst stardateStatuses = {\n${statuses}};\n")
 
 file(READ "${CMAKE_CURRENT_LIST_DIR}/head.js" head)

@@ -1,0 +1,599 @@
+// temvo_kalup._core: the star-date library for Python. This moves values
+// in and out of Python's own types (int, float, str, datetime) and says
+// when one is not of the type the library takes; every range, rule, text,
+// name and status is the C++ library's.
+#include <Python.h>
+// The datetime C API after Python.h, as its header asks.
+#include <datetime.h>
+
+#include <bit>
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "python/arrays.h"
+#include "python/records.h"
+#include "python/refusals.h"
+#include "stardate/chrono.h"
+#include "stardate/date_time.h"
+#include "stardate/star_date.h"
+#include "stardate/stardate.h"
+#include <pybind11/pybind11.h>
+
+namespace py = pybind11;
+
+namespace stardate::python {
+
+namespace {
+
+namespace chr = std::chrono;
+
+constexpr int64_t MicrosecondsPerHour = chr::microseconds{chr::hours{1}}.count();
+constexpr int64_t MicrosecondsPerDay = chr::microseconds{chr::days{1}}.count();
+
+// The years a datetime holds, datetime.MinYear and MaxYear, read at import.
+long MinYear = 0;
+long MaxYear = 0;
+
+PyTypeObject* StarDateType = nullptr;
+PyTypeObject* CivilTimeType = nullptr;
+PyTypeObject* DateTimeReadingType = nullptr;
+PyTypeObject* TimeReadingType = nullptr;
+PyTypeObject* StarDateReadingType = nullptr;
+
+// The reference a C API call returned, or the exception it set thrown, so
+// that pybind11 passes it on.
+py::object Owned(PyObject* object) {
+  if (object == nullptr) throw py::error_already_set();
+  return py::reinterpret_steal<py::object>(object);
+}
+
+[[noreturn]] void WrongType(const std::string& what) { throw py::type_error(what); }
+
+std::string TypeName(py::handle value) { return Py_TYPE(value.ptr())->tp_name; }
+
+// A whole-number argument for a field the library takes as an int. One
+// beyond an int is out of every range the library has, so it is given as
+// the int nearest it, which the library refuses by the field's own rule.
+int WholeArgument(const char* function, const char* name, py::handle value) {
+  if (!PyLong_Check(value.ptr()) || PyBool_Check(value.ptr())) {
+    WrongType(std::string(function) + "'s " + name + " must be an int, not " + TypeName(value));
+  }
+  int overflow = 0;
+  const long long whole = PyLong_AsLongLongAndOverflow(value.ptr(), &overflow);
+  if (whole == -1 && PyErr_Occurred()) throw py::error_already_set();
+  if (overflow != 0 || whole > INT_MAX || whole < INT_MIN) {
+    return overflow < 0 || whole < 0 ? INT_MIN : INT_MAX;
+  }
+  return static_cast<int>(whole);
+}
+
+// A star date given as a number: a float, or an int taken as its float.
+bool IsNumber(py::handle value) {
+  return PyFloat_Check(value.ptr()) || (PyLong_Check(value.ptr()) && !PyBool_Check(value.ptr()));
+}
+
+double NumberOf(py::handle value) {
+  const double number = PyFloat_AsDouble(value.ptr());
+  if (number == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+  return number;
+}
+
+// A text as the library reads it: its UTF-8.
+std::string_view TextOf(py::handle text) {
+  Py_ssize_t size = 0;
+  const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
+  if (bytes == nullptr) throw py::error_already_set();
+  return {bytes, static_cast<size_t>(size)};
+}
+
+// ---------------------------------------------------------------------------
+// Results
+
+py::object NewStarDate(PyTypeObject* type, const StarDateValue& v) {
+  return Owned(NewRecord(
+      type, {PyLong_FromLong(v.year), PyFloat_FromDouble(v.part), PyFloat_FromDouble(v.value)}));
+}
+
+py::object NewCivilTime(const CivilTime& t) {
+  return Owned(NewRecord(CivilTimeType,
+                         {PyLong_FromLong(t.year), PyLong_FromLong(t.month), PyLong_FromLong(t.day),
+                          PyLong_FromLong(t.hour), PyLong_FromLong(t.minute)}));
+}
+
+int IntField(PyObject* record, size_t index) {
+  return static_cast<int>(PyLong_AsLong(FieldOf(record, index)));
+}
+
+StarDateValue StarDateFields(PyObject* record) {
+  return {Status::Ok, IntField(record, 0), PyFloat_AS_DOUBLE(FieldOf(record, 1)),
+          PyFloat_AS_DOUBLE(FieldOf(record, 2))};
+}
+
+CivilTime CivilTimeFields(PyObject* record) {
+  return {Status::Ok,          IntField(record, 0), IntField(record, 1),
+          IntField(record, 2), IntField(record, 3), IntField(record, 4)};
+}
+
+// A field of a record in C's int, for the checks of a record made by a
+// caller: one beyond an int is no value of the library's.
+bool FitsInt(PyObject* value) {
+  int overflow = 0;
+  const long long whole = PyLong_AsLongLongAndOverflow(value, &overflow);
+  return overflow == 0 && whole >= INT_MIN && whole <= INT_MAX;
+}
+
+bool NotGiven(const char* what) {
+  PyErr_Format(PyExc_ValueError, "these fields are no %s the library gives", what);
+  return false;
+}
+
+// A StarDate made by a caller: a star date of a year -32768..32767 with
+// 0 <= part < 1000, its value the year and part's.
+bool CheckStarDate(PyObject* const* fields) {
+  if (!FitsInt(fields[0])) return NotGiven("star date");
+  const StarDateValue v{Status::Ok, static_cast<int>(PyLong_AsLong(fields[0])),
+                        PyFloat_AS_DOUBLE(fields[1]), PyFloat_AS_DOUBLE(fields[2])};
+  char text[StarDateTextSize];
+  if (WriteStarDateText(text, text + sizeof text, v).ec != std::errc{}) {
+    return NotGiven("star date");
+  }
+  const double value = StarDateOfYearPart(static_cast<Year>(v.year), v.part);
+  // Compared as bits: a value is its year and part's, to the last bit.
+  if (std::bit_cast<uint64_t>(value) != std::bit_cast<uint64_t>(v.value)) {
+    return NotGiven("star date");
+  }
+  return true;
+}
+
+bool CheckCivilTime(PyObject* const* fields) {
+  for (int i = 0; i < 5; ++i) {
+    if (!FitsInt(fields[i])) return NotGiven("date and time");
+  }
+  const CivilTime t{Status::Ok,
+                    static_cast<int>(PyLong_AsLong(fields[0])),
+                    static_cast<int>(PyLong_AsLong(fields[1])),
+                    static_cast<int>(PyLong_AsLong(fields[2])),
+                    static_cast<int>(PyLong_AsLong(fields[3])),
+                    static_cast<int>(PyLong_AsLong(fields[4]))};
+  char sentence[SentenceSize];
+  if (WriteSentence(sentence, sentence + sizeof sentence, t).ec != std::errc{}) {
+    return NotGiven("date and time");
+  }
+  return true;
+}
+
+PyObject* StarDateText(PyObject* self, void*) {
+  char text[StarDateTextSize];
+  const auto written = WriteStarDateText(text, text + sizeof text, StarDateFields(self));
+  return PyUnicode_FromStringAndSize(text, written.ptr - text);
+}
+
+PyObject* Sentence(PyObject* self, void*) {
+  char sentence[SentenceSize];
+  const auto written = WriteSentence(sentence, sentence + sizeof sentence, CivilTimeFields(self));
+  return PyUnicode_FromStringAndSize(sentence, written.ptr - sentence);
+}
+
+// ---------------------------------------------------------------------------
+// Python's datetime
+
+// The civil time a datetime or a date shows, to the microsecond: an aware
+// one in its own zone, or in UTC when `utc` is asked (then it must be
+// aware).
+chr::local_time<chr::microseconds> CivilTimeOfPython(py::handle value, bool utc,
+                                                     const char* function) {
+  py::object time = py::reinterpret_borrow<py::object>(value);
+  if (PyDateTime_Check(value.ptr())) {
+    if (utc) {
+      PyObject* zone = PyDateTime_DATE_GET_TZINFO(value.ptr());
+      if (zone == Py_None) {
+        WrongType(std::string(function) +
+                  " with utc=True takes an aware datetime: a naive one is already civil time");
+      }
+      time = Owned(PyObject_CallMethod(value.ptr(), "astimezone", "O", PyDateTime_TimeZone_UTC));
+    }
+  } else if (PyDate_Check(value.ptr())) {
+    if (utc)
+      WrongType(std::string(function) + " with utc=True takes an aware datetime, not a date");
+  } else {
+    WrongType(std::string(function) + " takes a datetime.datetime or a datetime.date, not " +
+              TypeName(value));
+  }
+  PyObject* t = time.ptr();
+  const chr::year_month_day date{chr::year{PyDateTime_GET_YEAR(t)},
+                                 chr::month{static_cast<unsigned>(PyDateTime_GET_MONTH(t))},
+                                 chr::day{static_cast<unsigned>(PyDateTime_GET_DAY(t))}};
+  chr::local_time<chr::microseconds> civil{chr::local_days{date}};
+  if (PyDateTime_Check(t)) {
+    civil += chr::hours{PyDateTime_DATE_GET_HOUR(t)} + chr::minutes{PyDateTime_DATE_GET_MINUTE(t)} +
+             chr::seconds{PyDateTime_DATE_GET_SECOND(t)} +
+             chr::microseconds{PyDateTime_DATE_GET_MICROSECOND(t)};
+  }
+  return civil;
+}
+
+// The naive (or, with a zone, aware) datetime `tick` microseconds into
+// `year`, where the tick may be the year's length: the next year's first
+// instant.
+py::object DatetimeOfTick(int64_t year, int64_t tick, py::handle zone) {
+  const int64_t day = tick / MicrosecondsPerDay;
+  const int64_t ofDay = tick - day * MicrosecondsPerDay;
+  // std::chrono's calendar holds the years of every star date a datetime
+  // can show; beyond them the year alone is told.
+  int64_t shownYear = year;
+  chr::year_month_day date{};
+  if (year >= MinYear && year <= MaxYear) {
+    date = chr::year_month_day{
+        chr::local_days{chr::year{static_cast<int>(year)} / chr::January / 1} + chr::days{day}};
+    shownYear = static_cast<int>(date.year());
+  }
+  if (shownYear < MinYear || shownYear > MaxYear) {
+    PyErr_Format(PyExc_OverflowError,
+                 "the star date is in the year %lld, and a datetime holds the years %ld to %ld",
+                 static_cast<long long>(shownYear), MinYear, MaxYear);
+    throw py::error_already_set();
+  }
+  const chr::hh_mm_ss<chr::microseconds> clock{chr::microseconds{ofDay}};
+  return Owned(PyDateTimeAPI->DateTime_FromDateAndTime(
+      static_cast<int>(shownYear), static_cast<int>(static_cast<unsigned>(date.month())),
+      static_cast<int>(static_cast<unsigned>(date.day())), static_cast<int>(clock.hours().count()),
+      static_cast<int>(clock.minutes().count()), static_cast<int>(clock.seconds().count()),
+      static_cast<int>(clock.subseconds().count()), zone.ptr(), PyDateTimeAPI->DateTimeType));
+}
+
+// ---------------------------------------------------------------------------
+// The functions
+
+py::object ToStarDate(py::handle year, py::handle month, py::handle day, py::handle hour) {
+  constexpr const char* name = "to_star_date";
+  const StarDateValue v =
+      StarDateOf(WholeArgument(name, "year", year), WholeArgument(name, "month", month),
+                 WholeArgument(name, "day", day), WholeArgument(name, "hour", hour));
+  if (v.status != Status::Ok) RaiseStatus(v.status);
+  return NewStarDate(StarDateType, v);
+}
+
+py::object ToDateTime(py::handle star) {
+  CivilTime t;
+  if (PyUnicode_Check(star.ptr())) {
+    t = CivilTimeOf(TextOf(star));
+  } else if (IsNumber(star)) {
+    t = CivilTimeOf(NumberOf(star));
+  } else {
+    WrongType("to_date_time takes a float or a str, not " + TypeName(star));
+  }
+  if (t.status != Status::Ok) RaiseStatus(t.status);
+  return NewCivilTime(t);
+}
+
+py::object NormalizedOf(py::handle time) {
+  if (Py_TYPE(time.ptr()) != CivilTimeType) {
+    WrongType("normalized takes a CivilTime (to_date_time's), not " + TypeName(time));
+  }
+  return NewCivilTime(Normalized(CivilTimeFields(time.ptr())));
+}
+
+py::object StarDateOfPython(py::handle time, bool utc) {
+  const StarDateValue v = StarDateOf(CivilTimeOfPython(time, utc, "star_date_of"));
+  if (v.status != Status::Ok) RaiseStatus(v.status);
+  return NewStarDate(StarDateType, v);
+}
+
+py::object ToDatetime(py::handle star, py::handle zone) {
+  if (!zone.is_none() && !PyTZInfo_Check(zone.ptr())) {
+    WrongType("to_datetime's tz must be a datetime.tzinfo (a zoneinfo.ZoneInfo), not " +
+              TypeName(zone));
+  }
+  TickOfYear at{};
+  PyTypeObject* type = Py_TYPE(star.ptr());
+  if (type == StarDateType || type == StarDateReadingType) {
+    // The year and part, which hold the microsecond in every year.
+    at = TickOfYearOf(
+        YearAndPart{IntField(star.ptr(), 0), PyFloat_AS_DOUBLE(FieldOf(star.ptr(), 1))},
+        MicrosecondsPerHour);
+  } else if (IsNumber(star)) {
+    at = TickOfYearOf(NumberOf(star), MicrosecondsPerHour);
+    if (!InYearRange(at.year)) RaiseStatus(Status::OutOfRange);
+  } else {
+    WrongType("to_datetime takes a StarDate or a float, not " + TypeName(star));
+  }
+  return DatetimeOfTick(at.year, at.tick, zone);
+}
+
+// A reader's text: a str, and nothing else.
+std::string_view ReaderText(const char* function, py::handle text) {
+  if (!PyUnicode_Check(text.ptr()))
+    WrongType(std::string(function) + " takes a str, not " + TypeName(text));
+  return TextOf(text);
+}
+
+py::object DatetimeOf(const DateTime& t) {
+  return Owned(PyDateTimeAPI->DateTime_FromDateAndTime(
+      t.year, t.month, t.day, t.hour, t.minute, t.second,
+      t.millisecond * static_cast<int>(chr::microseconds{chr::milliseconds{1}}.count()), Py_None,
+      PyDateTimeAPI->DateTimeType));
+}
+
+py::object ParseDateTimeOf(py::handle text) {
+  const std::string_view bytes = ReaderText("parse_date_time", text);
+  const DateTimeReading r = ParseDateTime(bytes);
+  if (r.time.status != Status::Ok) RaiseRefusal(r.refusal, bytes);
+  const DateTime& t = r.time;
+  py::object other = Has(r.notes, Note::Ambiguous) ? DatetimeOf(r.other) : py::none();
+  return Owned(NewRecord(
+      DateTimeReadingType,
+      {PyLong_FromLong(t.year), PyLong_FromLong(t.month), PyLong_FromLong(t.day),
+       PyLong_FromLong(t.hour), PyLong_FromLong(t.minute), PyLong_FromLong(t.second),
+       PyLong_FromLong(t.millisecond), NotesOf(r.notes).release().ptr(), other.release().ptr()}));
+}
+
+py::object ParseTimeOf(py::handle text) {
+  const std::string_view bytes = ReaderText("parse_time", text);
+  const TimeReading r = ParseTime(bytes);
+  if (r.status != Status::Ok) RaiseRefusal(r.refusal, bytes);
+  return Owned(
+      NewRecord(TimeReadingType,
+                {PyLong_FromLong(r.hour), PyLong_FromLong(r.minute), PyLong_FromLong(r.second),
+                 PyLong_FromLong(r.millisecond), NotesOf(r.notes).release().ptr()}));
+}
+
+py::object ParseStarDateOf(py::handle text) {
+  const std::string_view bytes = ReaderText("parse_star_date", text);
+  const StarDateReading r = ParseStarDate(bytes);
+  if (r.star.status != Status::Ok) RaiseRefusal(r.refusal, bytes);
+  const StarDateValue& v = r.star;
+  return Owned(NewRecord(StarDateReadingType,
+                         {PyLong_FromLong(v.year), PyFloat_FromDouble(v.part),
+                          PyFloat_FromDouble(v.value), NotesOf(r.notes).release().ptr()}));
+}
+
+PyObject* DatetimeProperty(PyObject* self, void*) {
+  DateTime t{Status::Ok};
+  t.year = IntField(self, 0);
+  t.month = IntField(self, 1);
+  t.day = IntField(self, 2);
+  t.hour = IntField(self, 3);
+  t.minute = IntField(self, 4);
+  t.second = IntField(self, 5);
+  t.millisecond = IntField(self, 6);
+  try {
+    return DatetimeOf(t).release().ptr();
+  } catch (py::error_already_set& e) {
+    e.restore();
+    return nullptr;
+  }
+}
+
+PyObject* TimeProperty(PyObject* self, void*) {
+  return PyDateTimeAPI->Time_FromTime(
+      IntField(self, 0), IntField(self, 1), IntField(self, 2),
+      IntField(self, 3) * static_cast<int>(chr::microseconds{chr::milliseconds{1}}.count()),
+      Py_None, PyDateTimeAPI->TimeType);
+}
+
+// A reading made by a caller: its notes a tuple of the library's names.
+bool CheckNotes(PyObject* notes) {
+  if (!PyTuple_Check(notes) || !AreNoteNames(notes)) {
+    PyErr_SetString(PyExc_ValueError, "notes must be a tuple of the library's note names");
+    return false;
+  }
+  return true;
+}
+
+bool CheckDateTimeReading(PyObject* const* fields) {
+  for (int i = 0; i < 7; ++i) {
+    if (!FitsInt(fields[i])) return NotGiven("date and time");
+  }
+  DateTime t{Status::Ok};
+  int* parts[] = {&t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second, &t.millisecond};
+  for (int i = 0; i < 7; ++i) *parts[i] = static_cast<int>(PyLong_AsLong(fields[i]));
+  if (Check(t).status != Status::Ok) return NotGiven("date and time");
+  if (!CheckNotes(fields[7])) return false;
+  if (fields[8] != Py_None && !PyDateTime_CheckExact(fields[8])) {
+    PyErr_SetString(PyExc_TypeError, "other must be a datetime.datetime or None");
+    return false;
+  }
+  return true;
+}
+
+bool CheckTimeReading(PyObject* const* fields) {
+  for (int i = 0; i < 4; ++i) {
+    if (!FitsInt(fields[i])) return NotGiven("time of day");
+  }
+  DateTime t{};
+  t.hour = static_cast<int>(PyLong_AsLong(fields[0]));
+  t.minute = static_cast<int>(PyLong_AsLong(fields[1]));
+  t.second = static_cast<int>(PyLong_AsLong(fields[2]));
+  t.millisecond = static_cast<int>(PyLong_AsLong(fields[3]));
+  if (Check(t).status != Status::Ok) return NotGiven("time of day");
+  return CheckNotes(fields[4]);
+}
+
+bool CheckStarDateReading(PyObject* const* fields) {
+  return CheckStarDate(fields) && CheckNotes(fields[3]);
+}
+
+PyTypeObject* MakeType(RecordSpec& spec) {
+  PyTypeObject* type = MakeRecordType(spec);
+  if (type == nullptr) throw py::error_already_set();
+  return type;
+}
+
+}  // namespace
+
+}  // namespace stardate::python
+
+PYBIND11_MODULE(_core, m) {
+  using namespace stardate::python;
+  PyDateTime_IMPORT;
+  if (PyDateTimeAPI == nullptr) throw py::error_already_set();
+  const py::module_ datetime = py::module_::import("datetime");
+  MinYear = datetime.attr("MINYEAR").cast<long>();
+  MaxYear = datetime.attr("MAXYEAR").cast<long>();
+  // Each docstring opens with its own signature, in Python's types.
+  py::options options;
+  options.disable_function_signatures();
+  m.doc() = "The star-date library in C++, for the package temvo_kalup; import temvo_kalup.";
+  // The project's version, from its one home (CMakeLists.txt's project()).
+  m.attr("__version__") = STARDATE_VERSION;
+
+  static RecordSpec starDate{
+      "temvo_kalup.StarDate",
+      "A star date: the calendar year, the year part (0 <= part < 1000, the thousandths of the\n"
+      "year elapsed, unrounded) and the value (year - 2323) * 1000 + part.\n\n"
+      "    >>> to_star_date(1996, 4, 11, 13)\n"
+      "    temvo_kalup.StarDate(year=1996, part=277.43624772313296, value=-326722.5637522769)\n"
+      "    >>> to_star_date(1996, 4, 11, 13).text\n"
+      "    '-327,277.44'",
+      {{"year", "The calendar year, -32768..32767.", &PyLong_Type},
+       {"part", "The thousandths of the year elapsed, unrounded: 0 <= part < 1000.", &PyFloat_Type},
+       {"value", "The star date: (year - 2323) * 1000 + part.", &PyFloat_Type}},
+      {{"text", StarDateText, nullptr,
+        "The star date as temvo prints it: the years since 2323, a comma and the part with two\n"
+        "decimals ('-327,277.44').",
+        nullptr}},
+      CheckStarDate};
+  static RecordSpec civilTime{
+      "temvo_kalup.CivilTime",
+      "A calendar date and clock time as kalup shows it: the minute rounded, and the hour not\n"
+      "carried (0.57 is 4:60); normalized() makes a real clock time of it.\n\n"
+      "    >>> to_date_time(41153.7).sentence\n"
+      "    \"February 26, 2364, at 6:06 o'clock.\"",
+      {{"year", "The calendar year.", &PyLong_Type},
+       {"month", "The month, 1..12.", &PyLong_Type},
+       {"day", "The day, 1..31, or one past the month's length on its last hour mark.",
+        &PyLong_Type},
+       {"hour", "The hour, 0..23.", &PyLong_Type},
+       {"minute", "The minute, 0..60: rounded, with the hour not carried.", &PyLong_Type}},
+      {{"sentence", Sentence, nullptr,
+        "The sentence kalup writes: \"February 26, 2364, at 6:06 o'clock.\"", nullptr}},
+      CheckCivilTime};
+  static RecordSpec dateTimeReading{
+      "temvo_kalup.DateTimeReading",
+      "A date and time read from a text by parse_date_time: what was read, the notes of what\n"
+      "was assumed, and the other reading (day first) when the text was ambiguous.\n\n"
+      "    >>> r = parse_date_time('03.07.1985')\n"
+      "    >>> r.month, r.day, r.notes, r.other\n"
+      "    (3, 7, ('ambiguous', 'time-assumed'), datetime.datetime(1985, 7, 3, 0, 0))",
+      {{"year", "The calendar year.", &PyLong_Type},
+       {"month", "The month, 1..12.", &PyLong_Type},
+       {"day", "The day of the month.", &PyLong_Type},
+       {"hour", "The hour, 0..23.", &PyLong_Type},
+       {"minute", "The minute, 0..59.", &PyLong_Type},
+       {"second", "The second, 0..59.", &PyLong_Type},
+       {"millisecond", "The millisecond, 0..999.", &PyLong_Type},
+       {"notes", "What the reading assumed or chose, as the library names it ('ambiguous').",
+        &PyTuple_Type},
+       {"other", "The day-first reading as a naive datetime when 'ambiguous' is noted, else None.",
+        nullptr}},
+      {{"datetime", DatetimeProperty, nullptr, "What was read, as a naive datetime.", nullptr}},
+      CheckDateTimeReading};
+  static RecordSpec timeReading{
+      "temvo_kalup.TimeReading",
+      "A time of day read from a text by parse_time.\n\n"
+      "    >>> parse_time('9:30 pm').time\n"
+      "    datetime.time(21, 30)",
+      {{"hour", "The hour, 0..23.", &PyLong_Type},
+       {"minute", "The minute, 0..59.", &PyLong_Type},
+       {"second", "The second, 0..59.", &PyLong_Type},
+       {"millisecond", "The millisecond, 0..999.", &PyLong_Type},
+       {"notes", "What the reading assumed ('time-assumed' for an empty text).", &PyTuple_Type}},
+      {{"time", TimeProperty, nullptr, "What was read, as a datetime.time.", nullptr}},
+      CheckTimeReading};
+  static RecordSpec starDateReading{
+      "temvo_kalup.StarDateReading",
+      "A star date read from a text by parse_star_date, with the notes of how it was read.\n\n"
+      "    >>> r = parse_star_date('Stardate \\u2212297 983.33.')\n"
+      "    >>> r.text, r.notes\n"
+      "    ('-297,983.33', ('temvo-form', 'digit-groups'))",
+      {{"year", "The calendar year, -32768..32767.", &PyLong_Type},
+       {"part", "The thousandths of the year elapsed: 0 <= part < 1000.", &PyFloat_Type},
+       {"value", "The star date: (year - 2323) * 1000 + part.", &PyFloat_Type},
+       {"notes", "How the text was read, as the library names it ('temvo-form').", &PyTuple_Type}},
+      {{"text", StarDateText, nullptr, "The star date as temvo prints it ('-297,983.33').",
+        nullptr}},
+      CheckStarDateReading};
+  StarDateType = MakeType(starDate);
+  CivilTimeType = MakeType(civilTime);
+  DateTimeReadingType = MakeType(dateTimeReading);
+  TimeReadingType = MakeType(timeReading);
+  StarDateReadingType = MakeType(starDateReading);
+  m.add_object("StarDate", reinterpret_cast<PyObject*>(StarDateType));
+  m.add_object("CivilTime", reinterpret_cast<PyObject*>(CivilTimeType));
+  m.add_object("DateTimeReading", reinterpret_cast<PyObject*>(DateTimeReadingType));
+  m.add_object("TimeReading", reinterpret_cast<PyObject*>(TimeReadingType));
+  m.add_object("StarDateReading", reinterpret_cast<PyObject*>(StarDateReadingType));
+
+  m.def("to_star_date", &ToStarDate, py::arg("year"), py::arg("month"), py::arg("day"),
+        py::arg("hour"),
+        "to_star_date(year, month, day, hour) -> StarDate\n\n"
+        "The star date of `hour` o'clock on `day` `month` `year`, as temvo converts it: month\n"
+        "1..12, day 1..31, hour 0..23 and year -32768..32767, checked in that order, each refusal\n"
+        "a StarDateError with temvo's status and message. A day past the month's end counts on\n"
+        "into the next month, as temvo counts it (for a strict date, see star_date_of).\n\n"
+        "    >>> to_star_date(1996, 4, 11, 13).text\n"
+        "    '-327,277.44'");
+  m.def("to_date_time", &ToDateTime, py::arg("star"),
+        "to_date_time(star) -> CivilTime\n\n"
+        "The date and time of a star date, a float or a str as kalup reads its argument, as\n"
+        "kalup shows it: the minute rounded, the hour not carried (see normalized). A text kalup\n"
+        "does not read, and a star date outside the years -32768..32767, raise StarDateError.\n\n"
+        "    >>> to_date_time('41153.7').sentence\n"
+        "    \"February 26, 2364, at 6:06 o'clock.\"");
+  m.def("normalized", &NormalizedOf, py::arg("time"),
+        "normalized(time) -> CivilTime\n\n"
+        "kalup's date and time as a real clock time: minute 60 carried into the next hour, and a\n"
+        "day past its month's end into the next month (and year).\n\n"
+        "    >>> normalized(to_date_time(0.57)).sentence\n"
+        "    \"January 1, 2323, at 5:00 o'clock.\"");
+  m.def("star_date_of", &StarDateOfPython, py::arg("time"), py::kw_only(), py::arg("utc") = false,
+        "star_date_of(time, *, utc=False) -> StarDate\n\n"
+        "The exact star date of a datetime.datetime or a datetime.date (its midnight): the\n"
+        "hours into the year with the minutes, seconds and microseconds as their share of an\n"
+        "hour, times 1000 / the year's hours. A naive datetime is civil time; an aware one is\n"
+        "taken in its own zone (its wall clock), or in UTC with utc=True.\n\n"
+        "    >>> import datetime\n"
+        "    >>> star_date_of(datetime.datetime(1996, 4, 11, 13)).text\n"
+        "    '-327,277.44'\n"
+        "    >>> star_date_of(datetime.date(2323, 1, 1)).value\n"
+        "    0.0");
+  m.def(
+      "to_datetime", &ToDatetime, py::arg("star"), py::arg("tz") = py::none(),
+      "to_datetime(star, tz=None) -> datetime.datetime\n\n"
+      "The civil time of a star date to the nearest microsecond (an exact half to the later),\n"
+      "as a naive datetime, or with tz the aware datetime of that wall time in that zone\n"
+      "(fold 0). `star` is a float, or a StarDate (or StarDateReading), whose year and part\n"
+      "keep the microsecond in every year where a float far from 2323 cannot: round trips\n"
+      "to_datetime(star_date_of(t)) == t are exact. A star date outside the years\n"
+      "-32768..32767 raises StarDateError; one outside datetime's years 1..9999 OverflowError.\n\n"
+      "    >>> to_datetime(41153.7)\n"
+      "    datetime.datetime(2364, 2, 26, 6, 6, 2, 880000)");
+  m.def("parse_date_time", &ParseDateTimeOf, py::arg("text"),
+        "parse_date_time(text) -> DateTimeReading\n\n"
+        "A date, with an optional time of day, as people write it: temvo's month-day-year\n"
+        "('7-14-1985'), day first where the first number can only be a day ('14.07.1985'),\n"
+        "year first ('1985-07-14T21:30'), English month names ('July 14, 1985 9:30 pm'), a\n"
+        "weekday checked against the date. The notes say what was assumed; a text that is no\n"
+        "real date raises StarDateError, with the field and the index where it stopped.\n\n"
+        "    >>> parse_date_time('July 14, 1985 9:30 pm').datetime\n"
+        "    datetime.datetime(1985, 7, 14, 21, 30)");
+  m.def("parse_time", &ParseTimeOf, py::arg("text"),
+        "parse_time(text) -> TimeReading\n\n"
+        "A time of day as people write it: '13', '13:30:15.250', '9 pm', '12 am', 'noon'.\n\n"
+        "    >>> parse_time('9:30 pm').hour\n"
+        "    21");
+  m.def("parse_star_date", &ParseStarDateOf, py::arg("text"),
+        "parse_star_date(text) -> StarDateReading\n\n"
+        "A star date as kalup reads it ('41153.7'), as temvo prints it ('-327,277.44') or as\n"
+        "people paste it ('Captain's log, stardate 41153.7.', a minus sign, '41153,7',\n"
+        "'-297 983.33'), with notes of how it was read.\n\n"
+        "    >>> parse_star_date('41153,7').value\n"
+        "    41153.7");
+  AddRefusals(m);
+  AddArrays(m);
+}

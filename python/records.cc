@@ -1,0 +1,296 @@
+#include "python/records.h"
+
+#include <structmember.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace stardate::python {
+
+namespace {
+
+// A record: the object header and its fields, as many as its type has.
+struct Record {
+  PyObject_HEAD PyObject* fields[1];
+};
+
+constexpr Py_ssize_t FieldsOffset = offsetof(Record, fields);
+
+Py_ssize_t FieldCount(PyTypeObject* type) {
+  return (type->tp_basicsize - FieldsOffset) / static_cast<Py_ssize_t>(sizeof(PyObject*));
+}
+
+PyObject** Fields(PyObject* self) {
+  return reinterpret_cast<PyObject**>(reinterpret_cast<char*>(self) + FieldsOffset);
+}
+
+// The specs of the types made here, by the type's address: a handful,
+// looked up only when a caller makes or prints a record.
+std::vector<std::pair<PyTypeObject*, RecordSpec*>>& Specs() {
+  static std::vector<std::pair<PyTypeObject*, RecordSpec*>> specs;
+  return specs;
+}
+
+RecordSpec* SpecOf(PyTypeObject* type) {
+  for (PyTypeObject* t = type; t != nullptr; t = t->tp_base) {
+    for (const auto& [known, spec] : Specs()) {
+      if (known == t) return spec;
+    }
+  }
+  return nullptr;
+}
+
+// The fields as a tuple, in order: for hashing, ordering and pickling.
+PyObject* FieldTuple(PyObject* self) {
+  const Py_ssize_t count = FieldCount(Py_TYPE(self));
+  PyObject* tuple = PyTuple_New(count);
+  if (tuple == nullptr) return nullptr;
+  PyObject** fields = Fields(self);
+  for (Py_ssize_t i = 0; i < count; ++i) {
+    Py_INCREF(fields[i]);
+    PyTuple_SET_ITEM(tuple, i, fields[i]);
+  }
+  return tuple;
+}
+
+void RecordDealloc(PyObject* self) {
+  PyTypeObject* type = Py_TYPE(self);
+  PyObject_GC_UnTrack(self);
+  PyObject** fields = Fields(self);
+  for (Py_ssize_t i = 0, count = FieldCount(type); i < count; ++i) Py_CLEAR(fields[i]);
+  type->tp_free(self);
+  Py_DECREF(type);
+}
+
+int RecordTraverse(PyObject* self, visitproc visit, void* arg) {
+  PyObject** fields = Fields(self);
+  for (Py_ssize_t i = 0, count = FieldCount(Py_TYPE(self)); i < count; ++i) Py_VISIT(fields[i]);
+  Py_VISIT(Py_TYPE(self));
+  return 0;
+}
+
+int RecordClear(PyObject* self) {
+  PyObject** fields = Fields(self);
+  for (Py_ssize_t i = 0, count = FieldCount(Py_TYPE(self)); i < count; ++i) Py_CLEAR(fields[i]);
+  return 0;
+}
+
+// StarDate(year, part, value), positionally or by name, every field given:
+// each of its field's type (an int for a float field is taken as its
+// float), then the spec's check.
+PyObject* RecordNew(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
+  RecordSpec* spec = SpecOf(type);
+  if (spec == nullptr) {
+    PyErr_SetString(PyExc_TypeError, "not a record type of temvo_kalup");
+    return nullptr;
+  }
+  const auto count = static_cast<Py_ssize_t>(spec->fields.size());
+  const Py_ssize_t given = PyTuple_GET_SIZE(args);
+  if (given > count) {
+    PyErr_Format(PyExc_TypeError, "%s takes %zd fields, not %zd", type->tp_name, count, given);
+    return nullptr;
+  }
+  std::vector<PyObject*> values(static_cast<size_t>(count), nullptr);
+  for (Py_ssize_t i = 0; i < given; ++i) values[static_cast<size_t>(i)] = PyTuple_GET_ITEM(args, i);
+  if (kwargs != nullptr) {
+    PyObject* key = nullptr;
+    PyObject* value = nullptr;
+    Py_ssize_t at = 0;
+    while (PyDict_Next(kwargs, &at, &key, &value)) {
+      Py_ssize_t i = 0;
+      for (; i < count; ++i) {
+        if (PyUnicode_CompareWithASCIIString(key, spec->fields[static_cast<size_t>(i)].name) == 0) {
+          break;
+        }
+      }
+      if (i == count) {
+        PyErr_Format(PyExc_TypeError, "%s has no field %R", type->tp_name, key);
+        return nullptr;
+      }
+      if (values[static_cast<size_t>(i)] != nullptr) {
+        PyErr_Format(PyExc_TypeError, "%s got the field %R twice", type->tp_name, key);
+        return nullptr;
+      }
+      values[static_cast<size_t>(i)] = value;
+    }
+  }
+  std::vector<PyObject*> owned;
+  owned.reserve(values.size());
+  auto release = [&owned] {
+    for (PyObject* o : owned) Py_DECREF(o);
+  };
+  for (size_t i = 0; i < values.size(); ++i) {
+    const RecordField& field = spec->fields[i];
+    PyObject* value = values[i];
+    if (value == nullptr) {
+      PyErr_Format(PyExc_TypeError, "%s needs its field %s", type->tp_name, field.name);
+      release();
+      return nullptr;
+    }
+    if (field.type == &PyFloat_Type && PyLong_Check(value) && !PyBool_Check(value)) {
+      value = PyNumber_Float(value);
+      if (value == nullptr) {
+        release();
+        return nullptr;
+      }
+    } else {
+      const bool wrong =
+          field.type != nullptr && (PyBool_Check(value) || !PyObject_TypeCheck(value, field.type));
+      if (wrong) {
+        PyErr_Format(PyExc_TypeError, "%s's %s must be %s, not %s", type->tp_name, field.name,
+                     field.type->tp_name, Py_TYPE(value)->tp_name);
+        release();
+        return nullptr;
+      }
+      Py_INCREF(value);
+    }
+    owned.push_back(value);
+  }
+  if (spec->check != nullptr && !spec->check(owned.data())) {
+    release();
+    return nullptr;
+  }
+  PyObject* self = type->tp_alloc(type, 0);
+  if (self == nullptr) {
+    release();
+    return nullptr;
+  }
+  PyObject** fields = Fields(self);
+  for (size_t i = 0; i < owned.size(); ++i) fields[i] = owned[i];
+  return self;
+}
+
+PyObject* RecordRepr(PyObject* self) {
+  RecordSpec* spec = SpecOf(Py_TYPE(self));
+  std::string text = Py_TYPE(self)->tp_name;
+  text += "(";
+  PyObject** fields = Fields(self);
+  for (size_t i = 0; i < spec->fields.size(); ++i) {
+    PyObject* repr = PyObject_Repr(fields[i]);
+    if (repr == nullptr) return nullptr;
+    const char* utf8 = PyUnicode_AsUTF8(repr);
+    if (utf8 == nullptr) {
+      Py_DECREF(repr);
+      return nullptr;
+    }
+    if (i != 0) text += ", ";
+    text += spec->fields[i].name;
+    text += "=";
+    text += utf8;
+    Py_DECREF(repr);
+  }
+  text += ")";
+  return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
+}
+
+Py_hash_t RecordHash(PyObject* self) {
+  PyObject* tuple = FieldTuple(self);
+  if (tuple == nullptr) return -1;
+  const Py_hash_t hash = PyObject_Hash(tuple);
+  Py_DECREF(tuple);
+  return hash;
+}
+
+// Records of one type compare as their fields in order do; a record and
+// anything else are unequal and unordered.
+PyObject* RecordCompare(PyObject* self, PyObject* other, int op) {
+  if (Py_TYPE(self) != Py_TYPE(other)) Py_RETURN_NOTIMPLEMENTED;
+  PyObject* mine = FieldTuple(self);
+  if (mine == nullptr) return nullptr;
+  PyObject* theirs = FieldTuple(other);
+  if (theirs == nullptr) {
+    Py_DECREF(mine);
+    return nullptr;
+  }
+  PyObject* result = PyObject_RichCompare(mine, theirs, op);
+  Py_DECREF(mine);
+  Py_DECREF(theirs);
+  return result;
+}
+
+PyObject* RecordReduce(PyObject* self, PyObject*) {
+  PyObject* tuple = FieldTuple(self);
+  if (tuple == nullptr) return nullptr;
+  return Py_BuildValue("(ON)", reinterpret_cast<PyObject*>(Py_TYPE(self)), tuple);
+}
+
+PyMethodDef RecordMethods[] = {
+    {"__reduce__", RecordReduce, METH_NOARGS, "The record's type and fields, for pickle and copy."},
+    {nullptr, nullptr, 0, nullptr}};
+
+}  // namespace
+
+PyTypeObject* MakeRecordType(RecordSpec& spec) {
+  // Each spec's tables live as long as the type: kept in statics here.
+  static std::vector<std::vector<PyMemberDef>> members;
+  static std::vector<std::vector<PyGetSetDef>> properties;
+  static std::vector<std::vector<PyType_Slot>> slots;
+  auto& fieldMembers = members.emplace_back();
+  for (size_t i = 0; i < spec.fields.size(); ++i) {
+    fieldMembers.push_back({spec.fields[i].name, T_OBJECT_EX,
+                            FieldsOffset + static_cast<Py_ssize_t>(i * sizeof(PyObject*)), READONLY,
+                            spec.fields[i].doc});
+  }
+  fieldMembers.push_back({nullptr, 0, 0, 0, nullptr});
+  auto& getters = properties.emplace_back(spec.properties);
+  getters.push_back({nullptr, nullptr, nullptr, nullptr, nullptr});
+  auto& typeSlots = slots.emplace_back(
+      std::vector<PyType_Slot>{{Py_tp_doc, const_cast<char*>(spec.doc)},
+                               {Py_tp_new, reinterpret_cast<void*>(RecordNew)},
+                               {Py_tp_dealloc, reinterpret_cast<void*>(RecordDealloc)},
+                               {Py_tp_traverse, reinterpret_cast<void*>(RecordTraverse)},
+                               {Py_tp_clear, reinterpret_cast<void*>(RecordClear)},
+                               {Py_tp_repr, reinterpret_cast<void*>(RecordRepr)},
+                               {Py_tp_hash, reinterpret_cast<void*>(RecordHash)},
+                               {Py_tp_richcompare, reinterpret_cast<void*>(RecordCompare)},
+                               {Py_tp_methods, RecordMethods},
+                               {Py_tp_members, fieldMembers.data()},
+                               {Py_tp_getset, getters.data()},
+                               {0, nullptr}});
+  PyType_Spec typeSpec{
+      spec.name,
+      static_cast<int>(FieldsOffset +
+                       static_cast<Py_ssize_t>(spec.fields.size() * sizeof(PyObject*))),
+      0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_IMMUTABLETYPE, typeSlots.data()};
+  auto* type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&typeSpec));
+  if (type == nullptr) return nullptr;
+  Specs().emplace_back(type, &spec);
+  // What Python's own records say of themselves: the fields for match, and
+  // their names as __slots__ (a record has no __dict__).
+  PyObject* names = PyTuple_New(static_cast<Py_ssize_t>(spec.fields.size()));
+  if (names == nullptr) return nullptr;
+  for (size_t i = 0; i < spec.fields.size(); ++i) {
+    PyObject* name = PyUnicode_FromString(spec.fields[i].name);
+    if (name == nullptr) {
+      Py_DECREF(names);
+      return nullptr;
+    }
+    PyTuple_SET_ITEM(names, static_cast<Py_ssize_t>(i), name);
+  }
+  // An immutable type's dict is set through its __dict__ before it is used.
+  const bool set = PyDict_SetItemString(type->tp_dict, "__match_args__", names) == 0 &&
+                   PyDict_SetItemString(type->tp_dict, "__slots__", names) == 0;
+  Py_DECREF(names);
+  if (!set) return nullptr;
+  PyType_Modified(type);
+  return type;
+}
+
+PyObject* NewRecord(PyTypeObject* type, std::initializer_list<PyObject*> fields) {
+  bool complete = true;
+  for (PyObject* field : fields) complete = complete && field != nullptr;
+  PyObject* self = complete ? type->tp_alloc(type, 0) : nullptr;
+  if (self == nullptr) {
+    for (PyObject* field : fields) Py_XDECREF(field);
+    return nullptr;
+  }
+  PyObject** slots = Fields(self);
+  for (PyObject* field : fields) *slots++ = field;
+  return self;
+}
+
+PyObject* FieldOf(PyObject* record, std::size_t index) { return Fields(record)[index]; }
+
+}  // namespace stardate::python

@@ -1,0 +1,51 @@
+// The package's results as Python types of their own: immutable records
+// with named fields, made in C so that a conversion costs one allocation.
+// Each record type has read-only fields (and so no __dict__: __slots__
+// names them), __match_args__ in the same order, a __repr__ that evaluates
+// back (temvo_kalup.StarDate(year=1996, part=..., value=...)), equality,
+// ordering and hashing by its fields in order, and pickling; a field made
+// from the others (a StarDate's text) is a property that asks the library.
+#ifndef PYTHON_RECORDS_H_
+#define PYTHON_RECORDS_H_
+
+#include <Python.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+namespace stardate::python {
+
+// What a record type is made of. `check` is given the fields of a record
+// made by a caller (StarDate(...)) in order, each already of its field's
+// Python type, and says whether they are a value the library gives:
+// returning false with an exception set refuses them.
+struct RecordField {
+  const char* name;
+  const char* doc;
+  PyTypeObject* type;  // nullptr: any object (it is `check`'s to judge)
+};
+struct RecordSpec {
+  const char* name;  // "temvo_kalup.StarDate"
+  const char* doc;
+  std::vector<RecordField> fields;
+  std::vector<PyGetSetDef> properties;  // without the terminating entry
+  bool (*check)(PyObject* const* fields) = nullptr;
+};
+
+// A new record type, or nullptr with an exception set. The spec must
+// outlive the type (the module keeps its specs in statics).
+PyTypeObject* MakeRecordType(RecordSpec& spec);
+
+// A new record of `type` holding `fields` (new references, all stolen,
+// none null), or nullptr with an exception set when one is null: a
+// failed PyLong_FromLong in the list fails the record.
+PyObject* NewRecord(PyTypeObject* type, std::initializer_list<PyObject*> fields);
+
+// The field at `index` of a record of a type made here (a borrowed
+// reference).
+PyObject* FieldOf(PyObject* record, std::size_t index);
+
+}  // namespace stardate::python
+
+#endif  // PYTHON_RECORDS_H_
