@@ -22,8 +22,6 @@ namespace stardate::python {
 
 namespace {
 
-namespace chr = std::chrono;
-
 // numpy's NaT, the least int64 of a datetime64.
 constexpr std::int64_t NotATime = std::numeric_limits<std::int64_t>::min();
 
