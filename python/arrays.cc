@@ -10,6 +10,7 @@
 
 #include "python/refusals.h"
 #include "stardate/chrono.h"
+#include "stardate/date_time.h"
 #include "stardate/stardate.h"
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
@@ -21,29 +22,8 @@ namespace stardate::python {
 
 namespace {
 
-namespace chr = std::chrono;
-
 // numpy's NaT, the least int64 of a datetime64.
 constexpr std::int64_t NotATime = std::numeric_limits<std::int64_t>::min();
-
-// The star dates of `count` datetime64 ticks of `Period` at `in`, into
-// `out`: NaT gives NaN. Returns the index of the first tick the library
-// refuses (a year outside -32768..32767), or `count`.
-template <class Period>
-std::size_t StarDatesOfTicks(const std::int64_t* in, double* out, std::size_t count) {
-  std::size_t refused = count;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (in[i] == NotATime) {
-      out[i] = std::numeric_limits<double>::quiet_NaN();
-      continue;
-    }
-    const StarDateValue v = StarDateOf(chr::local_time<chr::duration<std::int64_t, Period>>{
-        chr::duration<std::int64_t, Period>{in[i]}});
-    if (v.status != Status::Ok && refused == count) refused = i;
-    out[i] = v.value;
-  }
-  return refused;
-}
 
 // numpy, imported at the first call: the module imports without it. Kept
 // for the life of the process (never released, as Python may be finalised
@@ -81,10 +61,12 @@ py::object StarDatesOf(py::handle values) {
   const auto size = static_cast<std::size_t>(ticks.size());
   const std::size_t refused = [&] {
     py::gil_scoped_release released;
-    if (unit == "s") return StarDatesOfTicks<std::ratio<1>>(in, to, size);
-    if (unit == "ms") return StarDatesOfTicks<std::milli>(in, to, size);
-    if (unit == "us") return StarDatesOfTicks<std::micro>(in, to, size);
-    return StarDatesOfTicks<std::nano>(in, to, size);
+    // The library's loop: no call per element between its compiled units.
+    const std::int64_t ticksPerSecond = unit == "s"    ? 1
+                                        : unit == "ms" ? std::milli::den
+                                        : unit == "us" ? std::micro::den
+                                                       : std::nano::den;
+    return StarDatesOfTicks(in, size, ticksPerSecond, NotATime, to);
   }();
   if (refused != size) RefusedAt(Status::YearOutOfRange, refused);
   return out;

@@ -3,11 +3,13 @@
 // with chrono.h (stardate/date_time.h).
 #include "stardate/date_time.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 
 #include "calendar/calendar.h"
 #include "stardate/exact_arithmetic.h"
@@ -39,6 +41,19 @@ double FractionOfHour(int64_t second, int64_t numerator, int64_t denominator) {
          static_cast<double>(SecondsPerHour);
 }
 
+// The hours into the year, whole and with the share of the hour added:
+// 0 for a whole hour, so a whole hour's part is StarDateOf(y, m, d, h)'s.
+double HoursIntoYear(int64_t wholeHours, int64_t secondOfHour, int64_t numerator,
+                     int64_t denominator) {
+  return static_cast<double>(wholeHours) + FractionOfHour(secondOfHour, numerator, denominator);
+}
+
+// Within a few nanoseconds of the year's end the hours round to the year's
+// length; the instant is still in this year.
+double BelowYearsEnd(double part) {
+  return part >= StarUnitsPerYear ? std::nextafter(StarUnitsPerYear, 0.0) : part;
+}
+
 bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
 // The first day of each month, counted from 0 on 1 January, in a common
@@ -54,6 +69,126 @@ constexpr MonthStarts MonthStartsOf(bool leap) {
 }
 constexpr MonthStarts MonthStartsByLeap[2] = {MonthStartsOf(false), MonthStartsOf(true)};
 static_assert(MonthStartsByLeap[1][March] == 60 && MonthStartsByLeap[0][December] == 334);
+
+// A day count as its year, by the Gregorian cycles: 400 years are 146097
+// days, a century in one 36524 (the cycle's last one more), four years 1461
+// (a century's last four one less). Exact integer steps, with no table and
+// no call, for a loop over many unrelated instants; the library's scalar
+// path takes its year from std::chrono, and the tests hold the two to each
+// other over every year.
+constexpr uint32_t DaysPerCycle = 146097;
+constexpr uint32_t DaysPerCentury = 36524;
+constexpr uint32_t DaysPerFourYears = 1461;
+constexpr uint32_t DaysPerCommonYear = DaysInCommonYear;
+
+// The first year of a cycle (a year 1 more than a multiple of 400, so that
+// each cycle ends on its leap century) before every year a date holds:
+// counted from its 1 January, every day of the years is a count from 0, and
+// each division rounds down.
+constexpr int64_t CycleBase = -32799;
+static_assert((CycleBase - 1) % 400 == 0 && CycleBase < FirstYear);
+
+// The days from 1 January of CycleBase to 1 January of `year`.
+constexpr int64_t DaysFromCycleBase(int64_t year) {
+  const int64_t years = year - CycleBase;
+  return years * int64_t{DaysPerCommonYear} + years / 4 - years / 100 + years / 400;
+}
+
+// The days from 1970-01-01 to 1 January of `year`.
+constexpr int64_t DaysToNewYear(int64_t year) {
+  return DaysFromCycleBase(year) - DaysFromCycleBase(1970);
+}
+static_assert(DaysToNewYear(1970) == 0 && DaysToNewYear(2000) == 10957 &&
+              DaysToNewYear(1969) == -365 && DaysToNewYear(1600) == -135140);
+
+struct YearAndDay {
+  int64_t year;
+  int64_t dayOfYear;  // 0 on 1 January
+};
+
+// The year and day of the year of `day`, a day after 1970-01-01 within
+// the years FirstYear..LastYear.
+constexpr YearAndDay YearAndDayOf(int64_t day) {
+  // Below 2^32 from the base, so the steps run in 32 bits.
+  auto rest = static_cast<uint32_t>(day + DaysFromCycleBase(1970));
+  const uint32_t cycles = rest / DaysPerCycle;
+  rest -= cycles * DaysPerCycle;
+  // The cycle's last day (its 146096th) is the last of its fourth century.
+  const uint32_t centuries = std::min(rest / DaysPerCentury, uint32_t{3});
+  rest -= centuries * DaysPerCentury;
+  const uint32_t fours = rest / DaysPerFourYears;
+  rest -= fours * DaysPerFourYears;
+  // And the fourth year of four holds the leap day, 365.
+  const uint32_t years = std::min(rest / DaysPerCommonYear, uint32_t{3});
+  rest -= years * DaysPerCommonYear;
+  return {CycleBase + 400 * int64_t{cycles} + 100 * int64_t{centuries} + 4 * int64_t{fours} +
+              int64_t{years},
+          int64_t{rest}};
+}
+static_assert(YearAndDayOf(0).year == 1970 && YearAndDayOf(-1).year == 1969 &&
+              YearAndDayOf(-1).dayOfYear == 364 && YearAndDayOf(11057).dayOfYear == 100);
+
+constexpr int64_t FirstDay = DaysToNewYear(FirstYear);
+constexpr int64_t EndDay = DaysToNewYear(LastYear + 1);
+
+// What a tick of StarDatesOfTicks is, beside its value.
+enum class TickKind : uint8_t { Instant, Missing, Refused };
+
+// StarDatesOfTicks with the ticks a second as `PerSecond` holds them: a
+// constant for the common units, so that each division by it is a
+// multiplication. A block at a time: its integers first, then each step
+// of StarDateOfHours over the whole block, so that the steps in
+// stardate/star_date.cc cost a call a block, not one an element.
+template <class PerSecond>
+size_t StarDatesOfTicksAt(const int64_t* ticks, size_t count, PerSecond perSecond, int64_t missing,
+                          double* out) {
+  const int64_t ticksPerSecond = perSecond;
+  const int64_t ticksPerHour = ticksPerSecond * SecondsPerHour;
+  const int64_t ticksPerDay = ticksPerHour * HoursPerDay;
+  constexpr size_t BlockSize = 512;
+  Year years[BlockSize];
+  double values[BlockSize];
+  TickKind kinds[BlockSize];
+  size_t refused = count;
+  for (size_t begin = 0; begin < count; begin += BlockSize) {
+    const size_t size = std::min(BlockSize, count - begin);
+    for (size_t i = 0; i < size; ++i) {
+      const int64_t tick = ticks[begin + i];
+      // The day rounded down and the tick of it, without a product that
+      // could overflow near the ends of an int64_t.
+      int64_t day = tick / ticksPerDay;
+      int64_t tickOfDay = tick % ticksPerDay;
+      if (tickOfDay < 0) {
+        --day;
+        tickOfDay += ticksPerDay;
+      }
+      const bool inYears = day >= FirstDay && day < EndDay;
+      kinds[i] = tick == missing ? TickKind::Missing
+                 : inYears       ? TickKind::Instant
+                                 : TickKind::Refused;
+      // Any year of the range for a tick that has none: its value is not used.
+      const YearAndDay at = YearAndDayOf(inYears ? day : 0);
+      const int64_t tickOfYear = at.dayOfYear * ticksPerDay + tickOfDay;
+      const int64_t tickOfHour = tickOfYear % ticksPerHour;
+      // The same seconds and fraction StarDateOfSeconds hands on, so the
+      // same double operations as StarDateOfHours.
+      years[i] = static_cast<Year>(at.year);
+      values[i] = HoursIntoYear(tickOfYear / ticksPerHour, tickOfHour / ticksPerSecond,
+                                tickOfHour % ticksPerSecond, ticksPerSecond);
+    }
+    YearPartsOfHours(years, values, size, values);
+    for (size_t i = 0; i < size; ++i) values[i] = BelowYearsEnd(values[i]);
+    StarDatesOfYearParts(years, values, size, values);
+    for (size_t i = 0; i < size; ++i) {
+      const TickKind kind = kinds[i];
+      if (kind == TickKind::Refused && refused == count) refused = begin + i;
+      out[begin + i] = kind == TickKind::Instant   ? values[i]
+                       : kind == TickKind::Missing ? std::numeric_limits<double>::quiet_NaN()
+                                                   : 0.0;
+    }
+  }
+  return refused;
+}
 
 }  // namespace
 
@@ -80,12 +215,8 @@ Fault FaultOf(const DateTime& t) {
 
 StarDateValue StarDateOfHours(Year year, int64_t wholeHours, int64_t secondOfHour,
                               int64_t numerator, int64_t denominator) {
-  const double fraction = FractionOfHour(secondOfHour, numerator, denominator);
-  // A whole hour adds 0 and is StarDateOf(y, m, d, h)'s part to the bit.
-  double part = YearPartOfHours(year, static_cast<double>(wholeHours) + fraction);
-  // Within a few nanoseconds of the year's end the hours round to the
-  // year's length; the instant is still in this year.
-  if (part >= StarUnitsPerYear) part = std::nextafter(StarUnitsPerYear, 0.0);
+  const double part = BelowYearsEnd(
+      YearPartOfHours(year, HoursIntoYear(wholeHours, secondOfHour, numerator, denominator)));
   return {Status::Ok, year, part, StarDateOfYearPart(year, part)};
 }
 
@@ -231,6 +362,25 @@ DateTime DateTimeOf(double starDate) noexcept {
           minute,
           second,
           ofDay - second * MillisecondsPerSecond};
+}
+
+size_t StarDatesOfTicks(const int64_t* ticks, size_t count, int64_t ticksPerSecond, int64_t missing,
+                        double* out) {
+  const auto with = [&](auto perSecond) {
+    return StarDatesOfTicksAt(ticks, count, perSecond, missing, out);
+  };
+  switch (ticksPerSecond) {
+    case 1:
+      return with(std::integral_constant<int64_t, 1>{});
+    case 1'000:
+      return with(std::integral_constant<int64_t, 1'000>{});
+    case 1'000'000:
+      return with(std::integral_constant<int64_t, 1'000'000>{});
+    case 1'000'000'000:
+      return with(std::integral_constant<int64_t, 1'000'000'000>{});
+    default:
+      return with(ticksPerSecond);
+  }
 }
 
 }  // namespace stardate

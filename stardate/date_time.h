@@ -7,6 +7,7 @@
 #ifndef STARDATE_DATE_TIME_H_
 #define STARDATE_DATE_TIME_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "calendar/calendar.h"
@@ -30,6 +31,21 @@ namespace stardate {
 //   StarDateOfHours(1996, 2437, 0, 0, 1) == StarDateOf(1996, 4, 11, 13)
 StarDateValue StarDateOfHours(Year year, int64_t wholeHours, int64_t secondOfHour,
                               int64_t numerator, int64_t denominator);
+
+// The star dates of `count` ticks at `ticks`, each tick 1 / `ticksPerSecond`
+// of a second (1..10^9: to the nanosecond) after 1970-01-01 0:00, into `out`: each the value
+// StarDateOf gives a local_time of duration<int64_t, ratio<1,
+// ticksPerSecond>> with that count, to the bit, in one loop that crosses
+// into no other unit. A tick equal to `missing` gives NaN (numpy's NaT is
+// the least int64_t). Returns the index of the first tick outside the
+// years -32768..32767, or `count`.
+//   const int64_t ms[] = {0, -1, missing};
+//   StarDatesOfTicks(ms, 3, 1000, missing, out) -> 3, out == {StarDateOf(1970, 1, 1, 0).value,
+//     the star date of 1969-12-31 23:59:59.999, NaN}
+// Surprise: a refused tick's value is 0, as StarDateOf's is, not NaN, and
+// the loop goes on past it: only the first such index is told.
+size_t StarDatesOfTicks(const int64_t* ticks, size_t count, int64_t ticksPerSecond, int64_t missing,
+                        double* out);
 
 // A star date as a year and the millisecond of that year it names: the
 // hours into the year as kalup reads them back (HoursOfYearPart), to the

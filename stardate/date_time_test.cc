@@ -9,9 +9,11 @@
 #include <iomanip>
 #include <limits>
 #include <ostream>
+#include <ratio>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stardate/chrono.h"
 #include "stardate/star_date.h"
@@ -584,6 +586,95 @@ TEST(InstantInItsYear, TheNearestMillisecondIsStdRoundsOfKalupsHours) {
     exactHalves += ms - std::floor(ms) == 0.5 ? 1 : 0;
   }
   EXPECT_GT(exactHalves, 1000);
+}
+
+// The first second of `year` after 1970, -32768..32768, from std::chrono
+// (a cycle of 400 years inward at the end it does not hold).
+int64_t FirstSecondOf(int year) {
+  constexpr int64_t cycleSeconds = int64_t{146097} * 86400;
+  const int inward = year < -32767 ? 400 : year > 32767 ? -400 : 0;
+  const sys_days first = chr::year{year + inward} / chr::January / 1;
+  return chr::sys_seconds{first}.time_since_epoch().count() - (inward > 0   ? cycleSeconds
+                                                               : inward < 0 ? -cycleSeconds
+                                                                            : 0);
+}
+
+// StarDatesOfTicks over ticks of 1 / TicksPerSecond of a second, held to
+// StarDateOf of each as a local_time, bit for bit: every year's first and
+// last tick and a seeded spread within it, the ends of an int64_t, and
+// NaN where the tick is `missing`. Returns the ticks held.
+template <int64_t TicksPerSecond>
+size_t HoldTicksToStarDateOf(int64_t missing) {
+  using Duration = chr::duration<int64_t, std::ratio<1, TicksPerSecond>>;
+  constexpr int64_t most = std::numeric_limits<int64_t>::max();
+  constexpr int64_t least = std::numeric_limits<int64_t>::min();
+  // An in-range tick first, so the first refusal is not at 0.
+  std::vector<int64_t> ticks = {0, -1, 1, missing, least, least + 1, most, most - 1};
+  Scramble scramble{static_cast<uint64_t>(TicksPerSecond)};
+  for (int year = -32768; year <= 32768; ++year) {
+    const int64_t first = FirstSecondOf(year);
+    const int64_t length = FirstSecondOf(year + 1) - first;
+    // Only the seconds a tick of this unit holds.
+    if (first <= least / TicksPerSecond || first + length >= most / TicksPerSecond) continue;
+    const int64_t start = first * TicksPerSecond;
+    ticks.push_back(start);
+    ticks.push_back(start - 1);
+    ticks.push_back(start + 1);
+    for (int i = 0; i < 8; ++i) ticks.push_back(start + scramble.Below(length * TicksPerSecond));
+  }
+  std::vector<double> out(ticks.size(), -1.0);
+  const size_t refused =
+      StarDatesOfTicks(ticks.data(), ticks.size(), TicksPerSecond, missing, out.data());
+  size_t firstRefused = ticks.size();
+  size_t held = 0;
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    if (ticks[i] == missing) {
+      EXPECT_TRUE(std::isnan(out[i])) << ticks[i];
+      continue;
+    }
+    const StarDateValue v = StarDateOf(chr::local_time<Duration>{Duration{ticks[i]}});
+    if (v.status != Status::Ok && firstRefused == ticks.size()) firstRefused = i;
+    if (Bits(out[i]) != Bits(v.value)) {
+      ADD_FAILURE() << std::setprecision(17) << ticks[i] << " of 1/" << TicksPerSecond
+                    << " s: " << out[i] << " is not " << v.value;
+      if (++held > 10) break;
+    }
+  }
+  EXPECT_EQ(refused, firstRefused) << "of 1/" << TicksPerSecond << " s";
+  return ticks.size();
+}
+
+TEST(StarDatesOfTicks, EveryYearOfEachUnitIsStarDateOfToTheBit) {
+  constexpr int64_t NaT = std::numeric_limits<int64_t>::min();
+  // Every year held where the unit holds it: the second and the
+  // millisecond reach the ends of the range and beyond.
+  EXPECT_GT(HoldTicksToStarDateOf<1>(NaT), size_t{65536} * 11);
+  EXPECT_GT(HoldTicksToStarDateOf<1'000>(NaT), size_t{65536} * 11);
+  EXPECT_GT(HoldTicksToStarDateOf<1'000'000>(NaT), size_t{65536} * 11);
+  // The nanosecond holds 1678..2261, where NaT is a time of its own.
+  EXPECT_GT(HoldTicksToStarDateOf<1'000'000'000>(NaT), size_t{580} * 11);
+  HoldTicksToStarDateOf<1'000'000'000>(12345);
+  // A unit that is none of numpy's takes the loop without a constant.
+  HoldTicksToStarDateOf<100>(0);
+  HoldTicksToStarDateOf<1'000'000>(0);
+}
+
+TEST(StarDatesOfTicks, TheHeadersExample) {
+  constexpr int64_t missing = std::numeric_limits<int64_t>::min();
+  const int64_t ms[] = {0, -1, missing};
+  double out[3];
+  EXPECT_EQ(StarDatesOfTicks(ms, 3, 1000, missing, out), size_t{3});
+  EXPECT_EQ(Bits(out[0]), Bits(StarDateOf(1970, 1, 1, 0).value));
+  EXPECT_EQ(Bits(out[1]),
+            Bits(StarDateOf(DateTime{Status::Ok, 1969, 12, 31, 23, 59, 59, 999}).value));
+  EXPECT_TRUE(std::isnan(out[2]));
+  // A refused tick is 0 and the loop goes on: the first refusal is told.
+  const int64_t seconds[] = {1, int64_t{1} << 50, 2, -(int64_t{1} << 50)};
+  double values[4];
+  EXPECT_EQ(StarDatesOfTicks(seconds, 4, 1, missing, values), size_t{1});
+  EXPECT_EQ(values[1], 0.0);
+  EXPECT_EQ(values[3], 0.0);
+  EXPECT_EQ(Bits(values[2]), Bits(StarDateOf(chr::sys_seconds{chr::seconds{2}}).value));
 }
 
 TEST(DateTime, DefaultedAndNoexcept) {

@@ -1,6 +1,7 @@
 #include "stardate/star_date.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "stardate/exact_arithmetic.h"
 
@@ -26,6 +27,16 @@ double PartOfHours(double hoursIntoYear, bool leap) {
   return hoursIntoYear * Scales[leap ? 1 : 0];
 }
 
+// YearPartOfHours and StarDateOfYearPart, for the loops below as well: a
+// call to an exported function is not inlined in a shared object, which
+// may replace it.
+double PartOfHoursIn(Year year, double hoursIntoYear) {
+  return PartOfHours(hoursIntoYear, IsLeapYear(year));
+}
+double StarDateOfPart(Year year, double yearPart) {
+  return (year - StarEpochYear) * StarUnitsPerYear + yearPart;
+}
+
 }  // namespace
 
 double YearPart(DateRecord date, HourOfDay hour) {
@@ -38,15 +49,22 @@ double YearPart(DateRecord date, HourOfDay hour) {
 }
 
 double YearPartOfHours(Year year, double hoursIntoYear) {
-  return PartOfHours(hoursIntoYear, IsLeapYear(year));
+  return PartOfHoursIn(year, hoursIntoYear);
+}
+
+void YearPartsOfHours(const Year* years, const double* hoursIntoYear, size_t count, double* parts) {
+  for (size_t i = 0; i < count; ++i) parts[i] = PartOfHoursIn(years[i], hoursIntoYear[i]);
 }
 
 double HoursOfYearPart(double yearPart, double hoursInYear) {
   return (yearPart * hoursInYear) / StarUnitsPerYear;
 }
 
-double StarDateOfYearPart(Year year, double yearPart) {
-  return (year - StarEpochYear) * StarUnitsPerYear + yearPart;
+double StarDateOfYearPart(Year year, double yearPart) { return StarDateOfPart(year, yearPart); }
+
+void StarDatesOfYearParts(const Year* years, const double* yearParts, size_t count,
+                          double* starDates) {
+  for (size_t i = 0; i < count; ++i) starDates[i] = StarDateOfPart(years[i], yearParts[i]);
 }
 
 YearAndPart YearAndPartFrom(int64_t yearsFromEpoch, double part) {

@@ -29,6 +29,7 @@
 #ifndef STARDATE_STAR_DATE_H_
 #define STARDATE_STAR_DATE_H_
 
+#include <cstddef>
 #include <cstdint>
 
 #include "calendar/calendar.h"
@@ -70,6 +71,12 @@ double YearPart(DateRecord date, HourOfDay hour);
 //   YearPartOfHours(1996, 2437) == YearPart({11, April, 1996}, 13)
 double YearPartOfHours(Year year, double hoursIntoYear);
 
+// YearPartOfHours of each of `count` years and hours, into `parts` (which
+// may be `hoursIntoYear` itself): one call for a block of a loop over many
+// values, the same bits as a call for each.
+//   years {1996, 2323}, hours {2437, 0} -> parts {YearPartOfHours(1996, 2437), 0}
+void YearPartsOfHours(const Year* years, const double* hoursIntoYear, size_t count, double* parts);
+
 // The hours into a year of `hoursInYear` hours (HoursInYear) of a year
 // part, as kalup reads it back: (yearPart * hoursInYear) / 1000, in that
 // order.
@@ -79,6 +86,12 @@ double HoursOfYearPart(double yearPart, double hoursInYear);
 // The star date of a year part of `year`: (year - 2323) * 1000 + yearPart.
 //   StarDateOfYearPart(1996, 277.44) -> -326722.56...
 double StarDateOfYearPart(Year year, double yearPart);
+
+// StarDateOfYearPart of each of `count` years and parts, into `starDates`
+// (which may be `yearParts` itself), the same bits as a call for each.
+//   years {1996}, parts {277.44} -> starDates {-326722.56...}
+void StarDatesOfYearParts(const Year* years, const double* yearParts, size_t count,
+                          double* starDates);
 
 // The star year `yearsFromEpoch` after 2323 with `part` thousandths of it,
 // where rounding may have left the part just outside 0 <= part < 1000: a
