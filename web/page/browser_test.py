@@ -846,7 +846,9 @@ def check_announcements(page):
         new MutationObserver(() => { window.said.push(document.getElementById('status').textContent); })
             .observe(document.getElementById('status'), { subtree: true, childList: true, characterData: true });""")
     live = page.js("return [...document.querySelectorAll('[aria-live], [role=status], [role=alert]')].map((e) => e.id)")
-    page.check(live == ["status"], f"the live regions are {live}, not the status line alone")
+    # Beside it only the alert that the engine could not start, which a
+    # working page never shows.
+    page.check(live == ["engine-failed", "status"], f"the live regions are {live}, not the status line alone")
     hour_words = "25 is not an hour of the day: the hours are 0 to 23."
     for again in (False, True):
         page.fill("hour", "25", submit=True)
@@ -1204,7 +1206,8 @@ FAILURES = [
     ("site", "the WebAssembly's download failed", {"blocked": ["*stardate.wasm"]}),
     ("site", "the page's script did not load", {"blocked": ["*/stardate.js"]}),
     ("site", "the head's script did not load", {"blocked": ["*stardate-wasm.js"]}),
-    ("page", "WebAssembly refused", {"script": "WebAssembly.compile = () => Promise.reject(new Error('refused'));"}),
+    ("page", "WebAssembly refused",
+     {"script": "WebAssembly.compile = WebAssembly.compileStreaming = () => Promise.reject(new Error('refused'));"}),
 ]
 
 
@@ -1332,10 +1335,11 @@ def check_loading(site, axe_source, shots, failures):
                            f"{where}: controls not disabled: {[c[0] for c in loading if not c[2]]}")
                 words = page.js("""return ['temvo-result', 'kalup-result'].map((id) => {
                     const e = document.getElementById(id);
-                    return [getComputedStyle(e, '::before').content, e.checkVisibility(),
-                            e.closest('[aria-live=polite], [role=status]') !== null]; });""")
-                page.check(words == [[LOADING_WORDS, True, True]] * 2,
-                           f"{where}: the results show {words}, not {LOADING_WORDS} in a polite live region")
+                    return [getComputedStyle(e, '::before').content, e.checkVisibility()]; });""")
+                page.check(words == [[LOADING_WORDS, True]] * 2, f"{where}: the results show {words}, not {LOADING_WORDS}")
+                said = page.js("const s = document.querySelector('[role=status]'); return [s.id, s.textContent];")
+                page.check(said == ["status", LOADING_WORDS.strip('"')],
+                           f"{where}: the polite status line says {said}, not {LOADING_WORDS}")
                 violations = axe_violations(page, axe_source)
                 page.check(violations == [], f"{where}: axe: {violations}")
                 driver.save_screenshot(os.path.join(shots, f"loading-{width}x{height}.png"))
@@ -1344,8 +1348,10 @@ def check_loading(site, axe_source, shots, failures):
                 ready = controls_of(page)
                 page.check(page.text("temvo-result") == "-327,277.44", f"{where}: then shows {page.text('temvo-result')!r}")
                 # All but the now line's Copy, which waits for the time it follows,
-                # where they were to within a pixel.
-                after = [c for c in ready if c[0] != "now-copy"]
+                # and the offer of the other reading, which waits for the date
+                # read (its room is kept: nothing after it may move), where
+                # they were to within a pixel.
+                after = [c for c in ready if c[0] not in ("now-copy", "temvo-fix")]
                 page.check([c[0] for c in after] == [c[0] for c in loading] and all(
                     abs(a - b) <= 1 for c, d in zip(after, loading) for a, b in zip(c[1], d[1])),
                            f"{where}: the controls moved once the engine ran: {loading} then {ready}")

@@ -21,6 +21,7 @@ const stardateShell = (() => {
     ready() {
       if (!root.classList.contains("loading")) return false;
       root.classList.remove("loading");
+      document.getElementById("status").textContent = "";
       controls().disabled = false;
       return true;
     },
@@ -32,8 +33,10 @@ const stardateShell = (() => {
       withBody(() => { document.getElementById("engine-failed").hidden = false; });
     },
   };
-  // The engine's script, once the body is read, has run or will not.
+  // The engine's script, once the body is read, has run or will not. The
+  // status line says what the results show meanwhile, for a screen reader.
   document.addEventListener("DOMContentLoaded", () => {
+    if (root.classList.contains("loading")) document.getElementById("status").textContent = "Loading\u2026";
     if (typeof StardateEngine !== "function") shell.failed("the engine's script did not run");
   });
   return shell;
