@@ -418,8 +418,8 @@ bool CheckStarDateReading(PyObject* const* fields) {
   return CheckStarDate(fields) && CheckNotes(fields[3]);
 }
 
-PyTypeObject* MakeType(RecordSpec& spec) {
-  PyTypeObject* type = MakeRecordType(spec);
+PyTypeObject* MakeType(RecordKind& kind) {
+  PyTypeObject* type = MakeRecordType(kind);
   if (type == nullptr) throw py::error_already_set();
   return type;
 }
@@ -442,7 +442,7 @@ PYBIND11_MODULE(_core, m) {
   // The project's version, from its one home (CMakeLists.txt's project()).
   m.attr("__version__") = STARDATE_VERSION;
 
-  static RecordSpec starDate{
+  static RecordKind starDate{
       "temvo_kalup.StarDate",
       "A star date: the calendar year, the year part (0 <= part < 1000, the thousandths of the\n"
       "year elapsed, unrounded) and the value (year - 2323) * 1000 + part.\n\n"
@@ -458,7 +458,7 @@ PYBIND11_MODULE(_core, m) {
         "decimals ('-327,277.44').",
         nullptr}},
       CheckStarDate};
-  static RecordSpec civilTime{
+  static RecordKind civilTime{
       "temvo_kalup.CivilTime",
       "A calendar date and clock time as kalup shows it: the minute rounded, and the hour not\n"
       "carried (0.57 is 4:60); normalized() makes a real clock time of it.\n\n"
@@ -473,7 +473,7 @@ PYBIND11_MODULE(_core, m) {
       {{"sentence", Sentence, nullptr,
         "The sentence kalup writes: \"February 26, 2364, at 6:06 o'clock.\"", nullptr}},
       CheckCivilTime};
-  static RecordSpec dateTimeReading{
+  static RecordKind dateTimeReading{
       "temvo_kalup.DateTimeReading",
       "A date and time read from a text by parse_date_time: what was read, the notes of what\n"
       "was assumed, and the other reading (day first) when the text was ambiguous.\n\n"
@@ -493,7 +493,7 @@ PYBIND11_MODULE(_core, m) {
         nullptr}},
       {{"datetime", DatetimeProperty, nullptr, "What was read, as a naive datetime.", nullptr}},
       CheckDateTimeReading};
-  static RecordSpec timeReading{
+  static RecordKind timeReading{
       "temvo_kalup.TimeReading",
       "A time of day read from a text by parse_time.\n\n"
       "    >>> parse_time('9:30 pm').time\n"
@@ -505,7 +505,7 @@ PYBIND11_MODULE(_core, m) {
        {"notes", "What the reading assumed ('time-assumed' for an empty text).", &PyTuple_Type}},
       {{"time", TimeProperty, nullptr, "What was read, as a datetime.time.", nullptr}},
       CheckTimeReading};
-  static RecordSpec starDateReading{
+  static RecordKind starDateReading{
       "temvo_kalup.StarDateReading",
       "A star date read from a text by parse_star_date, with the notes of how it was read.\n\n"
       "    >>> r = parse_star_date('Stardate \\u2212297 983.33.')\n"

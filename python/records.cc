@@ -26,17 +26,17 @@ PyObject** Fields(PyObject* self) {
   return reinterpret_cast<PyObject**>(reinterpret_cast<char*>(self) + FieldsOffset);
 }
 
-// The specs of the types made here, by the type's address: a handful,
+// The kinds of the types made here, by the type's address: a handful,
 // looked up only when a caller makes or prints a record.
-std::vector<std::pair<PyTypeObject*, RecordSpec*>>& Specs() {
-  static std::vector<std::pair<PyTypeObject*, RecordSpec*>> specs;
-  return specs;
+std::vector<std::pair<PyTypeObject*, RecordKind*>>& Kinds() {
+  static std::vector<std::pair<PyTypeObject*, RecordKind*>> kinds;
+  return kinds;
 }
 
-RecordSpec* SpecOf(PyTypeObject* type) {
+RecordKind* KindOf(PyTypeObject* type) {
   for (PyTypeObject* t = type; t != nullptr; t = t->tp_base) {
-    for (const auto& [known, spec] : Specs()) {
-      if (known == t) return spec;
+    for (const auto& [known, kind] : Kinds()) {
+      if (known == t) return kind;
     }
   }
   return nullptr;
@@ -79,14 +79,14 @@ int RecordClear(PyObject* self) {
 
 // StarDate(year, part, value), positionally or by name, every field given:
 // each of its field's type (an int for a float field is taken as its
-// float), then the spec's check.
+// float), then the kind's check.
 PyObject* RecordNew(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
-  RecordSpec* spec = SpecOf(type);
-  if (spec == nullptr) {
+  RecordKind* kind = KindOf(type);
+  if (kind == nullptr) {
     PyErr_SetString(PyExc_TypeError, "not a record type of temvo_kalup");
     return nullptr;
   }
-  const auto count = static_cast<Py_ssize_t>(spec->fields.size());
+  const auto count = static_cast<Py_ssize_t>(kind->fields.size());
   const Py_ssize_t given = PyTuple_GET_SIZE(args);
   if (given > count) {
     PyErr_Format(PyExc_TypeError, "%s takes %zd fields, not %zd", type->tp_name, count, given);
@@ -101,7 +101,7 @@ PyObject* RecordNew(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     while (PyDict_Next(kwargs, &at, &key, &value)) {
       Py_ssize_t i = 0;
       for (; i < count; ++i) {
-        if (PyUnicode_CompareWithASCIIString(key, spec->fields[static_cast<size_t>(i)].name) == 0) {
+        if (PyUnicode_CompareWithASCIIString(key, kind->fields[static_cast<size_t>(i)].name) == 0) {
           break;
         }
       }
@@ -122,7 +122,7 @@ PyObject* RecordNew(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     for (PyObject* o : owned) Py_DECREF(o);
   };
   for (size_t i = 0; i < values.size(); ++i) {
-    const RecordField& field = spec->fields[i];
+    const RecordField& field = kind->fields[i];
     PyObject* value = values[i];
     if (value == nullptr) {
       PyErr_Format(PyExc_TypeError, "%s needs its field %s", type->tp_name, field.name);
@@ -148,7 +148,7 @@ PyObject* RecordNew(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
     }
     owned.push_back(value);
   }
-  if (spec->check != nullptr && !spec->check(owned.data())) {
+  if (kind->check != nullptr && !kind->check(owned.data())) {
     release();
     return nullptr;
   }
@@ -163,11 +163,11 @@ PyObject* RecordNew(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 }
 
 PyObject* RecordRepr(PyObject* self) {
-  RecordSpec* spec = SpecOf(Py_TYPE(self));
+  RecordKind* kind = KindOf(Py_TYPE(self));
   std::string text = Py_TYPE(self)->tp_name;
   text += "(";
   PyObject** fields = Fields(self);
-  for (size_t i = 0; i < spec->fields.size(); ++i) {
+  for (size_t i = 0; i < kind->fields.size(); ++i) {
     PyObject* repr = PyObject_Repr(fields[i]);
     if (repr == nullptr) return nullptr;
     const char* utf8 = PyUnicode_AsUTF8(repr);
@@ -176,7 +176,7 @@ PyObject* RecordRepr(PyObject* self) {
       return nullptr;
     }
     if (i != 0) text += ", ";
-    text += spec->fields[i].name;
+    text += kind->fields[i].name;
     text += "=";
     text += utf8;
     Py_DECREF(repr);
@@ -222,22 +222,22 @@ PyMethodDef RecordMethods[] = {
 
 }  // namespace
 
-PyTypeObject* MakeRecordType(RecordSpec& spec) {
-  // Each spec's tables live as long as the type: kept in statics here.
+PyTypeObject* MakeRecordType(RecordKind& kind) {
+  // Each kind's tables live as long as the type: kept in statics here.
   static std::vector<std::vector<PyMemberDef>> members;
   static std::vector<std::vector<PyGetSetDef>> properties;
   static std::vector<std::vector<PyType_Slot>> slots;
   auto& fieldMembers = members.emplace_back();
-  for (size_t i = 0; i < spec.fields.size(); ++i) {
-    fieldMembers.push_back({spec.fields[i].name, T_OBJECT_EX,
+  for (size_t i = 0; i < kind.fields.size(); ++i) {
+    fieldMembers.push_back({kind.fields[i].name, T_OBJECT_EX,
                             FieldsOffset + static_cast<Py_ssize_t>(i * sizeof(PyObject*)), READONLY,
-                            spec.fields[i].doc});
+                            kind.fields[i].doc});
   }
   fieldMembers.push_back({nullptr, 0, 0, 0, nullptr});
-  auto& getters = properties.emplace_back(spec.properties);
+  auto& getters = properties.emplace_back(kind.properties);
   getters.push_back({nullptr, nullptr, nullptr, nullptr, nullptr});
   auto& typeSlots = slots.emplace_back(
-      std::vector<PyType_Slot>{{Py_tp_doc, const_cast<char*>(spec.doc)},
+      std::vector<PyType_Slot>{{Py_tp_doc, const_cast<char*>(kind.doc)},
                                {Py_tp_new, reinterpret_cast<void*>(RecordNew)},
                                {Py_tp_dealloc, reinterpret_cast<void*>(RecordDealloc)},
                                {Py_tp_traverse, reinterpret_cast<void*>(RecordTraverse)},
@@ -249,20 +249,20 @@ PyTypeObject* MakeRecordType(RecordSpec& spec) {
                                {Py_tp_members, fieldMembers.data()},
                                {Py_tp_getset, getters.data()},
                                {0, nullptr}});
-  PyType_Spec typeSpec{
-      spec.name,
+  PyType_Spec typeShape{
+      kind.name,
       static_cast<int>(FieldsOffset +
-                       static_cast<Py_ssize_t>(spec.fields.size() * sizeof(PyObject*))),
+                       static_cast<Py_ssize_t>(kind.fields.size() * sizeof(PyObject*))),
       0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_IMMUTABLETYPE, typeSlots.data()};
-  auto* type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&typeSpec));
+  auto* type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&typeShape));
   if (type == nullptr) return nullptr;
-  Specs().emplace_back(type, &spec);
+  Kinds().emplace_back(type, &kind);
   // What Python's own records say of themselves: the fields for match, and
   // their names as __slots__ (a record has no __dict__).
-  PyObject* names = PyTuple_New(static_cast<Py_ssize_t>(spec.fields.size()));
+  PyObject* names = PyTuple_New(static_cast<Py_ssize_t>(kind.fields.size()));
   if (names == nullptr) return nullptr;
-  for (size_t i = 0; i < spec.fields.size(); ++i) {
-    PyObject* name = PyUnicode_FromString(spec.fields[i].name);
+  for (size_t i = 0; i < kind.fields.size(); ++i) {
+    PyObject* name = PyUnicode_FromString(kind.fields[i].name);
     if (name == nullptr) {
       Py_DECREF(names);
       return nullptr;

@@ -25,7 +25,7 @@ struct RecordField {
   const char* doc;
   PyTypeObject* type;  // nullptr: any object (it is `check`'s to judge)
 };
-struct RecordSpec {
+struct RecordKind {
   const char* name;  // "temvo_kalup.StarDate"
   const char* doc;
   std::vector<RecordField> fields;
@@ -33,9 +33,9 @@ struct RecordSpec {
   bool (*check)(PyObject* const* fields) = nullptr;
 };
 
-// A new record type, or nullptr with an exception set. The spec must
-// outlive the type (the module keeps its specs in statics).
-PyTypeObject* MakeRecordType(RecordSpec& spec);
+// A new record type, or nullptr with an exception set. The kind must
+// outlive the type (the module keeps its kinds in statics).
+PyTypeObject* MakeRecordType(RecordKind& kind);
 
 // A new record of `type` holding `fields` (new references, all stolen,
 // none null), or nullptr with an exception set when one is null: a
