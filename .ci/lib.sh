@@ -51,6 +51,34 @@ python_packages() {
     python3-pytest python3-hypothesis python3-numpy python3-pandas python3-dask tzdata
 }
 
+# Debian's packages that building the page needs (the web preset):
+# Emscripten and Node, rsvg-convert for the site's icons, zopfli for the
+# page's gzipped WebAssembly. Every script that builds the page installs
+# these; the README's "In a browser" names the same.
+web_page_packages() {
+  echo emscripten nodejs librsvg2-bin zopfli
+}
+
+# npm, where the Node.js installed does not bring its own (Debian's does not;
+# NodeSource's does, and conflicts with Debian's npm).
+npm_package() {
+  command -v npm >/dev/null 2>&1 || echo npm
+}
+
+# Every Debian package that any script of .ci/ and bench/ installs, one
+# line: .ci/run installs them all at once and then holds each script to
+# the list (STARDATE_DEPS_LISTED, read by .ci/install-deps), so that a
+# package a script needs and the list lacks fails the run on a fresh
+# machine rather than only on the next one.
+ci_packages() {
+  echo g++ cmake ninja-build libgtest-dev libbenchmark-dev tzdata valgrind \
+    clang-tidy clang libclang-rt-14-dev hyperfine groff-base man-db lintian binutils dpkg-dev \
+    g++-mingw-w64-x86-64 wine wine64 googletest libc++-dev libc++abi-dev faketime git unzip \
+    clang-format $(web_page_packages) chromium chromium-driver python3-selenium \
+    $(python_packages) mypy mmdebstrap qemu-user g++-aarch64-linux-gnu g++-i686-linux-gnu \
+    g++-s390x-linux-gnu pkg-config $(npm_package)
+}
+
 # Runs a command as root: as it is when this is root, else through sudo.
 run_as_root() {  # command...
   if ((EUID == 0)); then
@@ -70,7 +98,7 @@ npm_tool() {  # name version
   folder=$PWD/$prefix/node_modules/$1
   npm_tool_version() { node -p "require('$folder/package.json').version" 2>/dev/null; }
   if [ "$(npm_tool_version)" != "$2" ]; then
-    command -v npm >/dev/null || bash .ci/install-deps npm >/dev/null
+    [ -z "$(npm_package)" ] || bash .ci/install-deps npm >/dev/null
     npm install --prefix "$prefix" --no-save --no-audit --no-fund --silent "$1@$2" >&2 ||
       fail "cannot install $1@$2 from the npm registry"
   fi
@@ -110,7 +138,8 @@ path_without() {  # folder command...
 # Builds stardate.html alone (the web preset without its tests, in
 # build/web-page) for the packages, and prints its full path.
 web_page() {
-  bash .ci/install-deps emscripten nodejs librsvg2-bin >/dev/null
+  # shellcheck disable=SC2046  # the packages are words
+  bash .ci/install-deps $(web_page_packages) >/dev/null
   cmake --preset web -B build/web-page -DSTARDATE_TESTS=OFF >/dev/null
   cmake --build build/web-page --target stardate_web >/dev/null
   [ -s build/web-page/stardate.html ] || fail "no build/web-page/stardate.html"
