@@ -1,8 +1,12 @@
 """The arrays: star_dates_of and datetimes_of against the scalar functions
 element by element, in every unit; NaT and NaN; pandas Series with their
-index; Dask arrays chunk by chunk."""
+index; Dask arrays chunk by chunk; either byte order; every unit's
+range."""
 
 import datetime as dt
+import math
+import re
+from fractions import Fraction
 
 import numpy as np
 import pandas as pd
@@ -138,3 +142,88 @@ def test_a_dask_array_converts_chunk_by_chunk():
     assert (computed == tk.star_dates_of(times)).all()
     back = da.map_blocks(tk.datetimes_of, stars, dtype="datetime64[ms]").compute(scheduler="threads")
     assert (back == times).all()
+
+
+@pytest.mark.parametrize("unit", ["Y", "M", "D", "m", "s", "ms", "us", "ns", "10ms", "3ns"])
+def test_either_byte_order_gives_the_same_values(unit):
+    native = np.array(["1996-04-11T13:30", "2000-01-01", "NaT", "2200-12-31T23:59"],
+                      dtype="datetime64[m]").astype(f"datetime64[{unit}]")
+    stars = tk.star_dates_of(native)
+    big = native.astype(native.dtype.newbyteorder(">"))
+    # As a file gives it: read-only bytes in the file's order.
+    read = np.frombuffer(big.tobytes(), dtype=big.dtype)
+    for times in (big, read, big[::-1][::-1]):
+        np.testing.assert_array_equal(tk.star_dates_of(times), stars)
+    for other in (stars.astype(">f8"), np.frombuffer(stars.astype(">f8").tobytes(), ">f8")):
+        np.testing.assert_array_equal(tk.datetimes_of(other), tk.datetimes_of(stars))
+    whole = np.array([0, 41153, -326722], dtype=">i8")
+    np.testing.assert_array_equal(tk.datetimes_of(whole), tk.datetimes_of(whole.astype(np.float64)))
+
+
+def test_a_0d_array_keeps_its_shape():
+    stars = tk.star_dates_of(np.array(np.datetime64("2323-01-01")))
+    assert stars.shape == () and stars == 0
+    assert tk.star_dates_of(np.datetime64("1996-04-11T13", "s")).shape == ()
+    back = tk.datetimes_of(np.array(41153.7))
+    assert back.shape == () and back == np.datetime64("2364-02-26T06:06:02.880")
+    assert tk.datetimes_of(np.float64(0.0)).shape == ()
+
+
+# The seconds from 1970 of the first instant of the year -32768 and of the
+# one past 32767, as numpy's own calendar counts them.
+FIRST_S, END_S = (int(s) for s in np.array([-32768 - 1970, 32768 - 1970], "datetime64[Y]")
+                  .astype("datetime64[s]").astype(np.int64))
+SECONDS = {"W": 604800, "D": 86400, "h": 3600, "m": 60, "s": 1, "ms": Fraction(1, 10**3),
+           "us": Fraction(1, 10**6), "ns": Fraction(1, 10**9)}
+
+
+def ends_of(unit):
+    """The first and the last value of a unit (such as '7D' or '2Y') inside
+    the years -32768..32767, and the finer unit numpy converts them to exactly."""
+    count, base = re.fullmatch(r"(\d*)(\w+)", unit).groups()
+    count = int(count or 1)
+    if base in ("Y", "M"):
+        per_year = 12 if base == "M" else 1
+        first, last = (-32768 - 1970) * per_year, (32767 - 1970) * per_year + per_year - 1
+        return -(-first // count), last // count, "datetime64[s]"
+    period = SECONDS[base] * count
+    finer = "s" if base in ("W", "D", "h", "m", "s") else base
+    return math.ceil(FIRST_S / period), math.ceil(END_S / period) - 1, f"datetime64[{finer}]"
+
+
+BIG = 2**62
+LEAST, MOST = np.iinfo(np.int64).min + 1, np.iinfo(np.int64).max  # the least int64 is NaT
+
+
+@pytest.mark.parametrize("unit", ["Y", "2Y", "M", "5M", "W", "7D", "D", "h", "m", "s", "1500ms",
+                                  "ms", "3ms", "us", "7us"])
+def test_every_unit_is_refused_outside_the_years_and_taken_to_their_ends(unit):
+    first, last, finer = ends_of(unit)
+    dtype = f"datetime64[{unit}]"
+    for beyond in (first - 1, last + 1, BIG, -BIG, MOST, LEAST):
+        with pytest.raises(tk.StarDateError) as refused:
+            tk.star_dates_of(np.array([0, beyond, LEAST - 1], dtype="int64").view(dtype))
+        assert (refused.value.code, refused.value.index) == ("YearOutOfRange", 1), beyond
+    ends = np.array([first, last], dtype="int64").view(dtype)
+    stars = tk.star_dates_of(ends)
+    assert (stars == tk.star_dates_of(ends.astype(finer))).all()
+    # The last microsecond's value may round to the next year's first: its part does not.
+    assert -35091000 <= stars[0] < stars[1] <= 30445000
+
+
+def test_nanoseconds_hold_no_year_outside_and_their_multiples_are_exact_beyond_an_int64():
+    # 1678..2262 in nanoseconds; 4e18 of 3 ns is in 2350, 1.2e19 ns.
+    assert np.isfinite(tk.star_dates_of(np.array([LEAST, MOST], dtype="int64").view("datetime64[ns]"))).all()
+    far = np.array([4 * 10**18, -4 * 10**18, MOST - MOST % 1000], dtype="int64").view("datetime64[3ns]")
+    assert (tk.star_dates_of(far) == tk.star_dates_of((far.view("int64") // 1000 * 3).view("datetime64[us]"))).all()
+
+
+def test_infinities_are_no_star_dates_and_nan_is_nat():
+    with pytest.raises(tk.StarDateError) as refused:
+        tk.datetimes_of(np.array([0.0, np.nan, -np.inf, 1e12]))
+    assert (refused.value.code, refused.value.index) == ("NotAStarDate", 2)
+    assert str(refused.value) == "Star date is not a valid number."
+    with pytest.raises(tk.StarDateError) as refused:
+        tk.datetimes_of(np.array([np.nan, 1e12, np.inf]))
+    assert (refused.value.code, refused.value.index) == ("OutOfRange", 1)
+    assert np.isnat(tk.datetimes_of(np.array([np.nan]))).all()
