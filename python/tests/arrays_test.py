@@ -4,8 +4,11 @@ index; Dask arrays chunk by chunk; either byte order; every unit's
 range."""
 
 import datetime as dt
+import logging
 import math
+import os
 import re
+import sys
 from fractions import Fraction
 
 import numpy as np
@@ -227,3 +230,83 @@ def test_infinities_are_no_star_dates_and_nan_is_nat():
         tk.datetimes_of(np.array([np.nan, 1e12, np.inf]))
     assert (refused.value.code, refused.value.index) == ("OutOfRange", 1)
     assert np.isnat(tk.datetimes_of(np.array([np.nan]))).all()
+
+
+@pytest.mark.parametrize("kind", [pd.Series, pd.DatetimeIndex])
+def test_times_with_a_zone_are_their_wall_clock_or_utc(kind):
+    wall = pd.DatetimeIndex(["2021-11-07 01:30", "2021-03-14 12:00", "2021-07-01 00:05", None])
+    aware = kind(wall.tz_localize("America/New_York", ambiguous=[True, False, False, False]))
+    in_utc = pd.DatetimeIndex(aware).tz_convert("UTC").tz_localize(None)
+    np.testing.assert_array_equal(np.asarray(tk.star_dates_of(aware)), tk.star_dates_of(wall))
+    np.testing.assert_array_equal(np.asarray(tk.star_dates_of(aware, utc=True)), tk.star_dates_of(in_utc))
+    assert np.asarray(tk.star_dates_of(aware, utc=True))[0] == tk.star_date_of(aware[0].to_pydatetime(), utc=True).value
+    with pytest.raises(TypeError):
+        tk.star_dates_of(kind(wall), utc=True)
+
+
+PANDAS_HOLDS_MS = pd.Series(np.empty(0, "datetime64[ms]")).dtype == np.dtype("datetime64[ms]")
+
+
+@pytest.mark.skipif(PANDAS_HOLDS_MS, reason="this pandas holds a Series of datetime64[ms] in every year")
+def test_a_series_past_pandas_nanoseconds_names_them_and_its_array():
+    stars = pd.Series([-100000.0, np.nan, 0.0, -400000.0], index=list("abcd"))
+    with pytest.raises(tk.StarDateError) as refused:
+        tk.datetimes_of(stars)
+    first, last = (np.datetime64(t, "ms") for t in (pd.Timestamp.min.ceil("ms"), pd.Timestamp.max.floor("ms")))
+    assert (refused.value.code, refused.value.index) == ("OutOfRange", 2)
+    assert str(refused.value) == (
+        f"A pandas {pd.__version__} Series holds the times from {first} to {last} only: pass the "
+        "array, datetimes_of(stars.to_numpy()), for datetime64[ms] of every year.")
+    assert tk.datetimes_of(stars.to_numpy())[2] == np.datetime64("2323-01-01", "ms")
+    # The library's own refusal stays the library's.
+    with pytest.raises(tk.StarDateError) as refused:
+        tk.datetimes_of(pd.Series([1e12, 0.0]))
+    assert str(refused.value) == "Star date out of range."
+    ends = tk.star_dates_of(np.array([first, last]))
+    assert (tk.datetimes_of(pd.Series(ends)).to_numpy() == np.array([first, last]).astype("datetime64[ns]")).all()
+
+
+@pytest.fixture(scope="module")
+def client():
+    """A Dask cluster of two worker processes on this machine, closed after."""
+    import distributed
+    with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, host="127.0.0.1",
+                                  dashboard_address="127.0.0.1:0", silence_logs=logging.ERROR) as cluster:
+        with distributed.Client(cluster) as client:
+            yield client
+
+
+def test_a_dask_array_stays_lazy_chunk_by_chunk_on_other_processes(client):
+    import dask.array as da
+    times = sample(10_000, "ms")
+    times[17] = np.datetime64("NaT")
+    lazy = da.from_array(times, chunks=1_000)
+    stars = tk.star_dates_of(lazy)
+    assert isinstance(stars, da.Array) and stars.chunks == lazy.chunks and stars.dtype == np.float64
+    np.testing.assert_array_equal(client.compute(stars).result(), tk.star_dates_of(times))
+    back = tk.datetimes_of(stars)
+    assert isinstance(back, da.Array) and back.chunks == lazy.chunks
+    np.testing.assert_array_equal(client.compute(back).result(), times)
+    workers = client.run(lambda: (os.getpid(), "temvo_kalup._core" in sys.modules))
+    assert all(pid != os.getpid() and imported for pid, imported in workers.values())
+    # Nothing is converted until it is asked for: a refusal comes from a worker then.
+    far = tk.star_dates_of(da.from_array(np.array(["2000", "40000"], "datetime64[s]"), chunks=1))
+    with pytest.raises(tk.StarDateError) as refused:
+        client.compute(far).result()
+    assert refused.value.code == "YearOutOfRange"
+
+
+@pytest.mark.parametrize("zone", [None, "Asia/Kathmandu"])
+def test_a_dask_series_keeps_its_partitions_and_index(client, zone):
+    import dask.dataframe as dd
+    times = pd.Series(sample(2_000, "ns"), index=[f"k{i:04}" for i in range(2_000)], name="t")
+    times = times.dt.tz_localize(zone, nonexistent="shift_forward") if zone else times
+    frame = pd.DataFrame({"t": times, "x": np.arange(2_000)})
+    lazy = dd.from_pandas(frame, npartitions=4)["t"]
+    utc = zone is not None
+    stars = tk.star_dates_of(lazy, utc=utc)
+    assert isinstance(stars, dd.Series) and stars.divisions == lazy.divisions
+    pd.testing.assert_series_equal(client.compute(stars).result(), tk.star_dates_of(times, utc=utc))
+    back = tk.datetimes_of(stars)
+    assert isinstance(back, dd.Series) and back.divisions == lazy.divisions
+    pd.testing.assert_series_equal(client.compute(back).result(), tk.datetimes_of(tk.star_dates_of(times, utc=utc)))
