@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "python/refusals.h"
 #include "calendar/calendar.h"
+#include "python/refusals.h"
 #include "stardate/chrono.h"
 #include "stardate/date_time.h"
 #include "stardate/stardate.h"
@@ -235,7 +235,7 @@ py::object DatetimesOf(py::handle values, py::handle within) {
       // count, for the infinities too, which are no star date.
       const bool saturated = ms == NotATime || ms == std::numeric_limits<std::int64_t>::max();
       const bool ours = ms < first || ms > last;  // beyond the caller's times
-      const Status why = std::isinf(in[i]) ? Status::NotAStarDate
+      const Status why = std::isinf(in[i])   ? Status::NotAStarDate
                          : saturated || ours ? Status::OutOfRange
                                              : Status::Ok;
       if (why != Status::Ok && refused.status == Status::Ok) {

@@ -200,8 +200,7 @@ bool IsNotATime(py::handle value) {
 chr::local_time<chr::microseconds> CivilTimeOfPython(py::handle value, bool utc,
                                                      const char* function) {
   py::object time = py::reinterpret_borrow<py::object>(value);
-  if (PyDateTime_Check(value.ptr()) && !PyDateTime_CheckExact(value.ptr()) &&
-      IsNotATime(value)) {
+  if (PyDateTime_Check(value.ptr()) && !PyDateTime_CheckExact(value.ptr()) && IsNotATime(value)) {
     RaiseStatusAt(Status::NotADate, 0, "NaT is not a time, and has no star date.");
   }
   if (PyDateTime_Check(value.ptr())) {

@@ -110,8 +110,8 @@ def datetimes_of(stars):
     ``stars`` is a float64 array of either byte order (or what
     numpy.asarray makes one of), whose shape is kept; a pandas Series,
     whose index and name are kept; or a Dask array or Series, which comes
-    back lazy, the same chunks or partitions. NaN or an infinity as a
-    scalar, and an infinity in an array, are no star date. A Series under
+    back lazy, the same chunks or partitions. An infinity is no star date
+    (StarDateError, as to_datetime says of NaN too). A Series under
     pandas 1 holds its datetimes in nanoseconds, the years 1677..2262: a
     star date outside them (star date 0 among them) raises StarDateError,
     and its array, datetimes_of(stars.to_numpy()), holds every year. The
