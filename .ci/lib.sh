@@ -48,7 +48,8 @@ public_headers() {
 # names the one missing when a configuration lacks it.
 python_packages() {
   echo python3-pybind11 python3-dev python3-build python3-setuptools python3-wheel python3-venv \
-    python3-pytest python3-hypothesis python3-numpy python3-pandas python3-dask tzdata
+    python3-pytest python3-hypothesis python3-numpy python3-pandas python3-dask python3-distributed \
+    tzdata
 }
 
 # Debian's packages that building the page needs (the web preset):

@@ -77,9 +77,12 @@ bool IsNumber(py::handle value) {
   return PyFloat_Check(value.ptr()) || (PyLong_Check(value.ptr()) && !PyBool_Check(value.ptr()));
 }
 
+// NaN and the infinities are no star date, as a text that is no number is
+// none: kalup's refusal of its argument, not a range's.
 double NumberOf(py::handle value) {
   const double number = PyFloat_AsDouble(value.ptr());
   if (number == -1.0 && PyErr_Occurred()) throw py::error_already_set();
+  if (!std::isfinite(number)) RaiseStatus(Status::NotAStarDate);
   return number;
 }
 
@@ -182,12 +185,24 @@ PyObject* Sentence(PyObject* self, void*) {
 // ---------------------------------------------------------------------------
 // Python's datetime
 
+// pandas' NaT, a datetime whose fields read as the year 1: the only
+// datetime not equal to itself.
+bool IsNotATime(py::handle value) {
+  const py::object unequal = Owned(PyObject_RichCompare(value.ptr(), value.ptr(), Py_NE));
+  const int truth = PyObject_IsTrue(unequal.ptr());
+  if (truth < 0) throw py::error_already_set();
+  return truth == 1;
+}
+
 // The civil time a datetime or a date shows, to the microsecond: an aware
 // one in its own zone, or in UTC when `utc` is asked (then it must be
 // aware).
 chr::local_time<chr::microseconds> CivilTimeOfPython(py::handle value, bool utc,
                                                      const char* function) {
   py::object time = py::reinterpret_borrow<py::object>(value);
+  if (PyDateTime_Check(value.ptr()) && !PyDateTime_CheckExact(value.ptr()) && IsNotATime(value)) {
+    RaiseStatusAt(Status::NotADate, 0, "NaT is not a time, and has no star date.");
+  }
   if (PyDateTime_Check(value.ptr())) {
     if (utc) {
       PyObject* zone = PyDateTime_DATE_GET_TZINFO(value.ptr());

@@ -86,6 +86,11 @@ void RaiseStatusAt(Status status, std::size_t index) {
   Raise(number, StatusMessage(status), FieldOfStatus(number), index);
 }
 
+void RaiseStatusAt(Status status, std::size_t index, std::string_view message) {
+  const auto number = static_cast<int>(status);
+  Raise(number, message, FieldOfStatus(number), index);
+}
+
 void RaiseRefusal(const Refusal& refusal, std::string_view text) {
   // The code points before the byte: every byte that does not continue one.
   std::size_t index = 0;

@@ -22,6 +22,10 @@ namespace stardate::python {
 // element's.
 [[noreturn]] void RaiseStatusAt(Status status, std::size_t index);
 
+// The same with the module's own message, for what only Python has (NaT,
+// pandas' years): the status, code and field stay the library's.
+[[noreturn]] void RaiseStatusAt(Status status, std::size_t index, std::string_view message);
+
 // Raises StarDateError for a refusal of the readers or of a real time,
 // with its field, its message, and its index as an index of the str whose
 // UTF-8 is `text` (a code point's, not a byte's).

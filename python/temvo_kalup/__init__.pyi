@@ -172,9 +172,10 @@ def note_message(name: Note) -> str:
     """What a reading's note says, in the library's plain words."""
 
 # A pandas Series goes through the array functions too, and comes back a
-# Series with its index kept. pandas has no types of its own, so a Series is
-# told apart by what an array has not (an index and to_numpy); where pandas
-# is untyped, a Series and what it gives back are Any.
+# Series with its index kept (a DatetimeIndex gives an array; a Dask array
+# or Series comes back lazy, one of Dask's). pandas has no types of its own,
+# so a Series is told apart by what an array has not (an index and
+# to_numpy); where pandas and Dask are untyped, what they give is Any.
 class _Series(Protocol):
     @property
     def index(self) -> Any: ...

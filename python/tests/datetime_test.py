@@ -100,6 +100,26 @@ def test_outside_the_years_is_kalups_refusal():
     assert (refused.value.code, refused.value.field) == ("OutOfRange", "starDate")
 
 
+@pytest.mark.parametrize("call", [tk.to_datetime, tk.to_date_time])
+@pytest.mark.parametrize("star", [float("nan"), float("inf"), float("-inf")])
+def test_nan_and_the_infinities_are_no_star_dates(call, star):
+    with pytest.raises(tk.StarDateError) as refused:
+        call(star)
+    assert (refused.value.code, str(refused.value)) == ("NotAStarDate", "Star date is not a valid number.")
+
+
+def test_nat_has_no_star_date():
+    pd = pytest.importorskip("pandas")
+    for utc in (False, True):
+        with pytest.raises(tk.StarDateError, match="^NaT is not a time, and has no star date.$") as refused:
+            tk.star_date_of(pd.NaT, utc=utc)
+        assert isinstance(refused.value, ValueError)
+    # A Timestamp is the datetime it holds.
+    assert tk.star_date_of(pd.Timestamp("1996-04-11 13:00")) == tk.to_star_date(1996, 4, 11, 13)
+    stamp = pd.Timestamp("2021-07-01 12:30", tz="America/New_York")
+    assert tk.star_date_of(stamp, utc=True) == tk.star_date_of(dt.datetime(2021, 7, 1, 16, 30))
+
+
 ZONES = ["America/New_York", "Europe/London", "Asia/Kathmandu"]
 # Each zone's gap (a wall time that does not exist) and fold (one that
 # happens twice) of 2021.
