@@ -947,7 +947,8 @@ def check_history(page, programs, url):
     asked = [("hour", str(h)) for h in range(1, 10)] + [("star-date", "-0.5"), ("star-date", "41153,7"), ("hour", "3")]
     for field, text in asked:
         page.fill(field, text, submit=True)
-    page.wait.until(lambda d: len(history_of(page)) == 10)
+    # The last one kept, too: the list is ten long from the tenth on.
+    page.wait.until(lambda d: len(history_of(page)) == 10 and history_of(page)[0][0].startswith("3:00 on"))
     written = [{"date": "4-11-1996", "hour": "3"}, {"star": "41153,7"}, {"star": "-0.5"}] + \
         [{"date": "4-11-1996", "hour": str(h)} for h in range(9, 1, -1) if h != 3]
     stored = page.js("return localStorage.getItem('stardate-history')")
@@ -1200,7 +1201,10 @@ LOADING_WORDS = '"Loading\u2026"'
 # What a page of the browser's shows when its engine cannot start, and how
 # it is made to fail: the site's WebAssembly served as text, or not at all;
 # a script of the site's not loaded; and the one file in a browser whose
-# WebAssembly refuses to compile.
+# WebAssembly refuses to compile, and each in a browser with WebAssembly
+# turned off, which has no WebAssembly object at all.
+NO_WASM = "delete window.WebAssembly;"
+NO_WASM_WORDS = "This browser has WebAssembly turned off"
 FAILURES = [
     ("site", "the WebAssembly served as text/plain", {"wasm_type": "text/plain"}),
     ("site", "the WebAssembly's download failed", {"blocked": ["*stardate.wasm"]}),
@@ -1208,6 +1212,8 @@ FAILURES = [
     ("site", "the head's script did not load", {"blocked": ["*stardate-wasm.js"]}),
     ("page", "WebAssembly refused",
      {"script": "WebAssembly.compile = WebAssembly.compileStreaming = () => Promise.reject(new Error('refused'));"}),
+    ("site", "no WebAssembly", {"script": NO_WASM}),
+    ("page", "no WebAssembly", {"script": NO_WASM}),
 ]
 
 
@@ -1393,12 +1399,16 @@ def check_failures(page_file, site, axe_source, shots, failures):
                     shown = page.js("""
                         const message = document.getElementById('engine-failed');
                         return { state: document.documentElement.className, seen: message.checkVisibility(),
-                                 words: message.textContent, link: [...message.querySelectorAll('a')].map((a) => a.getAttribute('href')),
+                                 words: message.innerText, link: [...message.querySelectorAll('a')].filter((a) => a.checkVisibility()).map((a) => a.getAttribute('href')),
                                  loading: getComputedStyle(document.getElementById('temvo-result'), '::before').content,
                                  results: document.getElementById('temvo-result').textContent + document.getElementById('kalup-result').textContent };""")
+                    # What to try: without WebAssembly, to turn it on, which a reload or
+                    # the one file would not help; else a reload, or the one file.
+                    no_wasm = making.get("script") == NO_WASM
                     page.check(shown["state"] == "failed" and shown["seen"] and FAILED_WORDS in shown["words"]
-                               and "Reload" in shown["words"], f"{where}: shows {shown}")
-                    page.check(shown["link"] == (["stardate.html"] if kind == "site" else []),
+                               and "reload" in shown["words"].lower() and (NO_WASM_WORDS in shown["words"]) == no_wasm,
+                               f"{where}: shows {shown}")
+                    page.check(shown["link"] == (["stardate.html"] if kind == "site" and not no_wasm else []),
                                f"{where}: the message links to {shown['link']}")
                     page.check(shown["loading"] == "none" and shown["results"] == "",
                                f"{where}: still says {shown['loading']} and shows {shown['results']!r}")

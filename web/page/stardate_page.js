@@ -295,14 +295,16 @@
 
   // The WebAssembly has been compiling since the head was read
   // (stardateWasm); a module that does not come (the wrong type, a failed
-  // download, a browser without WebAssembly) or does not link is an engine
-  // that cannot start, which the page says.
+  // download, a browser without WebAssembly) or does not link, or an
+  // engine that stops as it starts (on finding no WebAssembly), is an
+  // engine that cannot start, which the page says.
   const instantiateWasm = (imports, done) => {
     stardateWasm.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
       .catch(stardateShell.failed);
     return {};
   };
-  StardateEngine({ instantiateWasm }).catch((error) => { stardateShell.failed(error); throw error; }).then((engine) => {
+  const starting = new Promise((started) => started(StardateEngine({ instantiateWasm })));
+  starting.catch((error) => { stardateShell.failed(error); throw error; }).then((engine) => {
     const api = StardateRuns(engine);
     window.stardate = api;
     const facts = api.facts();
