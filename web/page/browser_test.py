@@ -931,6 +931,89 @@ def check_live(page, programs):
     page.check(page.js("return location.hash") == address, "typing a star date changed the address")
 
 
+# Typed key by key at a phone's and a desktop's size: (width, height, the
+# field, what is typed). What lies below the results (the other card, the
+# footer, the details) stays where it was at every key.
+TYPING_CASES = [
+    (360, 740, "date", "7-14-1985"), (1280, 800, "date", "7-14-1985"), (360, 740, "date", "2-30-1985"),
+    (360, 740, "hour", "9 pm"), (1280, 800, "hour", "9 pm"), (360, 740, "star-date", "41153.8"),
+    (1280, 800, "star-date", "-0.5"), (1280, 800, "star-date", "0.57"),
+]
+BELOW = """return ['footer', '#kalup-title', '#temvo-details > summary', '#kalup-details > summary'].map((selector) =>
+    Math.round(document.querySelector(selector).getBoundingClientRect().top + scrollY));"""
+# A key and the frame after it: the result shown when that frame is drawn.
+NEXT_FRAME = """const [field, text, part, done] = arguments;
+    const input = document.getElementById(field);
+    input.value = text;
+    input.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: text.slice(-1) }));
+    requestAnimationFrame(() => done(document.getElementById(part + '-result').textContent));"""
+
+
+def check_typing(page, programs):
+    """Each key's result shown in the frame after it; nothing below the results moving as they change; the
+    result in view above a keyboard as the visitor types."""
+    page.open()
+    want = exact_star_date(1985, 7, 14, 13, 0)
+    got = page.driver.execute_async_script(NEXT_FRAME, "date", "7-14-1985", "temvo")
+    page.check(got == want, f"the frame after the key that completes 7-14-1985 shows {got!r}, not {want!r}")
+    want = sentence_of(native(programs, "kalup", ["41153.8"])[0])
+    got = page.driver.execute_async_script(NEXT_FRAME, "star-date", "41153.8", "kalup")
+    page.check(got == want, f"the frame after the key that completes 41153.8 shows {got!r}, not {want!r}")
+    for width, height, field, text in TYPING_CASES:
+        set_viewport(page, width, height)
+        page.open()
+        part = "kalup" if field == "star-date" else "temvo"
+        element = page.driver.find_element(By.ID, field)
+        element.send_keys(Keys.CONTROL, "a")
+        seen = [page.js(BELOW)]
+        for key in text:
+            element.send_keys(key)
+            page.wait.until(lambda d: not d.execute_script(
+                "return document.getElementById(arguments[0]).classList.contains('stale')", part + "-result"))
+            seen.append(page.js(BELOW))
+        moved = [f"{text[:i]!r}: {where}" for i, where in enumerate(seen) if where != seen[0]]
+        page.check(moved == [], f"typing {text!r} in {field} at {width} px moved what is below the results "
+                   f"(footer, kalup's title, the details) from {seen[0]}: {moved}")
+    # Above a keyboard, as each text is typed, before Enter.
+    for field, text, _ in KEYBOARD_CASES:
+        set_viewport(page, 360, 370)
+        page.open()
+        part = "kalup" if field == "star-date" else "temvo"
+        page.fill(field, text)
+        try:
+            WebDriverWait(page.driver, 2).until(lambda d: in_view(page, field, part + "-result") == [])
+        except Exception:  # the check below says what it is
+            pass
+        outside = in_view(page, field, part + "-result")
+        page.check(outside == [], f"keyboard up, typing {text!r} in {field}: out of view: {outside}")
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def check_focus(page):
+    """After an entry of the history is restored, and after Clear, the focus is on a control where it was."""
+    set_viewport(page, 360, 740)
+    page.open()
+    page.js("localStorage.clear()")
+    page.open()
+    for field, text in (("hour", "9 pm"), ("star-date", "-0.5")):
+        page.fill(field, text, submit=True)
+    page.wait.until(lambda d: len(history_of(page)) == 2)
+    entry = page.driver.find_elements(By.CSS_SELECTOR, "#history-list button.entry")[1]
+    entry.click()
+    time.sleep(0.1)
+    focused = page.js("""const e = document.activeElement, item = e.closest('#history-list li');
+        return [e.tagName, e.className, item ? [...item.parentElement.children].indexOf(item) : null];""")
+    page.check(focused == ["BUTTON", "entry", 1], f"after the second entry was restored the focus is on {focused}")
+    page.driver.find_element(By.ID, "forget").click()
+    time.sleep(0.1)
+    focused = page.js("""const e = document.activeElement;
+        return [e.tagName, e.id, e.checkVisibility(), !!e.closest('#history')];""")
+    page.check(focused[0] in ("BUTTON", "INPUT", "SUMMARY") and focused[2] and not focused[3],
+               f"after Clear the focus is on {focused}")
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    page.js("localStorage.clear()")
+
+
 def history_of(page):
     return page.js("""return [...document.querySelectorAll('#history-list li')].map((li) =>
         [...li.querySelectorAll('button')].map((b) => b.textContent))""")
@@ -1506,6 +1589,8 @@ def main():
         check_announcements(page)
         check_tab_stops(page)
         check_live(page, programs)
+        check_typing(page, programs)
+        check_focus(page)
         check_plain_words(page)
         check_kept(page, programs, url)
         check_history(page, programs, url)
@@ -1531,7 +1616,8 @@ def main():
     print(f"browser test: {len(TEMVO_CASES)} temvo and {len(KALUP_CASES)} kalup cases, {len(ECHO_CASES)} echoes, "
           f"{len(PASTE_CASES)} pastes, {len(CARRY_CASES)} carries, {len(OTHER_READING_CASES)} other readings, links, "
           f"copying, the picker, now, no script, forced colours, axe, layout, {len(PHONE_CASES)} phone views, "
-          f"{len(KEYBOARD_CASES)} with a keyboard up, 200 % zoom, announcements, tab stops, typing, plain words, "
+          f"{len(KEYBOARD_CASES)} with a keyboard up, 200 % zoom, announcements, tab stops, typing, "
+          f"{len(TYPING_CASES)} typed key by key, the focus kept, plain words, "
           f"the kept conversion, the history, sharing, the site, the loading state, {len(FAILURES)} failures to start "
           "and the layout shift")
 

@@ -257,7 +257,19 @@
   // nothing, so that the list takes its place before the first results and
   // nothing below it moves when they come.
   const share = typeof navigator.share === "function";
+  // The list made again keeps the focus where it was in it: on the button
+  // at the same place, of the same entry or, fewer now, the last.
+  const focusIn = (list) => {
+    const item = document.activeElement.closest("#history-list li");
+    if (!item || !list.contains(item)) return () => {};
+    const at = [[...list.children].indexOf(item), [...item.querySelectorAll("button")].indexOf(document.activeElement)];
+    return () => {
+      const again = list.children[Math.min(at[0], list.children.length - 1)];
+      if (again) again.querySelectorAll("button")[at[1]].focus({ preventScroll: true });
+    };
+  };
   const listHistory = (views) => {
+    const refocus = focusIn($("history-list"));
     $("history-list").replaceChildren(...views.map((view) => {
       const item = document.createElement("li");
       const open = document.createElement("button");
@@ -287,6 +299,7 @@
       item.append(open, actions);
       return item;
     }));
+    refocus();
     $("history").hidden = views.length === 0 && !kept();
   };
   listHistory(historyOf(stored(historyKey)).map((e) => (e.star !== undefined
@@ -529,29 +542,52 @@
       $("now-copy").hidden = !good;
     };
 
-    // As the visitor types, the results follow within a moment of the last
-    // key, with no address or history entry for each key; until then the
-    // old one is marked as not of these fields, and Copy converts first.
+    // As the visitor types, each key's result is shown in the next frame,
+    // before it is drawn (a conversion takes a fifth of a millisecond), with
+    // no address or history entry for each key: those wait for Enter. Until
+    // that frame the old result is marked as not of these fields, and Copy
+    // converts first. While the visitor types, a part's results keep the
+    // tallest height they have had since its first key, so that nothing
+    // below them moves as they change; the result stays in view above a
+    // keyboard. Asked for, the results take their own height again.
     const follow = { temvo: undefined, kalup: undefined };
-    const flush = (part) => {
-      if (follow[part] === undefined) return;
-      clearTimeout(follow[part]);
+    // How far down each part's details have been while typed in: they are
+    // held there, and so is what follows them.
+    const heldTop = { temvo: undefined, kalup: undefined };
+    const hold = (part) => {
+      const details = $(part + "-details");
+      const extra = parseFloat(details.style.getPropertyValue("--held")) || 0;
+      const top = details.firstElementChild.getBoundingClientRect().top - details.parentElement.getBoundingClientRect().top - extra;
+      heldTop[part] = Math.max(heldTop[part] ?? top, top);
+      if (heldTop[part] - top !== extra) details.style.setProperty("--held", `${heldTop[part] - top}px`);
+    };
+    const release = (part) => {
+      heldTop[part] = undefined;
+      $(part + "-details").style.removeProperty("--held");
+    };
+    const follows = (part) => {
+      cancelAnimationFrame(follow[part]);
       follow[part] = undefined;
       page[part](false);
+      hold(part);
+      const field = fieldsOf[part].map($).find((input) => input === document.activeElement);
+      if (field) reveal(field, $(part + "-result").parentElement);
+    };
+    const flush = (part) => {
+      if (follow[part] !== undefined) follows(part);
     };
     const typed = (part) => {
       for (const element of [$(part + "-result"), $(part + "-actions")]) element.classList.add("stale");
-      clearTimeout(follow[part]);
-      follow[part] = setTimeout(() => {
-        follow[part] = undefined;
-        page[part](false);
-      }, 120);
+      if (follow[part] !== undefined) return;
+      hold(part);
+      follow[part] = requestAnimationFrame(() => follows(part));
     };
     for (const id of ["date", "hour"]) $(id).addEventListener("input", () => typed("temvo"));
     $("star-date").addEventListener("input", () => typed("kalup"));
     const commit = (part) => {
-      clearTimeout(follow[part]);
+      cancelAnimationFrame(follow[part]);
       follow[part] = undefined;
+      release(part);
       page[part]("commit");
     };
 
@@ -618,10 +654,16 @@
         return linkTo(fields());
       });
     }
+    // The list gone, the focus goes to the last control before it.
     $("forget").addEventListener("click", () => {
       write(keptKey, null);
       write(historyKey, null);
       showHistory();
+      if ($("history").hidden) {
+        const before = [...document.querySelectorAll("main input, main button, main summary")].filter((e) =>
+          e.compareDocumentPosition($("history")) & Node.DOCUMENT_POSITION_FOLLOWING && e.checkVisibility());
+        before.at(-1).focus();
+      }
       announce(words.forgotten);
     });
     // A link's conversions, its converter in view.
