@@ -953,6 +953,8 @@ def check_typing(page, programs):
     """Each key's result shown in the frame after it; nothing below the results moving as they change; the
     result in view above a keyboard as the visitor types."""
     page.open()
+    page.js("localStorage.clear()")  # the page opens on its own fields, not one kept
+    page.open()
     want = exact_star_date(1985, 7, 14, 13, 0)
     got = page.driver.execute_async_script(NEXT_FRAME, "date", "7-14-1985", "temvo")
     page.check(got == want, f"the frame after the key that completes 7-14-1985 shows {got!r}, not {want!r}")
