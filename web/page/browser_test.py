@@ -22,6 +22,7 @@ checked here: page_bench.py prints them.
 Debian's chromium, chromium-driver and python3-selenium; CHROMIUM and
 CHROMEDRIVER choose others.
 """
+import base64
 import calendar
 import datetime
 import gzip
@@ -29,6 +30,7 @@ import http.server
 import json
 import math
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -991,6 +993,22 @@ def check_typing(page, programs):
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+def check_print(page):
+    """Printed, the two conversions show on one page, and no button."""
+    page.open("#date=4-11-1996&hour=13&star=41153.7")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    shown = page.js("""const seen = (e) => e.checkVisibility({ visibilityProperty: true });
+        return { buttons: [...document.querySelectorAll('button')].filter(seen).map((b) => b.id || b.textContent),
+                 results: ['temvo-result', 'kalup-result', 'date', 'hour', 'star-date'].filter((id) =>
+                     !seen(document.getElementById(id))) };""")
+    page.check(shown == {"buttons": [], "results": []}, f"printed, these buttons show, and these fields or results "
+               f"do not: {shown}")
+    pdf = base64.b64decode(page.driver.execute_cdp_cmd("Page.printToPDF", {"paperWidth": 8.27, "paperHeight": 11.69})["data"])
+    pages = len(re.findall(rb"/Type\s*/Page[^s]", pdf))
+    page.check(pages == 1, f"printed on A4, the page takes {pages} pages")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+
 def check_focus(page):
     """After an entry of the history is restored, and after Clear, the focus is on a control where it was."""
     set_viewport(page, 360, 740)
@@ -1407,6 +1425,55 @@ def controls_of(page):
             });""")
 
 
+# The contrast of each visible control's text with what lies behind it, as
+# drawn: its colour over its own background over its ancestors', all faded
+# by the opacities down to it (but those of elements of no box of their
+# own, display: contents). Those under 4.5:1.
+DIM_CONTRAST = """
+    const rgba = (text) => {
+        const [r, g, b, a = 1] = text.match(/[\\d.]+/g).map(Number);
+        return [r, g, b, a];
+    };
+    const over = ([r, g, b, a], [R, G, B]) => [r * a + R * (1 - a), g * a + G * (1 - a), b * a + B * (1 - a)];
+    const luminance = (rgb) => {
+        const [r, g, b] = rgb.map((c) => { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const contrast = (a, b) => { const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p); return (x + 0.05) / (y + 0.05); };
+    // What lies behind an element: the page's ground, then each ancestor's background.
+    const behind = (element) => {
+        const chain = [];
+        for (let e = element.parentElement; e; e = e.parentElement) chain.unshift(e);
+        return chain.reduce((ground, e) => over(rgba(getComputedStyle(e).backgroundColor), ground), [255, 255, 255]);
+    };
+    const low = [];
+    for (const e of document.querySelectorAll('input, button, select, textarea')) {
+        if (!e.checkVisibility({ visibilityProperty: true }) || e.closest('#release-notice')) continue;
+        let opacity = 1;
+        for (let a = e; a; a = a.parentElement) {
+            const style = getComputedStyle(a);
+            if (style.display !== 'contents') opacity *= Number(style.opacity);  // no box, no fading
+        }
+        const ground = behind(e);
+        const style = getComputedStyle(e);
+        const own = over(rgba(style.backgroundColor), ground);
+        const text = over(rgba(style.color), own);
+        const fade = (c) => over([...c, opacity], ground);
+        const ratio = contrast(fade(text), fade(own));
+        if (ratio < 4.5) low.push(`${e.id || e.textContent.trim()} ${ratio.toFixed(2)}:1`);
+    }
+    return low;"""
+
+
+def check_dim_contrast(page, where):
+    """Every control as dimmed (disabled) holds its text at 4.5:1, in both themes."""
+    for theme in ("light", "dark"):
+        set_theme(page, theme)
+        low = page.js(DIM_CONTRAST)
+        page.check(low == [], f"{where}, {theme}: controls under 4.5:1 dimmed: {low}")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
 def check_loading(site, axe_source, shots, failures):
     """The site with its WebAssembly held back: every control in its final place, disabled, Loading…"""
     server = SiteServer(site)
@@ -1431,6 +1498,7 @@ def check_loading(site, axe_source, shots, failures):
                 said = page.js("const s = document.querySelector('[role=status]'); return [s.id, s.textContent];")
                 page.check(said == ["status", LOADING_WORDS.strip('"')],
                            f"{where}: the polite status line says {said}, not {LOADING_WORDS}")
+                check_dim_contrast(page, where)
                 violations = axe_violations(page, axe_source)
                 page.check(violations == [], f"{where}: axe: {violations}")
                 driver.save_screenshot(os.path.join(shots, f"loading-{width}x{height}.png"))
@@ -1499,6 +1567,8 @@ def check_failures(page_file, site, axe_source, shots, failures):
                                f"{where}: still says {shown['loading']} and shows {shown['results']!r}")
                     working = [c[0] for c in controls_of(page) if not c[2]]
                     page.check(working == [], f"{where}: these controls pretend to work: {working}")
+                    if width == SHIFT_SIZES[0][0] and how == FAILURES[0][1]:
+                        check_dim_contrast(page, where)
                     if how == FAILURES[0][1] or kind == "page":
                         violations = axe_violations(page, axe_source)
                         page.check(violations == [], f"{where}: axe: {violations}")
@@ -1593,6 +1663,7 @@ def main():
         check_live(page, programs)
         check_typing(page, programs)
         check_focus(page)
+        check_print(page)
         check_plain_words(page)
         check_kept(page, programs, url)
         check_history(page, programs, url)
