@@ -44,6 +44,8 @@ string(REPLACE "\n" " " style "${style}")
 string(REGEX REPLACE " *([{};,>]) *" "\\1" style "${style}")
 string(REPLACE ": " ":" style "${style}")
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate.html.in" page)
+# Its own comments go too (none holds a ">").
+string(REGEX REPLACE "<!--[^>]*-->\n" "" page "${page}")
 # The words for the other kind's failure to start go.
 if(KIND STREQUAL "page")
   set(other_kind site)

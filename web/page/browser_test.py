@@ -1690,7 +1690,7 @@ def main():
           f"{len(PASTE_CASES)} pastes, {len(CARRY_CASES)} carries, {len(OTHER_READING_CASES)} other readings, links, "
           f"copying, the picker, now, no script, forced colours, axe, layout, {len(PHONE_CASES)} phone views, "
           f"{len(KEYBOARD_CASES)} with a keyboard up, 200 % zoom, announcements, tab stops, typing, "
-          f"{len(TYPING_CASES)} typed key by key, the focus kept, plain words, "
+          f"{len(TYPING_CASES)} typed key by key, the focus kept, printing, plain words, "
           f"the kept conversion, the history, sharing, the site, the loading state, {len(FAILURES)} failures to start "
           "and the layout shift")
 

@@ -261,12 +261,9 @@
   // at the same place, of the same entry or, fewer now, the last.
   const focusIn = (list) => {
     const item = document.activeElement.closest("#history-list li");
-    if (!item || !list.contains(item)) return () => {};
+    if (!item) return () => {};
     const at = [[...list.children].indexOf(item), [...item.querySelectorAll("button")].indexOf(document.activeElement)];
-    return () => {
-      const again = list.children[Math.min(at[0], list.children.length - 1)];
-      if (again) again.querySelectorAll("button")[at[1]].focus({ preventScroll: true });
-    };
+    return () => list.children[Math.min(at[0], list.children.length - 1)]?.querySelectorAll("button")[at[1]].focus();
   };
   const listHistory = (views) => {
     const refocus = focusIn($("history-list"));
@@ -550,31 +547,29 @@
     // tallest height they have had since its first key, so that nothing
     // below them moves as they change; the result stays in view above a
     // keyboard. Asked for, the results take their own height again.
-    const follow = { temvo: undefined, kalup: undefined };
+    const follow = {};
     // How far down each part's details have been while typed in: they are
     // held there, and so is what follows them.
-    const heldTop = { temvo: undefined, kalup: undefined };
+    const heldAt = {};
     const hold = (part) => {
       const details = $(part + "-details");
-      const extra = parseFloat(details.style.getPropertyValue("--held")) || 0;
+      const extra = parseFloat(details.style.paddingTop) || 0;
       const top = details.firstElementChild.getBoundingClientRect().top - details.parentElement.getBoundingClientRect().top - extra;
-      heldTop[part] = Math.max(heldTop[part] ?? top, top);
-      if (heldTop[part] - top !== extra) details.style.setProperty("--held", `${heldTop[part] - top}px`);
-    };
-    const release = (part) => {
-      heldTop[part] = undefined;
-      $(part + "-details").style.removeProperty("--held");
+      heldAt[part] = Math.max(heldAt[part] ?? top, top);
+      details.style.paddingTop = `${heldAt[part] - top}px`;
     };
     const follows = (part) => {
-      cancelAnimationFrame(follow[part]);
       follow[part] = undefined;
       page[part](false);
       hold(part);
-      const field = fieldsOf[part].map($).find((input) => input === document.activeElement);
-      if (field) reveal(field, $(part + "-result").parentElement);
+      const field = document.activeElement;
+      if (fieldsOf[part].includes(field.id)) reveal(field, $(part + "-result").parentElement);
     };
     const flush = (part) => {
-      if (follow[part] !== undefined) follows(part);
+      if (follow[part] !== undefined) {
+        cancelAnimationFrame(follow[part]);
+        follows(part);
+      }
     };
     const typed = (part) => {
       for (const element of [$(part + "-result"), $(part + "-actions")]) element.classList.add("stale");
@@ -586,8 +581,8 @@
     $("star-date").addEventListener("input", () => typed("kalup"));
     const commit = (part) => {
       cancelAnimationFrame(follow[part]);
-      follow[part] = undefined;
-      release(part);
+      follow[part] = heldAt[part] = undefined;
+      $(part + "-details").style.paddingTop = "";
       page[part]("commit");
     };
 
@@ -654,16 +649,12 @@
         return linkTo(fields());
       });
     }
-    // The list gone, the focus goes to the last control before it.
+    // The list gone, the focus goes to the control before it.
     $("forget").addEventListener("click", () => {
       write(keptKey, null);
       write(historyKey, null);
       showHistory();
-      if ($("history").hidden) {
-        const before = [...document.querySelectorAll("main input, main button, main summary")].filter((e) =>
-          e.compareDocumentPosition($("history")) & Node.DOCUMENT_POSITION_FOLLOWING && e.checkVisibility());
-        before.at(-1).focus();
-      }
+      if ($("history").hidden) $("kalup-details").firstElementChild.focus();
       announce(words.forgotten);
     });
     // A link's conversions, its converter in view.

@@ -47,7 +47,7 @@ const stardateShell = (() => {
       }
     },
   };
-  const wasm = typeof WebAssembly === "object" && WebAssembly !== null;
+  const wasm = typeof WebAssembly === "object";
   const noWasm = "this browser has no WebAssembly";
   if (!wasm) shell.failed(noWasm);
   // The engine's script, once the body is read, has run or will not. The
