@@ -29,9 +29,12 @@ if(gzipped STREQUAL "")
   message(FATAL_ERROR "zopfli and base64 made nothing of ${wasm_file}")
 endif()
 # Where the browser decodes base64 itself, that is several times faster;
-# the browser compiles the WebAssembly as it is unzipped.
-set(wasm_module "WebAssembly.compileStreaming(new Response(new Blob([((text) => typeof Uint8Array.fromBase64 === \"function\"
-  ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))(\"${gzipped}\")]).stream()
+# the browser compiles the WebAssembly as it is unzipped, from a stream of
+# the bytes in memory: a Blob's stream is read back from the browser's
+# store of blobs, which with a slow CPU held the compiling back until the
+# page had been read (some 30 ms with the CPU 4 times slower).
+set(wasm_module "WebAssembly.compileStreaming(new Response(new Response(((text) => typeof Uint8Array.fromBase64 === \"function\"
+  ? Uint8Array.fromBase64(text) : Uint8Array.from(atob(text), (c) => c.charCodeAt(0)))(\"${gzipped}\")).body
   .pipeThrough(new DecompressionStream(\"gzip\")), { headers: { \"content-type\": \"application/wasm\" } }))")
 file(READ "${ENGINE}" engine)
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_engine.js" engine_runs)

@@ -24,10 +24,11 @@ endfunction()
 # A page starts from a script of its own in the head (stardate_start.js,
 # its loading state) that also compiles its WebAssembly, so that the
 # compiling goes on while the browser reads the rest of the page;
-# stardateWasm is then a promise of the compiled module.
+# stardateWasm is then a promise of the compiled module, one that fails
+# in a browser without WebAssembly.
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_start.js" started)
 strip_script(started "${started}")
-set(compiling "${started}\nconst stardateWasm = ${wasm_module};\n")
+set(compiling "${started}\nconst stardateWasm = stardateShell.compile(() => ${wasm_module});\n")
 
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_page.js" script)
 strip_script(script "${engine_runs}\n${script}")
@@ -43,6 +44,8 @@ string(REPLACE "\n" " " style "${style}")
 string(REGEX REPLACE " *([{};,>]) *" "\\1" style "${style}")
 string(REPLACE ": " ":" style "${style}")
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate.html.in" page)
+# Its own comments go too (none holds a ">").
+string(REGEX REPLACE "<!--[^>]*-->\n" "" page "${page}")
 # The words for the other kind's failure to start go.
 if(KIND STREQUAL "page")
   set(other_kind site)
@@ -93,7 +96,7 @@ else()
   file(REMOVE_RECURSE "${OUTPUT}")
   file(MAKE_DIRECTORY "${OUTPUT}")
   file(WRITE "${OUTPUT}/index.html" "${page}")
-  file(WRITE "${OUTPUT}/stardate-wasm.js" "${started}\nconst stardateWasm = WebAssembly.compileStreaming(fetch(\"stardate.wasm\"));\n")
+  file(WRITE "${OUTPUT}/stardate-wasm.js" "${started}\nconst stardateWasm = stardateShell.compile(() => WebAssembly.compileStreaming(fetch(\"stardate.wasm\")));\n")
   file(COPY_FILE "${wasm_file}" "${OUTPUT}/stardate.wasm")
   file(CHMOD "${OUTPUT}/stardate.wasm" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
   file(WRITE "${OUTPUT}/stardate.js" "${script}")

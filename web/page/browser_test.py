@@ -22,6 +22,7 @@ checked here: page_bench.py prints them.
 Debian's chromium, chromium-driver and python3-selenium; CHROMIUM and
 CHROMEDRIVER choose others.
 """
+import base64
 import calendar
 import datetime
 import gzip
@@ -29,6 +30,7 @@ import http.server
 import json
 import math
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -931,6 +933,107 @@ def check_live(page, programs):
     page.check(page.js("return location.hash") == address, "typing a star date changed the address")
 
 
+# Typed key by key at a phone's and a desktop's size: (width, height, the
+# field, what is typed). What lies below the results (the other card, the
+# footer, the details) stays where it was at every key.
+TYPING_CASES = [
+    (360, 740, "date", "7-14-1985"), (1280, 800, "date", "7-14-1985"), (360, 740, "date", "2-30-1985"),
+    (360, 740, "hour", "9 pm"), (1280, 800, "hour", "9 pm"), (360, 740, "star-date", "41153.8"),
+    (1280, 800, "star-date", "-0.5"), (1280, 800, "star-date", "0.57"),
+]
+BELOW = """return ['footer', '#kalup-title', '#temvo-details > summary', '#kalup-details > summary'].map((selector) =>
+    Math.round(document.querySelector(selector).getBoundingClientRect().top + scrollY));"""
+# A key and the frame after it: the result shown when that frame is drawn.
+NEXT_FRAME = """const [field, text, part, done] = arguments;
+    const input = document.getElementById(field);
+    input.value = text;
+    input.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertText', data: text.slice(-1) }));
+    requestAnimationFrame(() => done(document.getElementById(part + '-result').textContent));"""
+
+
+def check_typing(page, programs):
+    """Each key's result shown in the frame after it; nothing below the results moving as they change; the
+    result in view above a keyboard as the visitor types."""
+    page.open()
+    page.js("localStorage.clear()")  # the page opens on its own fields, not one kept
+    page.open()
+    want = exact_star_date(1985, 7, 14, 13, 0)
+    got = page.driver.execute_async_script(NEXT_FRAME, "date", "7-14-1985", "temvo")
+    page.check(got == want, f"the frame after the key that completes 7-14-1985 shows {got!r}, not {want!r}")
+    want = sentence_of(native(programs, "kalup", ["41153.8"])[0])
+    got = page.driver.execute_async_script(NEXT_FRAME, "star-date", "41153.8", "kalup")
+    page.check(got == want, f"the frame after the key that completes 41153.8 shows {got!r}, not {want!r}")
+    for width, height, field, text in TYPING_CASES:
+        set_viewport(page, width, height)
+        page.open()
+        part = "kalup" if field == "star-date" else "temvo"
+        element = page.driver.find_element(By.ID, field)
+        element.send_keys(Keys.CONTROL, "a")
+        seen = [page.js(BELOW)]
+        for key in text:
+            element.send_keys(key)
+            page.wait.until(lambda d: not d.execute_script(
+                "return document.getElementById(arguments[0]).classList.contains('stale')", part + "-result"))
+            seen.append(page.js(BELOW))
+        moved = [f"{text[:i]!r}: {where}" for i, where in enumerate(seen) if where != seen[0]]
+        page.check(moved == [], f"typing {text!r} in {field} at {width} px moved what is below the results "
+                   f"(footer, kalup's title, the details) from {seen[0]}: {moved}")
+    # Above a keyboard, as each text is typed, before Enter.
+    for field, text, _ in KEYBOARD_CASES:
+        set_viewport(page, 360, 370)
+        page.open()
+        part = "kalup" if field == "star-date" else "temvo"
+        page.fill(field, text)
+        try:
+            WebDriverWait(page.driver, 2).until(lambda d: in_view(page, field, part + "-result") == [])
+        except Exception:  # the check below says what it is
+            pass
+        outside = in_view(page, field, part + "-result")
+        page.check(outside == [], f"keyboard up, typing {text!r} in {field}: out of view: {outside}")
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+def check_print(page):
+    """Printed, the two conversions show on one page, and no button."""
+    page.open("#date=4-11-1996&hour=13&star=41153.7")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    shown = page.js("""const seen = (e) => e.checkVisibility({ visibilityProperty: true });
+        return { buttons: [...document.querySelectorAll('button')].filter(seen).map((b) => b.id || b.textContent),
+                 results: ['temvo-result', 'kalup-result', 'date', 'hour', 'star-date'].filter((id) =>
+                     !seen(document.getElementById(id))) };""")
+    page.check(shown == {"buttons": [], "results": []}, f"printed, these buttons show, and these fields or results "
+               f"do not: {shown}")
+    pdf = base64.b64decode(page.driver.execute_cdp_cmd("Page.printToPDF", {"paperWidth": 8.27, "paperHeight": 11.69})["data"])
+    pages = len(re.findall(rb"/Type\s*/Page[^s]", pdf))
+    page.check(pages == 1, f"printed on A4, the page takes {pages} pages")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+
+def check_focus(page):
+    """After an entry of the history is restored, and after Clear, the focus is on a control where it was."""
+    set_viewport(page, 360, 740)
+    page.open()
+    page.js("localStorage.clear()")
+    page.open()
+    for field, text in (("hour", "9 pm"), ("star-date", "-0.5")):
+        page.fill(field, text, submit=True)
+    page.wait.until(lambda d: len(history_of(page)) == 2)
+    entry = page.driver.find_elements(By.CSS_SELECTOR, "#history-list button.entry")[1]
+    entry.click()
+    time.sleep(0.1)
+    focused = page.js("""const e = document.activeElement, item = e.closest('#history-list li');
+        return [e.tagName, e.className, item ? [...item.parentElement.children].indexOf(item) : null];""")
+    page.check(focused == ["BUTTON", "entry", 1], f"after the second entry was restored the focus is on {focused}")
+    page.driver.find_element(By.ID, "forget").click()
+    time.sleep(0.1)
+    focused = page.js("""const e = document.activeElement;
+        return [e.tagName, e.id, e.checkVisibility(), !!e.closest('#history')];""")
+    page.check(focused[0] in ("BUTTON", "INPUT", "SUMMARY") and focused[2] and not focused[3],
+               f"after Clear the focus is on {focused}")
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+    page.js("localStorage.clear()")
+
+
 def history_of(page):
     return page.js("""return [...document.querySelectorAll('#history-list li')].map((li) =>
         [...li.querySelectorAll('button')].map((b) => b.textContent))""")
@@ -947,7 +1050,8 @@ def check_history(page, programs, url):
     asked = [("hour", str(h)) for h in range(1, 10)] + [("star-date", "-0.5"), ("star-date", "41153,7"), ("hour", "3")]
     for field, text in asked:
         page.fill(field, text, submit=True)
-    page.wait.until(lambda d: len(history_of(page)) == 10)
+    # The last one kept, too: the list is ten long from the tenth on.
+    page.wait.until(lambda d: len(history_of(page)) == 10 and history_of(page)[0][0].startswith("3:00 on"))
     written = [{"date": "4-11-1996", "hour": "3"}, {"star": "41153,7"}, {"star": "-0.5"}] + \
         [{"date": "4-11-1996", "hour": str(h)} for h in range(9, 1, -1) if h != 3]
     stored = page.js("return localStorage.getItem('stardate-history')")
@@ -1200,7 +1304,10 @@ LOADING_WORDS = '"Loading\u2026"'
 # What a page of the browser's shows when its engine cannot start, and how
 # it is made to fail: the site's WebAssembly served as text, or not at all;
 # a script of the site's not loaded; and the one file in a browser whose
-# WebAssembly refuses to compile.
+# WebAssembly refuses to compile, and each in a browser with WebAssembly
+# turned off, which has no WebAssembly object at all.
+NO_WASM = "delete window.WebAssembly;"
+NO_WASM_WORDS = "This browser has WebAssembly turned off"
 FAILURES = [
     ("site", "the WebAssembly served as text/plain", {"wasm_type": "text/plain"}),
     ("site", "the WebAssembly's download failed", {"blocked": ["*stardate.wasm"]}),
@@ -1208,6 +1315,8 @@ FAILURES = [
     ("site", "the head's script did not load", {"blocked": ["*stardate-wasm.js"]}),
     ("page", "WebAssembly refused",
      {"script": "WebAssembly.compile = WebAssembly.compileStreaming = () => Promise.reject(new Error('refused'));"}),
+    ("site", "no WebAssembly", {"script": NO_WASM}),
+    ("page", "no WebAssembly", {"script": NO_WASM}),
 ]
 
 
@@ -1316,6 +1425,55 @@ def controls_of(page):
             });""")
 
 
+# The contrast of each visible control's text with what lies behind it, as
+# drawn: its colour over its own background over its ancestors', all faded
+# by the opacities down to it (but those of elements of no box of their
+# own, display: contents). Those under 4.5:1.
+DIM_CONTRAST = """
+    const rgba = (text) => {
+        const [r, g, b, a = 1] = text.match(/[\\d.]+/g).map(Number);
+        return [r, g, b, a];
+    };
+    const over = ([r, g, b, a], [R, G, B]) => [r * a + R * (1 - a), g * a + G * (1 - a), b * a + B * (1 - a)];
+    const luminance = (rgb) => {
+        const [r, g, b] = rgb.map((c) => { c /= 255; return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const contrast = (a, b) => { const [x, y] = [luminance(a), luminance(b)].sort((p, q) => q - p); return (x + 0.05) / (y + 0.05); };
+    // What lies behind an element: the page's ground, then each ancestor's background.
+    const behind = (element) => {
+        const chain = [];
+        for (let e = element.parentElement; e; e = e.parentElement) chain.unshift(e);
+        return chain.reduce((ground, e) => over(rgba(getComputedStyle(e).backgroundColor), ground), [255, 255, 255]);
+    };
+    const low = [];
+    for (const e of document.querySelectorAll('input, button, select, textarea')) {
+        if (!e.checkVisibility({ visibilityProperty: true }) || e.closest('#release-notice')) continue;
+        let opacity = 1;
+        for (let a = e; a; a = a.parentElement) {
+            const style = getComputedStyle(a);
+            if (style.display !== 'contents') opacity *= Number(style.opacity);  // no box, no fading
+        }
+        const ground = behind(e);
+        const style = getComputedStyle(e);
+        const own = over(rgba(style.backgroundColor), ground);
+        const text = over(rgba(style.color), own);
+        const fade = (c) => over([...c, opacity], ground);
+        const ratio = contrast(fade(text), fade(own));
+        if (ratio < 4.5) low.push(`${e.id || e.textContent.trim()} ${ratio.toFixed(2)}:1`);
+    }
+    return low;"""
+
+
+def check_dim_contrast(page, where):
+    """Every control as dimmed (disabled) holds its text at 4.5:1, in both themes."""
+    for theme in ("light", "dark"):
+        set_theme(page, theme)
+        low = page.js(DIM_CONTRAST)
+        page.check(low == [], f"{where}, {theme}: controls under 4.5:1 dimmed: {low}")
+    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
 def check_loading(site, axe_source, shots, failures):
     """The site with its WebAssembly held back: every control in its final place, disabled, Loading…"""
     server = SiteServer(site)
@@ -1340,6 +1498,7 @@ def check_loading(site, axe_source, shots, failures):
                 said = page.js("const s = document.querySelector('[role=status]'); return [s.id, s.textContent];")
                 page.check(said == ["status", LOADING_WORDS.strip('"')],
                            f"{where}: the polite status line says {said}, not {LOADING_WORDS}")
+                check_dim_contrast(page, where)
                 violations = axe_violations(page, axe_source)
                 page.check(violations == [], f"{where}: axe: {violations}")
                 driver.save_screenshot(os.path.join(shots, f"loading-{width}x{height}.png"))
@@ -1393,17 +1552,23 @@ def check_failures(page_file, site, axe_source, shots, failures):
                     shown = page.js("""
                         const message = document.getElementById('engine-failed');
                         return { state: document.documentElement.className, seen: message.checkVisibility(),
-                                 words: message.textContent, link: [...message.querySelectorAll('a')].map((a) => a.getAttribute('href')),
+                                 words: message.innerText, link: [...message.querySelectorAll('a')].filter((a) => a.checkVisibility()).map((a) => a.getAttribute('href')),
                                  loading: getComputedStyle(document.getElementById('temvo-result'), '::before').content,
                                  results: document.getElementById('temvo-result').textContent + document.getElementById('kalup-result').textContent };""")
+                    # What to try: without WebAssembly, to turn it on, which a reload or
+                    # the one file would not help; else a reload, or the one file.
+                    no_wasm = making.get("script") == NO_WASM
                     page.check(shown["state"] == "failed" and shown["seen"] and FAILED_WORDS in shown["words"]
-                               and "Reload" in shown["words"], f"{where}: shows {shown}")
-                    page.check(shown["link"] == (["stardate.html"] if kind == "site" else []),
+                               and "reload" in shown["words"].lower() and (NO_WASM_WORDS in shown["words"]) == no_wasm,
+                               f"{where}: shows {shown}")
+                    page.check(shown["link"] == (["stardate.html"] if kind == "site" and not no_wasm else []),
                                f"{where}: the message links to {shown['link']}")
                     page.check(shown["loading"] == "none" and shown["results"] == "",
                                f"{where}: still says {shown['loading']} and shows {shown['results']!r}")
                     working = [c[0] for c in controls_of(page) if not c[2]]
                     page.check(working == [], f"{where}: these controls pretend to work: {working}")
+                    if width == SHIFT_SIZES[0][0] and how == FAILURES[0][1]:
+                        check_dim_contrast(page, where)
                     if how == FAILURES[0][1] or kind == "page":
                         violations = axe_violations(page, axe_source)
                         page.check(violations == [], f"{where}: axe: {violations}")
@@ -1496,6 +1661,9 @@ def main():
         check_announcements(page)
         check_tab_stops(page)
         check_live(page, programs)
+        check_typing(page, programs)
+        check_focus(page)
+        check_print(page)
         check_plain_words(page)
         check_kept(page, programs, url)
         check_history(page, programs, url)
@@ -1521,7 +1689,8 @@ def main():
     print(f"browser test: {len(TEMVO_CASES)} temvo and {len(KALUP_CASES)} kalup cases, {len(ECHO_CASES)} echoes, "
           f"{len(PASTE_CASES)} pastes, {len(CARRY_CASES)} carries, {len(OTHER_READING_CASES)} other readings, links, "
           f"copying, the picker, now, no script, forced colours, axe, layout, {len(PHONE_CASES)} phone views, "
-          f"{len(KEYBOARD_CASES)} with a keyboard up, 200 % zoom, announcements, tab stops, typing, plain words, "
+          f"{len(KEYBOARD_CASES)} with a keyboard up, 200 % zoom, announcements, tab stops, typing, "
+          f"{len(TYPING_CASES)} typed key by key, the focus kept, printing, plain words, "
           f"the kept conversion, the history, sharing, the site, the loading state, {len(FAILURES)} failures to start "
           "and the layout shift")
 

@@ -5,7 +5,9 @@ The first result of stardate.html, the median of several loads: from
 navigation and from the page's first script, at full speed and with the
 CPU 4 times slower; beside it, when a page of one script (a data: URL)
 runs its script, the browser's own start of a document, so that what the
-page adds is the difference; and one conversion through the form. A time
+page adds is the difference; the first paint of each (the page's shows
+its first results when its engine was ready before it); and one
+conversion through the form. A time
 says as much of the machine's load as of the page, so this only prints
 them; with --check, on a quiet machine, it fails when one is over its
 budget.
@@ -34,9 +36,18 @@ def fail(message):
     sys.exit(1)
 
 
+# The time of the first paint with something in it, once it has come.
+FIRST_PAINT = """const done = arguments[arguments.length - 1];
+    new PerformanceObserver((list, observer) => {
+        const paint = list.getEntriesByName('first-contentful-paint')[0];
+        if (paint) { observer.disconnect(); done(paint.startTime); }
+    }).observe({ type: 'paint', buffered: true });"""
+
+
 def median_first_result(page, loads):
-    """The median time from navigation to the first result, and from the page's first script."""
-    times, own = [], []
+    """The median time from navigation to the first result, from the page's first script, and to its first
+    paint (which shows the first results when the engine was ready first)."""
+    times, own, paints = [], [], []
     for _ in range(loads):
         page.open()
         stamps = page.js("const d = document.documentElement.dataset; return [d.startMs, d.firstResultMs]")
@@ -45,17 +56,20 @@ def median_first_result(page, loads):
         start, first = (float(t) for t in stamps)
         times.append(first)
         own.append(first - start)
-    return statistics.median(times), statistics.median(own)
+        paints.append(page.driver.execute_async_script(FIRST_PAINT))
+    return statistics.median(times), statistics.median(own), statistics.median(paints)
 
 
 def median_blank_start(page, loads):
-    """The browser's own start of a document: the median time a page of one script takes to run it."""
-    times = []
+    """The browser's own start of a document: the median time a page of one script takes to run it, and to
+    paint its line."""
+    times, paints = [], []
     for _ in range(loads):
         page.driver.get("about:blank")
-        page.driver.get("data:text/html,<script>document.title = performance.now()</script>")
+        page.driver.get("data:text/html,<p>Star dates</p><script>document.title = performance.now()</script>")
         times.append(float(page.driver.title))
-    return statistics.median(times)
+        paints.append(page.driver.execute_async_script(FIRST_PAINT))
+    return statistics.median(times), statistics.median(paints)
 
 
 def form_conversion_ms(page):
@@ -78,11 +92,11 @@ def main():
     page = Page(driver, "file://" + os.path.abspath(args[0]))
     try:
         page.open()
-        plain, plain_own = median_first_result(page, LOADS)
-        blank = median_blank_start(page, LOADS)
+        plain, plain_own, plain_paint = median_first_result(page, LOADS)
+        blank, blank_paint = median_blank_start(page, LOADS)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
-        throttled, throttled_own = median_first_result(page, LOADS)
-        throttled_blank = median_blank_start(page, LOADS)
+        throttled, throttled_own, throttled_paint = median_first_result(page, LOADS)
+        throttled_blank, throttled_blank_paint = median_blank_start(page, LOADS)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         page.open()
         form_ms = form_conversion_ms(page)
@@ -106,6 +120,8 @@ def main():
           f"first script; budget {BUDGET_MS['throttled first result']}), a page of one script "
           f"{throttled_blank:.1f} ms, so {throttled - throttled_blank:.1f} ms beyond it (budget "
           f"{BUDGET_MS['throttled first result beyond one script']})")
+    print(f"first paint: {plain_paint:.1f} ms from navigation, a page of one line and one script "
+          f"{blank_paint:.1f} ms; with the CPU 4x slower {throttled_paint:.1f} ms, beside {throttled_blank_paint:.1f} ms")
     print(f"one conversion through the form: {form_ms * 1000:.0f} us (budget {BUDGET_MS['form conversion']} ms)")
     over = [f"{name} {value:.2f} ms, over {BUDGET_MS[name]}" for name, value in measured.items()
             if value > BUDGET_MS[name]]

@@ -257,7 +257,16 @@
   // nothing, so that the list takes its place before the first results and
   // nothing below it moves when they come.
   const share = typeof navigator.share === "function";
+  // The list made again keeps the focus where it was in it: on the button
+  // at the same place, of the same entry or, fewer now, the last.
+  const focusIn = (list) => {
+    const item = document.activeElement.closest("#history-list li");
+    if (!item) return () => {};
+    const at = [[...list.children].indexOf(item), [...item.querySelectorAll("button")].indexOf(document.activeElement)];
+    return () => list.children[Math.min(at[0], list.children.length - 1)]?.querySelectorAll("button")[at[1]].focus();
+  };
   const listHistory = (views) => {
+    const refocus = focusIn($("history-list"));
     $("history-list").replaceChildren(...views.map((view) => {
       const item = document.createElement("li");
       const open = document.createElement("button");
@@ -287,6 +296,7 @@
       item.append(open, actions);
       return item;
     }));
+    refocus();
     $("history").hidden = views.length === 0 && !kept();
   };
   listHistory(historyOf(stored(historyKey)).map((e) => (e.star !== undefined
@@ -295,14 +305,16 @@
 
   // The WebAssembly has been compiling since the head was read
   // (stardateWasm); a module that does not come (the wrong type, a failed
-  // download, a browser without WebAssembly) or does not link is an engine
-  // that cannot start, which the page says.
+  // download, a browser without WebAssembly) or does not link, or an
+  // engine that stops as it starts (on finding no WebAssembly), is an
+  // engine that cannot start, which the page says.
   const instantiateWasm = (imports, done) => {
     stardateWasm.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
       .catch(stardateShell.failed);
     return {};
   };
-  StardateEngine({ instantiateWasm }).catch((error) => { stardateShell.failed(error); throw error; }).then((engine) => {
+  const starting = new Promise((started) => started(StardateEngine({ instantiateWasm })));
+  starting.catch((error) => { stardateShell.failed(error); throw error; }).then((engine) => {
     const api = StardateRuns(engine);
     window.stardate = api;
     const facts = api.facts();
@@ -527,29 +539,50 @@
       $("now-copy").hidden = !good;
     };
 
-    // As the visitor types, the results follow within a moment of the last
-    // key, with no address or history entry for each key; until then the
-    // old one is marked as not of these fields, and Copy converts first.
-    const follow = { temvo: undefined, kalup: undefined };
-    const flush = (part) => {
-      if (follow[part] === undefined) return;
-      clearTimeout(follow[part]);
+    // As the visitor types, each key's result is shown in the next frame,
+    // before it is drawn (a conversion takes a fifth of a millisecond), with
+    // no address or history entry for each key: those wait for Enter. Until
+    // that frame the old result is marked as not of these fields, and Copy
+    // converts first. While the visitor types, a part's results keep the
+    // tallest height they have had since its first key, so that nothing
+    // below them moves as they change; the result stays in view above a
+    // keyboard. Asked for, the results take their own height again.
+    const follow = {};
+    // How far down each part's details have been while typed in: they are
+    // held there, and so is what follows them.
+    const heldAt = {};
+    const hold = (part) => {
+      const details = $(part + "-details");
+      const extra = parseFloat(details.style.paddingTop) || 0;
+      const top = details.firstElementChild.getBoundingClientRect().top - details.parentElement.getBoundingClientRect().top - extra;
+      heldAt[part] = Math.max(heldAt[part] ?? top, top);
+      details.style.paddingTop = `${heldAt[part] - top}px`;
+    };
+    const follows = (part) => {
       follow[part] = undefined;
       page[part](false);
+      hold(part);
+      const field = document.activeElement;
+      if (fieldsOf[part].includes(field.id)) reveal(field, $(part + "-result").parentElement);
+    };
+    const flush = (part) => {
+      if (follow[part] !== undefined) {
+        cancelAnimationFrame(follow[part]);
+        follows(part);
+      }
     };
     const typed = (part) => {
       for (const element of [$(part + "-result"), $(part + "-actions")]) element.classList.add("stale");
-      clearTimeout(follow[part]);
-      follow[part] = setTimeout(() => {
-        follow[part] = undefined;
-        page[part](false);
-      }, 120);
+      if (follow[part] !== undefined) return;
+      hold(part);
+      follow[part] = requestAnimationFrame(() => follows(part));
     };
     for (const id of ["date", "hour"]) $(id).addEventListener("input", () => typed("temvo"));
     $("star-date").addEventListener("input", () => typed("kalup"));
     const commit = (part) => {
-      clearTimeout(follow[part]);
-      follow[part] = undefined;
+      cancelAnimationFrame(follow[part]);
+      follow[part] = heldAt[part] = undefined;
+      $(part + "-details").style.paddingTop = "";
       page[part]("commit");
     };
 
@@ -616,10 +649,12 @@
         return linkTo(fields());
       });
     }
+    // The list gone, the focus goes to the control before it.
     $("forget").addEventListener("click", () => {
       write(keptKey, null);
       write(historyKey, null);
       showHistory();
+      if ($("history").hidden) $("kalup-details").firstElementChild.focus();
       announce(words.forgotten);
     });
     // A link's conversions, its converter in view.

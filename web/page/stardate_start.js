@@ -5,8 +5,10 @@
 // "Loading…" where the results will be. The page's script ends that once
 // the engine runs (stardateShell.ready), or says that it could not start
 // (stardateShell.failed); so does this script when the engine's script
-// never ran (it did not load). The page also notes when its
-// first script ran, which its first result is timed from.
+// never ran (it did not load), and at once in a browser with no
+// WebAssembly (turned off in its settings), whose engine cannot even
+// begin. The page also notes when its first script ran, which its first
+// result is timed from.
 const stardateShell = (() => {
   "use strict";
   const root = document.documentElement;
@@ -30,9 +32,24 @@ const stardateShell = (() => {
       if (!root.classList.contains("loading")) return;
       root.classList.replace("loading", "failed");
       root.dataset.engineFailure = String(reason && reason.message ? reason.message : reason);
-      withBody(() => { document.getElementById("engine-failed").hidden = false; });
+      withBody(() => {
+        document.getElementById("engine-failed").hidden = false;
+        if (!wasm) document.getElementById("engine-failed").classList.add("no-wasm");
+      });
+    },
+    // The promise of the compiled module that `compile` starts; one that
+    // fails, without WebAssembly, rather than a script that stops.
+    compile(compile) {
+      try {
+        return wasm ? compile() : Promise.reject(new Error(noWasm));
+      } catch (error) {
+        return Promise.reject(error);
+      }
     },
   };
+  const wasm = typeof WebAssembly === "object";
+  const noWasm = "this browser has no WebAssembly";
+  if (!wasm) shell.failed(noWasm);
   // The engine's script, once the body is read, has run or will not. The
   // status line says what the results show meanwhile, for a screen reader.
   document.addEventListener("DOMContentLoaded", () => {
