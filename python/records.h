@@ -18,8 +18,13 @@ namespace stardate::python {
 
 // What a record type is made of. `check` is given the fields of a record
 // made by a caller (StarDate(...)) in order, each already of its field's
-// Python type, and says whether they are a value the library gives:
-// returning false with an exception set refuses them.
+// own Python type (a subclass's value made the type's), and says whether
+// they are a record the library gives: returning false with an exception
+// set refuses them. It may put the library's own object in place of an
+// equal field (the one tuple of a set of notes), releasing the field's.
+// A record is not tracked by the cyclic garbage collector, so its fields
+// hold only values that refer to nothing: a field of any type (nullptr)
+// is `check`'s to hold to that.
 struct RecordField {
   const char* name;
   const char* doc;
@@ -30,7 +35,14 @@ struct RecordKind {
   const char* doc;
   std::vector<RecordField> fields;
   std::vector<PyGetSetDef> properties;  // without the terminating entry
-  bool (*check)(PyObject* const* fields) = nullptr;
+  bool (*check)(PyObject** fields) = nullptr;
+  // A record that is a number (a star date): 1 + the index of the float
+  // field that is its value, or 0. Such a record is float() of that field,
+  // equal to a number (int or float) and ordered with it as that field is,
+  // and hashed as it; str() and format(record, "") are `text`, and a
+  // format spec formats the value (format(star, ".2f")).
+  std::size_t number = 0;
+  getter text = nullptr;
 };
 
 // A new record type, or nullptr with an exception set. The kind must
