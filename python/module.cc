@@ -781,11 +781,14 @@ PYBIND11_MODULE(_core, m) {
   static RecordKind starDate{
       "temvo_kalup.StarDate",
       "A star date: the calendar year, the year part (0 <= part < 1000, the thousandths of the\n"
-      "year elapsed, unrounded) and the value (year - 2323) * 1000 + part.\n\n"
+      "year elapsed, unrounded) and the value (year - 2323) * 1000 + part. It is a number too:\n"
+      "float() of it is its value, str() its text, and it compares with an int or a float as\n"
+      "its value does. Made by hand, it must be one the library gives.\n\n"
       "    >>> to_star_date(1996, 4, 11, 13)\n"
       "    temvo_kalup.StarDate(year=1996, part=277.43624772313296, value=-326722.5637522769)\n"
-      "    >>> to_star_date(1996, 4, 11, 13).text\n"
-      "    '-327,277.44'",
+      "    >>> star = to_star_date(1996, 4, 11, 13)\n"
+      "    >>> star.text, str(star), f'{star:.2f}', star < -326722.5\n"
+      "    ('-327,277.44', '-327,277.44', '-326722.56', True)",
       {{"year", "The calendar year, -32768..32767.", &PyLong_Type},
        {"part", "The thousandths of the year elapsed, unrounded: 0 <= part < 1000.", &PyFloat_Type},
        {"value", "The star date: (year - 2323) * 1000 + part.", &PyFloat_Type}},
@@ -799,7 +802,8 @@ PYBIND11_MODULE(_core, m) {
   static RecordKind civilTime{
       "temvo_kalup.CivilTime",
       "A calendar date and clock time as kalup shows it: the minute rounded, and the hour not\n"
-      "carried (0.57 is 4:60); normalized() makes a real clock time of it.\n\n"
+      "carried (0.57 is 4:60); normalized() makes a real clock time of it. Made by hand, it must\n"
+      "be one some star date gives, or normalized of one.\n\n"
       "    >>> to_date_time(41153.7).sentence\n"
       "    \"February 26, 2364, at 6:06 o'clock.\"",
       {{"year", "The calendar year.", &PyLong_Type},
@@ -845,7 +849,8 @@ PYBIND11_MODULE(_core, m) {
       CheckTimeReading};
   static RecordKind starDateReading{
       "temvo_kalup.StarDateReading",
-      "A star date read from a text by parse_star_date, with the notes of how it was read.\n\n"
+      "A star date read from a text by parse_star_date, with the notes of how it was read; a\n"
+      "number, as a StarDate is.\n\n"
       "    >>> r = parse_star_date('Stardate \\u2212297 983.33.')\n"
       "    >>> r.text, r.notes\n"
       "    ('-297,983.33', ('temvo-form', 'digit-groups'))",
