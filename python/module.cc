@@ -342,11 +342,12 @@ bool CheckNotes(PyObject** field, Notes& notes) {
 
 // A reading made by a caller is one the reader gives: the reader, given a
 // text written from the record in the forms its notes name, reads back
-// the record. `texts` are those texts to try.
-std::string Digits(const char* format, int value) {
-  char text[16];
-  const int size = std::snprintf(text, sizeof text, format, value);
-  return {text, static_cast<size_t>(size)};
+// the record.
+template <class... Values>
+std::string Formatted(const char* format, Values... values) {
+  char text[96];
+  const int size = std::snprintf(text, sizeof text, format, values...);
+  return {text, static_cast<size_t>(std::clamp(size, 0, static_cast<int>(sizeof text) - 1))};
 }
 
 bool CheckDateTimeReading(PyObject** fields) {
@@ -370,20 +371,18 @@ bool CheckDateTimeReading(PyObject** fields) {
   // The date in each form the reader knows, month first, day first, year
   // first and with the month's name; the year in two digits where it was
   // read so; the time unless it was assumed.
-  const std::string year =
-      Has(notes, Note::TwoDigitYear) ? Digits("%02d", t.year % 100) : Digits("%d", t.year);
-  const std::string month = Digits("%d", t.month);
-  const std::string day = Digits("%d", t.day);
-  const std::string time = Has(notes, Note::TimeAssumed)
-                               ? std::string()
-                               : " " + Digits("%d", t.hour) + ":" + Digits("%02d", t.minute) + ":" +
-                                     Digits("%02d", t.second) + "." + Digits("%03d", t.millisecond);
+  const std::string year = Formatted(Has(notes, Note::TwoDigitYear) ? "%02d" : "%d",
+                                     Has(notes, Note::TwoDigitYear) ? t.year % 100 : t.year);
+  const std::string time =
+      Has(notes, Note::TimeAssumed)
+          ? std::string()
+          : Formatted(" %d:%02d:%02d.%03d", t.hour, t.minute, t.second, t.millisecond);
   const std::string name(MonthName(MonthFromNumber(t.month)));
-  for (const std::string& text :
-       {month + "." + day + "." + year, day + "." + month + "." + year,
-        year + "-" + Digits("%02d", t.month) + "-" + Digits("%02d", t.day),
-        name + " " + day + ", " + year}) {
-    const DateTimeReading r = ParseDateTime(text + time);
+  for (const std::string& date : {Formatted("%d.%d.%s", t.month, t.day, year.c_str()),
+                                  Formatted("%d.%d.%s", t.day, t.month, year.c_str()),
+                                  Formatted("%s-%02d-%02d", year.c_str(), t.month, t.day),
+                                  Formatted("%s %d, %s", name.c_str(), t.day, year.c_str())}) {
+    const DateTimeReading r = ParseDateTime(date + time);
     if (r.time.status != Status::Ok || r.time != t || r.notes != notes) continue;
     if (other == Py_None) return true;
     const DateTime o{Status::Ok,
@@ -406,10 +405,10 @@ bool CheckTimeReading(PyObject** fields) {
   if (const Refusal r = Check(t); r.status != Status::Ok) return Refused(r);
   Notes notes = 0;
   if (!CheckNotes(&fields[4], notes)) return false;
-  const std::string text = Has(notes, Note::TimeAssumed)
-                               ? std::string()
-                               : Digits("%d", t.hour) + ":" + Digits("%02d", t.minute) + ":" +
-                                     Digits("%02d", t.second) + "." + Digits("%03d", t.millisecond);
+  const std::string text =
+      Has(notes, Note::TimeAssumed)
+          ? std::string()
+          : Formatted("%d:%02d:%02d.%03d", t.hour, t.minute, t.second, t.millisecond);
   const TimeReading r = ParseTime(text);
   const bool same = r.status == Status::Ok && r.hour == t.hour && r.minute == t.minute &&
                     r.second == t.second && r.millisecond == t.millisecond && r.notes == notes;
@@ -645,9 +644,9 @@ bool CheckStarDateReading(PyObject** fields) {
 // binds them: the first `positional` by place or by name, the rest by name
 // only, the first `required` needed; `bound` gets each (nullptr where none
 // was given). A misuse is one TypeError of one line, in Python's words.
-bool Bind(const char* function, std::initializer_list<const char*> names, size_t positional,
-          size_t required, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames,
-          PyObject** bound) {
+template <size_t N>
+bool Bind(const char* function, const char* const (&names)[N], size_t positional, size_t required,
+          PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames, PyObject* (&bound)[N]) {
   const auto given = static_cast<size_t>(nargs);
   if (given > positional) {
     PyErr_Format(PyExc_TypeError, "%s() takes %s%zu positional argument%s but %zd %s given",
@@ -655,16 +654,13 @@ bool Bind(const char* function, std::initializer_list<const char*> names, size_t
                  positional == 1 ? "" : "s", nargs, nargs == 1 ? "was" : "were");
     return false;
   }
-  for (size_t i = 0; i < names.size(); ++i) bound[i] = i < given ? args[i] : nullptr;
+  for (size_t i = 0; i < N; ++i) bound[i] = i < given ? args[i] : nullptr;
   const Py_ssize_t named = kwnames == nullptr ? 0 : PyTuple_GET_SIZE(kwnames);
   for (Py_ssize_t k = 0; k < named; ++k) {
     PyObject* key = PyTuple_GET_ITEM(kwnames, k);
     size_t i = 0;
-    for (const char* name : names) {
-      if (PyUnicode_CompareWithASCIIString(key, name) == 0) break;
-      ++i;
-    }
-    if (i == names.size()) {
+    while (i < N && PyUnicode_CompareWithASCIIString(key, names[i]) != 0) ++i;
+    if (i == N) {
       PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument '%U'", function, key);
       return false;
     }
@@ -674,10 +670,9 @@ bool Bind(const char* function, std::initializer_list<const char*> names, size_t
     }
     bound[i] = args[nargs + k];
   }
-  for (size_t i = 0; i < required; ++i) {
+  for (size_t i = 0; i < required && i < N; ++i) {
     if (bound[i] == nullptr) {
-      PyErr_Format(PyExc_TypeError, "%s() missing required argument '%s'", function,
-                   names.begin()[i]);
+      PyErr_Format(PyExc_TypeError, "%s() missing required argument '%s'", function, names[i]);
       return false;
     }
   }
