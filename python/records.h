@@ -3,8 +3,11 @@
 // Each record type has read-only fields (and so no __dict__: __slots__
 // names them), __match_args__ in the same order, a __repr__ that evaluates
 // back (temvo_kalup.StarDate(year=1996, part=..., value=...)), equality,
-// ordering and hashing by its fields in order, and pickling; a field made
-// from the others (a StarDate's text) is a property that asks the library.
+// ordering and hashing by its fields in order (a record that is a number
+// also as that number, below), and pickling; a field made from the others
+// (a StarDate's text) is a property that asks the library. A record made by
+// a caller is held to its kind's check; no record is tracked by the cyclic
+// garbage collector.
 #ifndef PYTHON_RECORDS_H_
 #define PYTHON_RECORDS_H_
 
