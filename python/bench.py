@@ -2,7 +2,9 @@
 
 Prints, for star_date_of(datetime) and to_datetime(float), the package's
 calls a second beside those of the same arithmetic written in plain Python
-below; and star_dates_of over ten million datetime64[ms] values a second
+below; star_date_of over 200,000 datetimes with every result kept in a
+list (where the garbage collector would walk the kept records were they
+tracked) beside plain Python's floats kept alike; and star_dates_of over ten million datetime64[ms] values a second
 beside Python loops of star_date_of over the same kind of instants. A shared
 machine moves a rate by half from one run to the next, so a figure is only
 ever compared with its neighbour from the same run, and nothing fails
@@ -29,8 +31,12 @@ import temvo_kalup as tk
 
 # The budgets: a ratio to the neighbour, or values a second.
 SCALAR_RATIO = 3.0
+KEPT_RATIO = 2.0
 ARRAY_RATE = 50e6
-ARRAY_RATIO = 30.0
+# Of the loop over tolist(), whose star_date_of is the package's own: 30
+# while that call went through pybind11's dispatch, 10 since it is called as
+# a builtin is, twice as fast.
+ARRAY_RATIO = 10.0
 
 
 # The plain-Python neighbour: what a user would write without the package,
@@ -72,6 +78,20 @@ def rates(functions, inputs, seconds):
                     break
             best[which] = max(best[which], rounds * len(inputs) / elapsed)
     return best
+
+
+def kept_rates(functions, inputs, repeats=5):
+    """Calls a second of each function over inputs with every result kept
+    in one list, as a user keeps them: the best of `repeats` taken in turns,
+    with the garbage collector on, as it is in a program."""
+    best = [math.inf] * len(functions)
+    for _ in range(repeats):
+        for which, function in enumerate(functions):
+            start = time.perf_counter()
+            kept = [function(value) for value in inputs]
+            best[which] = min(best[which], time.perf_counter() - start)
+            del kept
+    return [len(inputs) / took for took in best]
 
 
 def array_rates(calls, repeats=3):
@@ -130,6 +150,12 @@ def main():
         ours, theirs = rates([package, plain], inputs, options.seconds)
         row(name, f"{ours / 1e6:.2f} M calls/s", f"{theirs / 1e6:.2f} M (plain Python)",
             ours / theirs, f"ratio >= {SCALAR_RATIO:g}", ours >= SCALAR_RATIO * theirs)
+
+    many = [t.astype(datetime.datetime) for t in instants(200_000, 3)]
+    ours, theirs = kept_rates([tk.star_date_of, py_star_date_of], many)
+    row(f"star_date_of({len(many):,} datetimes), kept", f"{ours / 1e6:.2f} M calls/s",
+        f"{theirs / 1e6:.2f} M (plain Python, kept)", ours / theirs,
+        f"ratio >= {KEPT_RATIO:g}", ours >= KEPT_RATIO * theirs)
 
     values = instants(options.values, 2)
     if not np.array_equal(tk.star_dates_of(values[:4096]), [tk.star_date_of(t).value for t in

@@ -6,15 +6,25 @@
 // The datetime C API after Python.h, as its header asks.
 #include <datetime.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <initializer_list>
+#include <limits>
+#include <numeric>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "calendar/calendar.h"
 #include "python/arrays.h"
 #include "python/records.h"
 #include "python/refusals.h"
@@ -135,39 +145,277 @@ bool NotGiven(const char* what) {
   return false;
 }
 
-// A StarDate made by a caller: a star date of a year -32768..32767 with
-// 0 <= part < 1000, its value the year and part's.
-bool CheckStarDate(PyObject* const* fields) {
-  if (!FitsInt(fields[0])) return NotGiven("star date");
-  const StarDateValue v{Status::Ok, static_cast<int>(PyLong_AsLong(fields[0])),
-                        PyFloat_AS_DOUBLE(fields[1]), PyFloat_AS_DOUBLE(fields[2])};
+// The refusal of Check raised as the library words it, for a check.
+bool Refused(const Refusal& refusal) {
+  try {
+    RaiseRefusal(refusal, {});
+  } catch (py::error_already_set& e) {
+    e.restore();
+  }
+  return false;
+}
+
+// The ints of fields[0..count) into `to`, or false with a ValueError.
+bool IntFields(PyObject* const* fields, int count, int* const* to, const char* what) {
+  for (int i = 0; i < count; ++i) {
+    if (!FitsInt(fields[i])) return NotGiven(what);
+    *to[i] = static_cast<int>(PyLong_AsLong(fields[i]));
+  }
+  return true;
+}
+
+bool SameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// The shortest text of a double that reads back as it, in plain digits
+// (`fixed`) or as to_chars chooses.
+std::string ShortestText(double value, bool fixed) {
+  char text[400];
+  const auto written =
+      fixed ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed)
+            : std::to_chars(text, text + sizeof text, value);
+  if (written.ec != std::errc{}) return {};
+  return {text, written.ptr};
+}
+
+// A number's point written as a comma, where the reader reads one: a
+// fraction of three digits would be temvo's part, so it gets a fourth.
+std::string WithDecimalComma(std::string number) {
+  const size_t point = number.find('.');
+  if (point == std::string::npos) {
+    const size_t exponent = std::min(number.find('e'), number.size());
+    return number.insert(exponent, ",0");
+  }
+  number[point] = ',';
+  const size_t end = std::min(number.find('e'), number.size());
+  if (end - point - 1 == 3) number.insert(end, "0");
+  return number;
+}
+
+// Whether parse_star_date gives the star date `v` with `notes`: the reader,
+// given the text of `v` in the forms its notes name, reads back `v`, to
+// the bit, with those notes.
+bool ReaderGives(const StarDateValue& v, Notes notes) {
+  std::vector<std::string> texts;
+  if (Has(notes, Note::TemvoForm)) {
+    // The years since 2323, a comma and the part in three digits, a point
+    // and its shortest fraction.
+    std::string part = ShortestText(v.part, true);
+    if (part.find('.') == std::string::npos) part += ".0";
+    if (part[0] == '-' || part.find('.') > 3) return false;
+    part.insert(0, 3 - part.find('.'), '0');
+    const int64_t years = int64_t{v.year} - StarEpochYear;
+    std::string text = std::to_string(years) + (Has(notes, Note::DigitGroups) ? " " : ",") + part;
+    if (Has(notes, Note::DecimalComma)) text[text.rfind('.')] = ',';
+    texts.push_back(text);
+  } else {
+    for (const bool fixed : {true, false}) {
+      const std::string number = ShortestText(v.value, fixed);
+      texts.push_back(Has(notes, Note::DecimalComma) ? WithDecimalComma(number) : number);
+    }
+  }
+  for (const std::string& text : texts) {
+    const StarDateReading r = ParseStarDate(text);
+    if (r.star.status == Status::Ok && r.star.year == v.year && SameBits(r.star.part, v.part) &&
+        SameBits(r.star.value, v.value) && r.notes == notes) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A StarDate made by a caller: a star date the library gives, to the bit:
+// one parse_star_date reads (its year, part and value), or the one
+// to_star_date or star_date_of gives, the star date of the microsecond its
+// year and part name (to_datetime's), of a whole hour outside datetime's
+// years, where only to_star_date reaches.
+bool CheckStarDate(PyObject** fields) {
+  StarDateValue v{Status::Ok, 0, PyFloat_AS_DOUBLE(fields[1]), PyFloat_AS_DOUBLE(fields[2])};
+  int* year[] = {&v.year};
+  if (!IntFields(fields, 1, year, "star date")) return false;
+  DateTime first{Status::Ok, v.year};
+  if (const Refusal r = Check(first); r.status != Status::Ok) return Refused(r);
   char text[StarDateTextSize];
   if (WriteStarDateText(text, text + sizeof text, v).ec != std::errc{}) {
     return NotGiven("star date");
   }
-  const double value = StarDateOfYearPart(static_cast<Year>(v.year), v.part);
-  // Compared as bits: a value is its year and part's, to the last bit.
-  if (std::bit_cast<uint64_t>(value) != std::bit_cast<uint64_t>(v.value)) {
+  // The star date of a number or of temvo's text, as parse_star_date reads it.
+  if (ReaderGives(v, 0) || ReaderGives(v, static_cast<Notes>(Note::TemvoForm))) return true;
+  const TickOfYear at = TickOfYearOf(YearAndPart{v.year, v.part}, MicrosecondsPerHour);
+  const int64_t hours = at.tick / MicrosecondsPerHour;
+  const int64_t rest = at.tick % MicrosecondsPerHour;
+  const bool ofDatetime = v.year >= MinYear && v.year <= MaxYear;
+  if (hours >= static_cast<int64_t>(HoursInYear(static_cast<Year>(v.year))) ||
+      (rest != 0 && !ofDatetime)) {
+    return NotGiven("star date");
+  }
+  constexpr int64_t PerSecond = chr::microseconds{chr::seconds{1}}.count();
+  const StarDateValue back = StarDateOfHours(static_cast<Year>(v.year), hours, rest / PerSecond,
+                                             rest % PerSecond, PerSecond);
+  if (back.year != v.year || !SameBits(back.part, v.part) || !SameBits(back.value, v.value)) {
     return NotGiven("star date");
   }
   return true;
 }
 
-bool CheckCivilTime(PyObject* const* fields) {
-  for (int i = 0; i < 5; ++i) {
-    if (!FitsInt(fields[i])) return NotGiven("date and time");
+// kalup's times are ordered as the star dates that give them: a later star
+// date never gives an earlier time. The key orders them so, a refused one
+// (out of range) before or after every other as its star date lies.
+using TimeKey = std::array<int, 5>;
+TimeKey KeyOf(const CivilTime& t, double star) {
+  if (t.status != Status::Ok) return star < 0 ? TimeKey{INT_MIN} : TimeKey{INT_MAX};
+  return {t.year, t.month, t.day, t.hour, t.minute};
+}
+
+// The doubles in their order as int64s, and back.
+int64_t OrderOf(double value) {
+  const auto bits = std::bit_cast<int64_t>(value);
+  return bits >= 0 ? bits : -(bits & INT64_MAX);
+}
+double DoubleAt(int64_t order) {
+  return std::bit_cast<double>(order >= 0 ? order : (-order) | INT64_MIN);
+}
+
+// Whether some double star date gives `t` through `of`: the least star date
+// whose time is not before it, found by halving the doubles, gives it.
+bool SomeStarDateGives(const CivilTime& t, CivilTime (*of)(double)) {
+  const TimeKey wanted = KeyOf(t, 0);
+  int64_t low = OrderOf(-std::numeric_limits<double>::max());
+  int64_t high = OrderOf(std::numeric_limits<double>::max());
+  while (low < high) {
+    const int64_t middle = std::midpoint(low, high);
+    const double star = DoubleAt(middle);
+    if (KeyOf(of(star), star) < wanted) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
   }
-  const CivilTime t{Status::Ok,
-                    static_cast<int>(PyLong_AsLong(fields[0])),
-                    static_cast<int>(PyLong_AsLong(fields[1])),
-                    static_cast<int>(PyLong_AsLong(fields[2])),
-                    static_cast<int>(PyLong_AsLong(fields[3])),
-                    static_cast<int>(PyLong_AsLong(fields[4]))};
-  char sentence[SentenceSize];
-  if (WriteSentence(sentence, sentence + sizeof sentence, t).ec != std::errc{}) {
-    return NotGiven("date and time");
+  return of(DoubleAt(low)) == t;
+}
+
+CivilTime KalupsTime(double star) { return CivilTimeOf(star); }
+CivilTime NormalizedOfStarDate(double star) { return Normalized(CivilTimeOf(star)); }
+
+// A CivilTime made by a caller: one to_date_time gives (kalup's minute 60
+// and day past a month's end only where some star date gives them), or
+// one normalized gives of those.
+bool CheckCivilTime(PyObject** fields) {
+  CivilTime t{Status::Ok};
+  int* parts[] = {&t.year, &t.month, &t.day, &t.hour, &t.minute};
+  if (!IntFields(fields, 5, parts, "date and time")) return false;
+  const CivilTime real = Normalized(t);
+  const bool carried = real != t;
+  if (SomeStarDateGives(t, carried ? KalupsTime : NormalizedOfStarDate)) return true;
+  // Refused: in the library's words where the real time is no time at all.
+  DateTime asked{Status::Ok, real.year, real.month, real.day, real.hour, real.minute};
+  if (const Refusal r = Check(asked); r.status != Status::Ok) return Refused(r);
+  return NotGiven("date and time");
+}
+
+// A reading's notes made by a caller: a tuple of the library's names in
+// the library's order, as the reader gives them; the field is made the
+// library's own tuple of them.
+bool CheckNotes(PyObject** field, Notes& notes) {
+  notes = 0;
+  PyObject* names = *field;
+  bool known = PyTuple_Check(names);
+  for (Py_ssize_t i = 0; known && i < PyTuple_GET_SIZE(names); ++i) {
+    PyObject* name = PyTuple_GET_ITEM(names, i);
+    known = false;
+    for (const Note note : AllNotes) {
+      if (PyUnicode_Check(name) &&
+          PyUnicode_CompareWithASCIIString(name, std::string(NoteName(note)).c_str()) == 0) {
+        notes |= static_cast<Notes>(note);
+        known = true;
+      }
+    }
   }
+  py::tuple canonical = NotesOf(notes);
+  if (!known || PyObject_RichCompareBool(names, canonical.ptr(), Py_EQ) != 1) {
+    PyErr_Clear();
+    PyErr_SetString(PyExc_ValueError,
+                    "notes must be a tuple of the library's note names, in its order (NOTES)");
+    return false;
+  }
+  Py_SETREF(*field, canonical.release().ptr());
   return true;
+}
+
+// A reading made by a caller is one the reader gives: the reader, given a
+// text written from the record in the forms its notes name, reads back
+// the record.
+template <class... Values>
+std::string Formatted(const char* format, Values... values) {
+  char text[96];
+  const int size = std::snprintf(text, sizeof text, format, values...);
+  return {text, static_cast<size_t>(std::clamp(size, 0, static_cast<int>(sizeof text) - 1))};
+}
+
+bool CheckDateTimeReading(PyObject** fields) {
+  DateTime t{Status::Ok};
+  int* parts[] = {&t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second, &t.millisecond};
+  if (!IntFields(fields, 7, parts, "date and time")) return false;
+  if (const Refusal r = Check(t); r.status != Status::Ok) return Refused(r);
+  Notes notes = 0;
+  if (!CheckNotes(&fields[7], notes)) return false;
+  PyObject* other = fields[8];
+  if (other != Py_None &&
+      !(PyDateTime_CheckExact(other) && PyDateTime_DATE_GET_TZINFO(other) == Py_None)) {
+    PyErr_SetString(PyExc_TypeError, "other must be a naive datetime.datetime or None");
+    return false;
+  }
+  if ((other != Py_None) != Has(notes, Note::Ambiguous)) {
+    PyErr_SetString(PyExc_ValueError,
+                    "other is the day-first reading, given with the note 'ambiguous' only");
+    return false;
+  }
+  // The date in each form the reader knows, month first, day first, year
+  // first and with the month's name; the year in two digits where it was
+  // read so; the time unless it was assumed.
+  const std::string year = Formatted(Has(notes, Note::TwoDigitYear) ? "%02d" : "%d",
+                                     Has(notes, Note::TwoDigitYear) ? t.year % 100 : t.year);
+  const std::string time =
+      Has(notes, Note::TimeAssumed)
+          ? std::string()
+          : Formatted(" %d:%02d:%02d.%03d", t.hour, t.minute, t.second, t.millisecond);
+  const std::string name(MonthName(MonthFromNumber(t.month)));
+  for (const std::string& date : {Formatted("%d.%d.%s", t.month, t.day, year.c_str()),
+                                  Formatted("%d.%d.%s", t.day, t.month, year.c_str()),
+                                  Formatted("%s-%02d-%02d", year.c_str(), t.month, t.day),
+                                  Formatted("%s %d, %s", name.c_str(), t.day, year.c_str())}) {
+    const DateTimeReading r = ParseDateTime(date + time);
+    if (r.time.status != Status::Ok || r.time != t || r.notes != notes) continue;
+    if (other == Py_None) return true;
+    const DateTime o{Status::Ok,
+                     PyDateTime_GET_YEAR(other),
+                     PyDateTime_GET_MONTH(other),
+                     PyDateTime_GET_DAY(other),
+                     PyDateTime_DATE_GET_HOUR(other),
+                     PyDateTime_DATE_GET_MINUTE(other),
+                     PyDateTime_DATE_GET_SECOND(other),
+                     PyDateTime_DATE_GET_MICROSECOND(other) / 1000};
+    if (r.other == o && PyDateTime_DATE_GET_MICROSECOND(other) % 1000 == 0) return true;
+  }
+  return NotGiven("date and time reading");
+}
+
+bool CheckTimeReading(PyObject** fields) {
+  DateTime t{};
+  int* parts[] = {&t.hour, &t.minute, &t.second, &t.millisecond};
+  if (!IntFields(fields, 4, parts, "time of day")) return false;
+  if (const Refusal r = Check(t); r.status != Status::Ok) return Refused(r);
+  Notes notes = 0;
+  if (!CheckNotes(&fields[4], notes)) return false;
+  const std::string text =
+      Has(notes, Note::TimeAssumed)
+          ? std::string()
+          : Formatted("%d:%02d:%02d.%03d", t.hour, t.minute, t.second, t.millisecond);
+  const TimeReading r = ParseTime(text);
+  const bool same = r.status == Status::Ok && r.hour == t.hour && r.minute == t.minute &&
+                    r.second == t.second && r.millisecond == t.millisecond && r.notes == notes;
+  return same || NotGiven("time reading");
 }
 
 PyObject* StarDateText(PyObject* self, void*) {
@@ -391,46 +639,129 @@ PyObject* TimeProperty(PyObject* self, void*) {
       Py_None, PyDateTimeAPI->TimeType);
 }
 
-// A reading made by a caller: its notes a tuple of the library's names.
-bool CheckNotes(PyObject* notes) {
-  if (!PyTuple_Check(notes) || !AreNoteNames(notes)) {
-    PyErr_SetString(PyExc_ValueError, "notes must be a tuple of the library's note names");
+bool CheckStarDateReading(PyObject** fields) {
+  StarDateValue v{Status::Ok, 0, PyFloat_AS_DOUBLE(fields[1]), PyFloat_AS_DOUBLE(fields[2])};
+  int* year[] = {&v.year};
+  if (!IntFields(fields, 1, year, "star date")) return false;
+  Notes notes = 0;
+  if (!CheckNotes(&fields[3], notes)) return false;
+  if (ReaderGives(v, notes)) return true;
+  if (const Refusal r = Check(DateTime{Status::Ok, v.year}); r.status != Status::Ok) {
+    return Refused(r);
+  }
+  return NotGiven("star date reading");
+}
+
+// ---------------------------------------------------------------------------
+// The calls from Python
+
+// The arguments of a call bound to the function's parameters as Python
+// binds them: the first `positional` by place or by name, the rest by name
+// only, the first `required` needed; `bound` gets each (nullptr where none
+// was given). A misuse is one TypeError of one line, in Python's words.
+template <size_t N>
+bool Bind(const char* function, const char* const (&names)[N], size_t positional, size_t required,
+          PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames, PyObject* (&bound)[N]) {
+  const auto given = static_cast<size_t>(nargs);
+  if (given > positional) {
+    PyErr_Format(PyExc_TypeError, "%s() takes %s%zu positional argument%s but %zd %s given",
+                 function, required < positional ? "at most " : "", positional,
+                 positional == 1 ? "" : "s", nargs, nargs == 1 ? "was" : "were");
     return false;
+  }
+  for (size_t i = 0; i < N; ++i) bound[i] = i < given ? args[i] : nullptr;
+  const Py_ssize_t named = kwnames == nullptr ? 0 : PyTuple_GET_SIZE(kwnames);
+  for (Py_ssize_t k = 0; k < named; ++k) {
+    PyObject* key = PyTuple_GET_ITEM(kwnames, k);
+    size_t i = 0;
+    while (i < N && PyUnicode_CompareWithASCIIString(key, names[i]) != 0) ++i;
+    if (i == N) {
+      PyErr_Format(PyExc_TypeError, "%s() got an unexpected keyword argument '%U'", function, key);
+      return false;
+    }
+    if (bound[i] != nullptr) {
+      PyErr_Format(PyExc_TypeError, "%s() got multiple values for argument '%U'", function, key);
+      return false;
+    }
+    bound[i] = args[nargs + k];
+  }
+  for (size_t i = 0; i < required && i < N; ++i) {
+    if (bound[i] == nullptr) {
+      PyErr_Format(PyExc_TypeError, "%s() missing required argument '%s'", function, names[i]);
+      return false;
+    }
   }
   return true;
 }
 
-bool CheckDateTimeReading(PyObject* const* fields) {
-  for (int i = 0; i < 7; ++i) {
-    if (!FitsInt(fields[i])) return NotGiven("date and time");
+// The result of `call`, or nullptr with its exception set.
+template <class Call>
+PyObject* Guarded(Call call) {
+  try {
+    return call().release().ptr();
+  } catch (py::error_already_set& e) {
+    e.restore();
+  } catch (py::builtin_exception& e) {
+    e.set_error();
+  } catch (const std::exception& e) {
+    PyErr_SetString(PyExc_RuntimeError, e.what());
   }
-  DateTime t{Status::Ok};
-  int* parts[] = {&t.year, &t.month, &t.day, &t.hour, &t.minute, &t.second, &t.millisecond};
-  for (int i = 0; i < 7; ++i) *parts[i] = static_cast<int>(PyLong_AsLong(fields[i]));
-  if (Check(t).status != Status::Ok) return NotGiven("date and time");
-  if (!CheckNotes(fields[7])) return false;
-  if (fields[8] != Py_None && !PyDateTime_CheckExact(fields[8])) {
-    PyErr_SetString(PyExc_TypeError, "other must be a datetime.datetime or None");
-    return false;
-  }
-  return true;
+  return nullptr;
 }
 
-bool CheckTimeReading(PyObject* const* fields) {
-  for (int i = 0; i < 4; ++i) {
-    if (!FitsInt(fields[i])) return NotGiven("time of day");
+PyObject* ToStarDateCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  PyObject* a[4];
+  if (!Bind("to_star_date", {"year", "month", "day", "hour"}, 4, 4, args, nargs, kwnames, a)) {
+    return nullptr;
   }
-  DateTime t{};
-  t.hour = static_cast<int>(PyLong_AsLong(fields[0]));
-  t.minute = static_cast<int>(PyLong_AsLong(fields[1]));
-  t.second = static_cast<int>(PyLong_AsLong(fields[2]));
-  t.millisecond = static_cast<int>(PyLong_AsLong(fields[3]));
-  if (Check(t).status != Status::Ok) return NotGiven("time of day");
-  return CheckNotes(fields[4]);
+  return Guarded([&] { return ToStarDate(a[0], a[1], a[2], a[3]); });
 }
 
-bool CheckStarDateReading(PyObject* const* fields) {
-  return CheckStarDate(fields) && CheckNotes(fields[3]);
+PyObject* ToDateTimeCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  PyObject* a[1];
+  if (!Bind("to_date_time", {"star"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
+  return Guarded([&] { return ToDateTime(a[0]); });
+}
+
+PyObject* NormalizedCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  PyObject* a[1];
+  if (!Bind("normalized", {"time"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
+  return Guarded([&] { return NormalizedOf(a[0]); });
+}
+
+PyObject* StarDateOfCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  PyObject* a[2];
+  if (!Bind("star_date_of", {"time", "utc"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
+  if (a[1] != nullptr && !PyBool_Check(a[1])) {
+    PyErr_Format(PyExc_TypeError, "star_date_of's utc must be a bool, not %s",
+                 Py_TYPE(a[1])->tp_name);
+    return nullptr;
+  }
+  return Guarded([&] { return StarDateOfPython(a[0], a[1] == Py_True); });
+}
+
+PyObject* ToDatetimeCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  PyObject* a[2];
+  if (!Bind("to_datetime", {"star", "tz"}, 2, 1, args, nargs, kwnames, a)) return nullptr;
+  return Guarded([&] { return ToDatetime(a[0], a[1] == nullptr ? Py_None : a[1]); });
+}
+
+PyObject* ParseDateTimeCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  PyObject* a[1];
+  if (!Bind("parse_date_time", {"text"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
+  return Guarded([&] { return ParseDateTimeOf(a[0]); });
+}
+
+PyObject* ParseTimeCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  PyObject* a[1];
+  if (!Bind("parse_time", {"text"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
+  return Guarded([&] { return ParseTimeOf(a[0]); });
+}
+
+PyObject* ParseStarDateCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  PyObject* a[1];
+  if (!Bind("parse_star_date", {"text"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
+  return Guarded([&] { return ParseStarDateOf(a[0]); });
 }
 
 PyTypeObject* MakeType(RecordKind& kind) {
@@ -460,11 +791,14 @@ PYBIND11_MODULE(_core, m) {
   static RecordKind starDate{
       "temvo_kalup.StarDate",
       "A star date: the calendar year, the year part (0 <= part < 1000, the thousandths of the\n"
-      "year elapsed, unrounded) and the value (year - 2323) * 1000 + part.\n\n"
+      "year elapsed, unrounded) and the value (year - 2323) * 1000 + part. It is a number too:\n"
+      "float() of it is its value, str() its text, and it compares with an int or a float as\n"
+      "its value does. Made by hand, it must be one the library gives.\n\n"
       "    >>> to_star_date(1996, 4, 11, 13)\n"
       "    temvo_kalup.StarDate(year=1996, part=277.43624772313296, value=-326722.5637522769)\n"
-      "    >>> to_star_date(1996, 4, 11, 13).text\n"
-      "    '-327,277.44'",
+      "    >>> star = to_star_date(1996, 4, 11, 13)\n"
+      "    >>> star.text, str(star), f'{star:.2f}', star < -326722.5\n"
+      "    ('-327,277.44', '-327,277.44', '-326722.56', True)",
       {{"year", "The calendar year, -32768..32767.", &PyLong_Type},
        {"part", "The thousandths of the year elapsed, unrounded: 0 <= part < 1000.", &PyFloat_Type},
        {"value", "The star date: (year - 2323) * 1000 + part.", &PyFloat_Type}},
@@ -472,11 +806,14 @@ PYBIND11_MODULE(_core, m) {
         "The star date as temvo prints it: the years since 2323, a comma and the part with two\n"
         "decimals ('-327,277.44').",
         nullptr}},
-      CheckStarDate};
+      CheckStarDate,
+      3,
+      StarDateText};
   static RecordKind civilTime{
       "temvo_kalup.CivilTime",
       "A calendar date and clock time as kalup shows it: the minute rounded, and the hour not\n"
-      "carried (0.57 is 4:60); normalized() makes a real clock time of it.\n\n"
+      "carried (0.57 is 4:60); normalized() makes a real clock time of it. Made by hand, it must\n"
+      "be one some star date gives, or normalized of one.\n\n"
       "    >>> to_date_time(41153.7).sentence\n"
       "    \"February 26, 2364, at 6:06 o'clock.\"",
       {{"year", "The calendar year.", &PyLong_Type},
@@ -522,7 +859,8 @@ PYBIND11_MODULE(_core, m) {
       CheckTimeReading};
   static RecordKind starDateReading{
       "temvo_kalup.StarDateReading",
-      "A star date read from a text by parse_star_date, with the notes of how it was read.\n\n"
+      "A star date read from a text by parse_star_date, with the notes of how it was read; a\n"
+      "number, as a StarDate is.\n\n"
       "    >>> r = parse_star_date('Stardate \\u2212297 983.33.')\n"
       "    >>> r.text, r.notes\n"
       "    ('-297,983.33', ('temvo-form', 'digit-groups'))",
@@ -532,7 +870,9 @@ PYBIND11_MODULE(_core, m) {
        {"notes", "How the text was read, as the library names it ('temvo-form').", &PyTuple_Type}},
       {{"text", StarDateText, nullptr, "The star date as temvo prints it ('-297,983.33').",
         nullptr}},
-      CheckStarDateReading};
+      CheckStarDateReading,
+      3,
+      StarDateText};
   StarDateType = MakeType(starDate);
   CivilTimeType = MakeType(civilTime);
   DateTimeReadingType = MakeType(dateTimeReading);
@@ -544,71 +884,83 @@ PYBIND11_MODULE(_core, m) {
   m.add_object("TimeReading", reinterpret_cast<PyObject*>(TimeReadingType));
   m.add_object("StarDateReading", reinterpret_cast<PyObject*>(StarDateReadingType));
 
-  m.def("to_star_date", &ToStarDate, py::arg("year"), py::arg("month"), py::arg("day"),
-        py::arg("hour"),
-        "to_star_date(year, month, day, hour) -> StarDate\n\n"
-        "The star date of `hour` o'clock on `day` `month` `year`, as temvo converts it: month\n"
-        "1..12, day 1..31, hour 0..23 and year -32768..32767, checked in that order, each refusal\n"
-        "a StarDateError with temvo's status and message. A day past the month's end counts on\n"
-        "into the next month, as temvo counts it (for a strict date, see star_date_of).\n\n"
-        "    >>> to_star_date(1996, 4, 11, 13).text\n"
-        "    '-327,277.44'");
-  m.def("to_date_time", &ToDateTime, py::arg("star"),
-        "to_date_time(star) -> CivilTime\n\n"
-        "The date and time of a star date, a float or a str as kalup reads its argument, as\n"
-        "kalup shows it: the minute rounded, the hour not carried (see normalized). A text kalup\n"
-        "does not read, and a star date outside the years -32768..32767, raise StarDateError.\n\n"
-        "    >>> to_date_time('41153.7').sentence\n"
-        "    \"February 26, 2364, at 6:06 o'clock.\"");
-  m.def("normalized", &NormalizedOf, py::arg("time"),
-        "normalized(time) -> CivilTime\n\n"
-        "kalup's date and time as a real clock time: minute 60 carried into the next hour, and a\n"
-        "day past its month's end into the next month (and year).\n\n"
-        "    >>> normalized(to_date_time(0.57)).sentence\n"
-        "    \"January 1, 2323, at 5:00 o'clock.\"");
-  m.def("star_date_of", &StarDateOfPython, py::arg("time"), py::kw_only(), py::arg("utc") = false,
-        "star_date_of(time, *, utc=False) -> StarDate\n\n"
-        "The exact star date of a datetime.datetime or a datetime.date (its midnight): the\n"
-        "hours into the year with the minutes, seconds and microseconds as their share of an\n"
-        "hour, times 1000 / the year's hours. A naive datetime is civil time; an aware one is\n"
-        "taken in its own zone (its wall clock), or in UTC with utc=True.\n\n"
-        "    >>> import datetime\n"
-        "    >>> star_date_of(datetime.datetime(1996, 4, 11, 13)).text\n"
-        "    '-327,277.44'\n"
-        "    >>> star_date_of(datetime.date(2323, 1, 1)).value\n"
-        "    0.0");
-  m.def(
-      "to_datetime", &ToDatetime, py::arg("star"), py::arg("tz") = py::none(),
-      "to_datetime(star, tz=None) -> datetime.datetime\n\n"
-      "The civil time of a star date to the nearest microsecond (an exact half to the later),\n"
-      "as a naive datetime, or with tz the aware datetime of that wall time in that zone\n"
-      "(fold 0). `star` is a float, or a StarDate (or StarDateReading), whose year and part\n"
-      "keep the microsecond in every year where a float far from 2323 cannot: round trips\n"
-      "to_datetime(star_date_of(t)) == t are exact. A star date outside the years\n"
-      "-32768..32767 raises StarDateError; one outside datetime's years 1..9999 OverflowError.\n\n"
-      "    >>> to_datetime(41153.7)\n"
-      "    datetime.datetime(2364, 2, 26, 6, 6, 2, 880000)");
-  m.def("parse_date_time", &ParseDateTimeOf, py::arg("text"),
-        "parse_date_time(text) -> DateTimeReading\n\n"
-        "A date, with an optional time of day, as people write it: temvo's month-day-year\n"
-        "('7-14-1985'), day first where the first number can only be a day ('14.07.1985'),\n"
-        "year first ('1985-07-14T21:30'), English month names ('July 14, 1985 9:30 pm'), a\n"
-        "weekday checked against the date. The notes say what was assumed; a text that is no\n"
-        "real date raises StarDateError, with the field and the index where it stopped.\n\n"
-        "    >>> parse_date_time('July 14, 1985 9:30 pm').datetime\n"
-        "    datetime.datetime(1985, 7, 14, 21, 30)");
-  m.def("parse_time", &ParseTimeOf, py::arg("text"),
-        "parse_time(text) -> TimeReading\n\n"
-        "A time of day as people write it: '13', '13:30:15.250', '9 pm', '12 am', 'noon'.\n\n"
-        "    >>> parse_time('9:30 pm').hour\n"
-        "    21");
-  m.def("parse_star_date", &ParseStarDateOf, py::arg("text"),
-        "parse_star_date(text) -> StarDateReading\n\n"
-        "A star date as kalup reads it ('41153.7'), as temvo prints it ('-327,277.44') or as\n"
-        "people paste it ('Captain's log, stardate 41153.7.', a minus sign, '41153,7',\n"
-        "'-297 983.33'), with notes of how it was read.\n\n"
-        "    >>> parse_star_date('41153,7').value\n"
-        "    41153.7");
+  // The functions, as Python's own builtins take their arguments.
+  static PyMethodDef functions[] = {
+      {"to_star_date", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(ToStarDateCall)),
+       METH_FASTCALL | METH_KEYWORDS,
+       "to_star_date(year, month, day, hour) -> StarDate\n\n"
+       "The star date of `hour` o'clock on `day` `month` `year`, as temvo converts it: month\n"
+       "1..12, day 1..31, hour 0..23 and year -32768..32767, checked in that order, each refusal\n"
+       "a StarDateError with temvo's status and message. A day past the month's end counts on\n"
+       "into the next month, as temvo counts it (for a strict date, see star_date_of).\n\n"
+       "    >>> to_star_date(1996, 4, 11, 13).text\n"
+       "    '-327,277.44'"},
+      {"to_date_time", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(ToDateTimeCall)),
+       METH_FASTCALL | METH_KEYWORDS,
+       "to_date_time(star) -> CivilTime\n\n"
+       "The date and time of a star date, a float or a str as kalup reads its argument, as\n"
+       "kalup shows it: the minute rounded, the hour not carried (see normalized). A text kalup\n"
+       "does not read, and a star date outside the years -32768..32767, raise StarDateError.\n\n"
+       "    >>> to_date_time('41153.7').sentence\n"
+       "    \"February 26, 2364, at 6:06 o'clock.\""},
+      {"normalized", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(NormalizedCall)),
+       METH_FASTCALL | METH_KEYWORDS,
+       "normalized(time) -> CivilTime\n\n"
+       "kalup's date and time as a real clock time: minute 60 carried into the next hour, and a\n"
+       "day past its month's end into the next month (and year).\n\n"
+       "    >>> normalized(to_date_time(0.57)).sentence\n"
+       "    \"January 1, 2323, at 5:00 o'clock.\""},
+      {"star_date_of", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(StarDateOfCall)),
+       METH_FASTCALL | METH_KEYWORDS,
+       "star_date_of(time, *, utc=False) -> StarDate\n\n"
+       "The exact star date of a datetime.datetime or a datetime.date (its midnight): the\n"
+       "hours into the year with the minutes, seconds and microseconds as their share of an\n"
+       "hour, times 1000 / the year's hours. A naive datetime is civil time; an aware one is\n"
+       "taken in its own zone (its wall clock), or in UTC with utc=True.\n\n"
+       "    >>> import datetime\n"
+       "    >>> star_date_of(datetime.datetime(1996, 4, 11, 13)).text\n"
+       "    '-327,277.44'\n"
+       "    >>> star_date_of(datetime.date(2323, 1, 1)).value\n"
+       "    0.0"},
+      {"to_datetime", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(ToDatetimeCall)),
+       METH_FASTCALL | METH_KEYWORDS,
+       "to_datetime(star, tz=None) -> datetime.datetime\n\n"
+       "The civil time of a star date to the nearest microsecond (an exact half to the later),\n"
+       "as a naive datetime, or with tz the aware datetime of that wall time in that zone\n"
+       "(fold 0). `star` is a float, or a StarDate (or StarDateReading), whose year and part\n"
+       "keep the microsecond in every year where a float far from 2323 cannot: round trips\n"
+       "to_datetime(star_date_of(t)) == t are exact. A star date outside the years\n"
+       "-32768..32767 raises StarDateError; one outside datetime's years 1..9999 OverflowError.\n\n"
+       "    >>> to_datetime(41153.7)\n"
+       "    datetime.datetime(2364, 2, 26, 6, 6, 2, 880000)"},
+      {"parse_date_time",
+       reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(ParseDateTimeCall)),
+       METH_FASTCALL | METH_KEYWORDS,
+       "parse_date_time(text) -> DateTimeReading\n\n"
+       "A date, with an optional time of day, as people write it: temvo's month-day-year\n"
+       "('7-14-1985'), day first where the first number can only be a day ('14.07.1985'),\n"
+       "year first ('1985-07-14T21:30'), English month names ('July 14, 1985 9:30 pm'), a\n"
+       "weekday checked against the date. The notes say what was assumed; a text that is no\n"
+       "real date raises StarDateError, with the field and the index where it stopped.\n\n"
+       "    >>> parse_date_time('July 14, 1985 9:30 pm').datetime\n"
+       "    datetime.datetime(1985, 7, 14, 21, 30)"},
+      {"parse_time", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(ParseTimeCall)),
+       METH_FASTCALL | METH_KEYWORDS,
+       "parse_time(text) -> TimeReading\n\n"
+       "A time of day as people write it: '13', '13:30:15.250', '9 pm', '12 am', 'noon'.\n\n"
+       "    >>> parse_time('9:30 pm').hour\n"
+       "    21"},
+      {"parse_star_date",
+       reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(ParseStarDateCall)),
+       METH_FASTCALL | METH_KEYWORDS,
+       "parse_star_date(text) -> StarDateReading\n\n"
+       "A star date as kalup reads it ('41153.7'), as temvo prints it ('-327,277.44') or as\n"
+       "people paste it ('Captain's log, stardate 41153.7.', a minus sign, '41153,7',\n"
+       "'-297 983.33'), with notes of how it was read.\n\n"
+       "    >>> parse_star_date('41153,7').value\n"
+       "    41153.7"},
+      {nullptr, nullptr, 0, nullptr}};
+  if (PyModule_AddFunctions(m.ptr(), functions) != 0) throw py::error_already_set();
   AddRefusals(m);
   AddArrays(m);
 }

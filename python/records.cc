@@ -55,26 +55,16 @@ PyObject* FieldTuple(PyObject* self) {
   return tuple;
 }
 
+// A record is no part of the cyclic garbage collector: it holds only
+// values that hold nothing (exact ints and floats, a tuple of str, a naive
+// datetime or None), so it can never be in a cycle, and a list of a
+// million of them costs the collector nothing.
 void RecordDealloc(PyObject* self) {
   PyTypeObject* type = Py_TYPE(self);
-  PyObject_GC_UnTrack(self);
   PyObject** fields = Fields(self);
   for (Py_ssize_t i = 0, count = FieldCount(type); i < count; ++i) Py_CLEAR(fields[i]);
   type->tp_free(self);
   Py_DECREF(type);
-}
-
-int RecordTraverse(PyObject* self, visitproc visit, void* arg) {
-  PyObject** fields = Fields(self);
-  for (Py_ssize_t i = 0, count = FieldCount(Py_TYPE(self)); i < count; ++i) Py_VISIT(fields[i]);
-  Py_VISIT(Py_TYPE(self));
-  return 0;
-}
-
-int RecordClear(PyObject* self) {
-  PyObject** fields = Fields(self);
-  for (Py_ssize_t i = 0, count = FieldCount(Py_TYPE(self)); i < count; ++i) Py_CLEAR(fields[i]);
-  return 0;
 }
 
 // StarDate(year, part, value), positionally or by name, every field given:
@@ -144,7 +134,16 @@ PyObject* RecordNew(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
         release();
         return nullptr;
       }
-      Py_INCREF(value);
+      // A subclass's value as the field's own type: what an int subclass
+      // might hold besides its number (a __dict__) is no part of a record.
+      value = field.type == nullptr || Py_IS_TYPE(value, field.type) ? Py_NewRef(value)
+              : field.type == &PyLong_Type                           ? PyNumber_Index(value)
+              : field.type == &PyFloat_Type ? PyFloat_FromDouble(PyFloat_AS_DOUBLE(value))
+                                            : PySequence_Tuple(value);
+      if (value == nullptr) {
+        release();
+        return nullptr;
+      }
     }
     owned.push_back(value);
   }
@@ -185,7 +184,21 @@ PyObject* RecordRepr(PyObject* self) {
   return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
 }
 
+// The value of a record that is a number, a borrowed reference, or
+// nullptr for one that is not.
+PyObject* NumberOf(PyObject* self) {
+  const RecordKind* kind = KindOf(Py_TYPE(self));
+  return kind->number == 0 ? nullptr : Fields(self)[kind->number - 1];
+}
+
+bool IsNumber(PyObject* value) {
+  return PyFloat_Check(value) || (PyLong_Check(value) && !PyBool_Check(value));
+}
+
+// A record that is a number hashes as its value, as it equals it; others
+// as the tuple of their fields.
 Py_hash_t RecordHash(PyObject* self) {
+  if (PyObject* number = NumberOf(self)) return PyObject_Hash(number);
   PyObject* tuple = FieldTuple(self);
   if (tuple == nullptr) return -1;
   const Py_hash_t hash = PyObject_Hash(tuple);
@@ -193,10 +206,15 @@ Py_hash_t RecordHash(PyObject* self) {
   return hash;
 }
 
-// Records of one type compare as their fields in order do; a record and
+// Records of one type compare as their fields in order do; a record that
+// is a number and an int or a float as its value does; a record and
 // anything else are unequal and unordered.
 PyObject* RecordCompare(PyObject* self, PyObject* other, int op) {
-  if (Py_TYPE(self) != Py_TYPE(other)) Py_RETURN_NOTIMPLEMENTED;
+  if (Py_TYPE(self) != Py_TYPE(other)) {
+    PyObject* number = NumberOf(self);
+    if (number == nullptr || !IsNumber(other)) Py_RETURN_NOTIMPLEMENTED;
+    return PyObject_RichCompare(number, other, op);
+  }
   PyObject* mine = FieldTuple(self);
   if (mine == nullptr) return nullptr;
   PyObject* theirs = FieldTuple(other);
@@ -210,6 +228,20 @@ PyObject* RecordCompare(PyObject* self, PyObject* other, int op) {
   return result;
 }
 
+PyObject* RecordFloat(PyObject* self) { return Py_NewRef(NumberOf(self)); }
+
+PyObject* RecordStr(PyObject* self) { return KindOf(Py_TYPE(self))->text(self, nullptr); }
+
+// format(star, "") is its text, as str() is; any other spec is the value's.
+PyObject* RecordFormat(PyObject* self, PyObject* spec) {
+  if (!PyUnicode_Check(spec)) {
+    PyErr_Format(PyExc_TypeError, "__format__ takes a str, not %s", Py_TYPE(spec)->tp_name);
+    return nullptr;
+  }
+  if (PyUnicode_GetLength(spec) == 0) return RecordStr(self);
+  return PyObject_Format(NumberOf(self), spec);
+}
+
 PyObject* RecordReduce(PyObject* self, PyObject*) {
   PyObject* tuple = FieldTuple(self);
   if (tuple == nullptr) return nullptr;
@@ -218,6 +250,12 @@ PyObject* RecordReduce(PyObject* self, PyObject*) {
 
 PyMethodDef RecordMethods[] = {
     {"__reduce__", RecordReduce, METH_NOARGS, "The record's type and fields, for pickle and copy."},
+    {nullptr, nullptr, 0, nullptr}};
+
+PyMethodDef NumberMethods[] = {
+    {"__reduce__", RecordReduce, METH_NOARGS, "The record's type and fields, for pickle and copy."},
+    {"__format__", RecordFormat, METH_O,
+     "format(star, spec): its text for an empty spec, else format(star.value, spec)."},
     {nullptr, nullptr, 0, nullptr}};
 
 }  // namespace
@@ -240,20 +278,21 @@ PyTypeObject* MakeRecordType(RecordKind& kind) {
       std::vector<PyType_Slot>{{Py_tp_doc, const_cast<char*>(kind.doc)},
                                {Py_tp_new, reinterpret_cast<void*>(RecordNew)},
                                {Py_tp_dealloc, reinterpret_cast<void*>(RecordDealloc)},
-                               {Py_tp_traverse, reinterpret_cast<void*>(RecordTraverse)},
-                               {Py_tp_clear, reinterpret_cast<void*>(RecordClear)},
                                {Py_tp_repr, reinterpret_cast<void*>(RecordRepr)},
                                {Py_tp_hash, reinterpret_cast<void*>(RecordHash)},
                                {Py_tp_richcompare, reinterpret_cast<void*>(RecordCompare)},
-                               {Py_tp_methods, RecordMethods},
+                               {Py_tp_methods, kind.number != 0 ? NumberMethods : RecordMethods},
                                {Py_tp_members, fieldMembers.data()},
-                               {Py_tp_getset, getters.data()},
-                               {0, nullptr}});
-  PyType_Spec typeShape{
-      kind.name,
-      static_cast<int>(FieldsOffset +
-                       static_cast<Py_ssize_t>(kind.fields.size() * sizeof(PyObject*))),
-      0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_HAVE_GC | Py_TPFLAGS_IMMUTABLETYPE, typeSlots.data()};
+                               {Py_tp_getset, getters.data()}});
+  if (kind.number != 0) {
+    typeSlots.push_back({Py_nb_float, reinterpret_cast<void*>(RecordFloat)});
+    typeSlots.push_back({Py_tp_str, reinterpret_cast<void*>(RecordStr)});
+  }
+  typeSlots.push_back({0, nullptr});
+  PyType_Spec typeShape{kind.name,
+                        static_cast<int>(FieldsOffset + static_cast<Py_ssize_t>(kind.fields.size() *
+                                                                                sizeof(PyObject*))),
+                        0, Py_TPFLAGS_DEFAULT | Py_TPFLAGS_IMMUTABLETYPE, typeSlots.data()};
   auto* type = reinterpret_cast<PyTypeObject*>(PyType_FromSpec(&typeShape));
   if (type == nullptr) return nullptr;
   Kinds().emplace_back(type, &kind);

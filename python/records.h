@@ -3,8 +3,11 @@
 // Each record type has read-only fields (and so no __dict__: __slots__
 // names them), __match_args__ in the same order, a __repr__ that evaluates
 // back (temvo_kalup.StarDate(year=1996, part=..., value=...)), equality,
-// ordering and hashing by its fields in order, and pickling; a field made
-// from the others (a StarDate's text) is a property that asks the library.
+// ordering and hashing by its fields in order (a record that is a number
+// also as that number, below), and pickling; a field made from the others
+// (a StarDate's text) is a property that asks the library. A record made by
+// a caller is held to its kind's check; no record is tracked by the cyclic
+// garbage collector.
 #ifndef PYTHON_RECORDS_H_
 #define PYTHON_RECORDS_H_
 
@@ -18,8 +21,13 @@ namespace stardate::python {
 
 // What a record type is made of. `check` is given the fields of a record
 // made by a caller (StarDate(...)) in order, each already of its field's
-// Python type, and says whether they are a value the library gives:
-// returning false with an exception set refuses them.
+// own Python type (a subclass's value made the type's), and says whether
+// they are a record the library gives: returning false with an exception
+// set refuses them. It may put the library's own object in place of an
+// equal field (the one tuple of a set of notes), releasing the field's.
+// A record is not tracked by the cyclic garbage collector, so its fields
+// hold only values that refer to nothing: a field of any type (nullptr)
+// is `check`'s to hold to that.
 struct RecordField {
   const char* name;
   const char* doc;
@@ -30,7 +38,14 @@ struct RecordKind {
   const char* doc;
   std::vector<RecordField> fields;
   std::vector<PyGetSetDef> properties;  // without the terminating entry
-  bool (*check)(PyObject* const* fields) = nullptr;
+  bool (*check)(PyObject** fields) = nullptr;
+  // A record that is a number (a star date): 1 + the index of the float
+  // field that is its value, or 0. Such a record is float() of that field,
+  // equal to a number (int or float) and ordered with it as that field is,
+  // and hashed as it; str() and format(record, "") are `text`, and a
+  // format spec formats the value (format(star, ".2f")).
+  std::size_t number = 0;
+  getter text = nullptr;
 };
 
 // A new record type, or nullptr with an exception set. The kind must

@@ -3,10 +3,13 @@
 # the module's own (help(temvo_kalup.star_date_of)); a line here says only
 # what the signature does not.
 import datetime
-from typing import Any, ClassVar, Final, Literal, Protocol, TypeVar, final, overload
+from typing import ClassVar, Final, Literal, TypeVar, final
 
-import numpy as np
-import numpy.typing as npt
+# The array functions' types need numpy's, and numpy is no dependency of
+# the package: they are in a stub of their own, which only they use, so a
+# program without numpy (datetimes only) sees no import of it here.
+from ._frames import datetimes_of as datetimes_of
+from ._frames import star_dates_of as star_dates_of
 
 # Names for type checkers only, which the module has not: what a reading
 # assumed or chose, as the library names it (NOTES holds them in the
@@ -46,7 +49,13 @@ class StarDate(_Record):
     def value(self) -> float: ...
     @property
     def text(self) -> str:
-        """The star date as temvo prints it: '-327,277.44'."""
+        """The star date as temvo prints it: '-327,277.44'; str(star) too."""
+    # A number: its value, and ordered with an int or a float as it is.
+    def __float__(self) -> float: ...
+    def __lt__(self, other: StarDate | float) -> bool: ...
+    def __le__(self, other: StarDate | float) -> bool: ...
+    def __gt__(self, other: StarDate | float) -> bool: ...
+    def __ge__(self, other: StarDate | float) -> bool: ...
 
 @final
 class CivilTime(_Record):
@@ -139,7 +148,13 @@ class StarDateReading(_Record):
     def notes(self) -> tuple[Note, ...]: ...
     @property
     def text(self) -> str:
-        """The star date as temvo prints it: '-297,983.33'."""
+        """The star date as temvo prints it: '-297,983.33'; str(reading) too."""
+    # A number, as a StarDate is.
+    def __float__(self) -> float: ...
+    def __lt__(self, other: StarDateReading | float) -> bool: ...
+    def __le__(self, other: StarDateReading | float) -> bool: ...
+    def __gt__(self, other: StarDateReading | float) -> bool: ...
+    def __ge__(self, other: StarDateReading | float) -> bool: ...
 
 class StarDateError(ValueError):
     """A value the library refuses, with its status, code, field, index and plain message."""
@@ -170,24 +185,3 @@ def parse_star_date(text: str) -> StarDateReading:
     """A star date as kalup reads it, as temvo prints it, or as people paste it."""
 def note_message(name: Note) -> str:
     """What a reading's note says, in the library's plain words."""
-
-# A pandas Series goes through the array functions too, and comes back a
-# Series with its index kept (a DatetimeIndex gives an array; a Dask array
-# or Series comes back lazy, one of Dask's). pandas has no types of its own,
-# so a Series is told apart by what an array has not (an index and
-# to_numpy); where pandas and Dask are untyped, what they give is Any.
-class _Series(Protocol):
-    @property
-    def index(self) -> Any: ...
-    def to_numpy(self) -> npt.NDArray[Any]: ...
-
-_SeriesT = TypeVar("_SeriesT", bound=_Series)
-
-@overload
-def star_dates_of(times: _SeriesT, *, utc: bool = False) -> _SeriesT: ...
-@overload
-def star_dates_of(times: npt.ArrayLike, *, utc: bool = False) -> npt.NDArray[np.float64]: ...
-@overload
-def datetimes_of(stars: _SeriesT) -> _SeriesT: ...
-@overload
-def datetimes_of(stars: npt.ArrayLike) -> npt.NDArray[np.datetime64]: ...

@@ -72,6 +72,8 @@ def star_dates_of(times, *, utc=False):
         >>> star_dates_of(np.array(['2323-01-01', '1996-04-11T13'], dtype='datetime64[s]'))
         array([      0.        , -326722.56375228])
     """
+    if not isinstance(utc, bool):
+        raise TypeError(f"star_dates_of's utc must be a bool, not {type(utc).__name__}")
     kind = _kind(times)
     if kind == "dask-array":
         if utc:

@@ -23,11 +23,15 @@ def star_dates() -> list[float]:
     match star:
         case tk.StarDate(y, p, v):
             matched: float = y + p + v
+    number: float = float(star) + float(tk.parse_star_date("41153.7"))
+    ordered: bool = star < 0.0 and star >= -326723 and tk.parse_star_date("1.5") > 1
+    shown: str = str(star) + format(star, ".2f")
     exact: tk.StarDate = tk.star_date_of(datetime.datetime(1996, 4, 11, 13, 30))
     of_date: tk.StarDate = tk.star_date_of(datetime.date(2323, 1, 1))
     london = datetime.datetime(1996, 4, 11, 13, 30, tzinfo=zoneinfo.ZoneInfo("Europe/London"))
     in_utc: tk.StarDate = tk.star_date_of(london, utc=True)
-    return [year, part, len(text), float(same), matched, exact.value, of_date.value, in_utc.value]
+    return [year, part, len(text), float(same), matched, exact.value, of_date.value, in_utc.value,
+            number, float(ordered), len(shown)]
 
 
 def civil_times() -> list[str]:
@@ -58,7 +62,8 @@ def readings() -> list[object]:
     clock: int = read.hour + read.minute + read.second + read.millisecond
     date: int = read.year + read.month + read.day
     made = tk.DateTimeReading(year=1985, month=3, day=7, hour=0, minute=0, second=0,
-                              millisecond=0, notes=("ambiguous",), other=None)
+                              millisecond=0, notes=("ambiguous", "time-assumed"),
+                              other=datetime.datetime(1985, 7, 3))
     time: tk.TimeReading = tk.parse_time("9:30 pm")
     of_day: datetime.time = time.time
     time_fields: int = time.hour + time.minute + time.second + time.millisecond

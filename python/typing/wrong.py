@@ -11,3 +11,5 @@ import temvo_kalup as tk
 tk.to_star_date(1996, 4, 11, "13")  # refused: the hour is an int, not a text
 tk.to_datetime(41153.7, tz="Europe/London")  # refused: a zone is a tzinfo, not its name
 tk.star_date_of(datetime.datetime(1996, 4, 11)).year = 2000  # refused: results are immutable
+tk.star_date_of(datetime.datetime(1996, 4, 11), utc="yes")  # refused: utc is a bool, not a text
+tk.to_star_date(1996, 4, 11, 13) < "-327,277.44"  # refused: a star date is ordered with numbers
