@@ -709,6 +709,16 @@ PyObject* Guarded(Call call) {
   return nullptr;
 }
 
+// A function of one argument, by position or by name.
+template <py::object (*Of)(py::handle)>
+PyObject* OneArgumentCall(const char* function, const char* name, PyObject* const* args,
+                          Py_ssize_t nargs, PyObject* kwnames) {
+  PyObject* a[1];
+  const char* const names[1] = {name};
+  if (!Bind(function, names, 1, 1, args, nargs, kwnames, a)) return nullptr;
+  return Guarded([&] { return Of(a[0]); });
+}
+
 PyObject* ToStarDateCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
   PyObject* a[4];
   if (!Bind("to_star_date", {"year", "month", "day", "hour"}, 4, 4, args, nargs, kwnames, a)) {
@@ -718,15 +728,11 @@ PyObject* ToStarDateCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
 }
 
 PyObject* ToDateTimeCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  PyObject* a[1];
-  if (!Bind("to_date_time", {"star"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
-  return Guarded([&] { return ToDateTime(a[0]); });
+  return OneArgumentCall<ToDateTime>("to_date_time", "star", args, nargs, kwnames);
 }
 
 PyObject* NormalizedCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  PyObject* a[1];
-  if (!Bind("normalized", {"time"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
-  return Guarded([&] { return NormalizedOf(a[0]); });
+  return OneArgumentCall<NormalizedOf>("normalized", "time", args, nargs, kwnames);
 }
 
 PyObject* StarDateOfCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
@@ -747,21 +753,15 @@ PyObject* ToDatetimeCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
 }
 
 PyObject* ParseDateTimeCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  PyObject* a[1];
-  if (!Bind("parse_date_time", {"text"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
-  return Guarded([&] { return ParseDateTimeOf(a[0]); });
+  return OneArgumentCall<ParseDateTimeOf>("parse_date_time", "text", args, nargs, kwnames);
 }
 
 PyObject* ParseTimeCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  PyObject* a[1];
-  if (!Bind("parse_time", {"text"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
-  return Guarded([&] { return ParseTimeOf(a[0]); });
+  return OneArgumentCall<ParseTimeOf>("parse_time", "text", args, nargs, kwnames);
 }
 
 PyObject* ParseStarDateCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  PyObject* a[1];
-  if (!Bind("parse_star_date", {"text"}, 1, 1, args, nargs, kwnames, a)) return nullptr;
-  return Guarded([&] { return ParseStarDateOf(a[0]); });
+  return OneArgumentCall<ParseStarDateOf>("parse_star_date", "text", args, nargs, kwnames);
 }
 
 PyTypeObject* MakeType(RecordKind& kind) {
