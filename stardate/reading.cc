@@ -641,9 +641,16 @@ void TakeTimeSeparator(Scanner& s) {
   if (SameLetters(s.WordAhead(), "at")) s.Step(2);
 }
 
-}  // namespace
+// The words that stand for the day of a clock: "today" and "tonight", a
+// time may follow; "now", with the clock's time.
+enum class ClockWord { None, Today, Now };
 
-DateTimeReading ParseDateTime(std::string_view text) noexcept {
+ClockWord ClockWordOf(std::string_view word) {
+  if (SameLetters(word, "today") || SameLetters(word, "tonight")) return ClockWord::Today;
+  return SameLetters(word, "now") ? ClockWord::Now : ClockWord::None;
+}
+
+DateTimeReading ReadDateTime(std::string_view text, const DateTime* now) {
   Scanner s(text);
   s.SkipBlanks();
   // A weekday first, to be checked against the date.
@@ -661,20 +668,52 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
   DateFields date;
   Refusal refusal;
   const std::size_t dateAt = s.at();
-  const bool named = s.AtLetter() || [&] {
-    // "14 July 1985", "14th July": a number and then a word.
-    Scanner ahead = s;
-    ahead.TakeDigits();
-    TakeNameSeparator(ahead);
-    return ahead.AtLetter();
-  }();
-  const bool read = s.AtDigit() || s.AtLetter() ? (named ? ReadNamedDate(s, date, refusal)
-                                                         : ReadNumericDate(s, date, refusal))
-                                                : (refusal = NotADate(dateAt), false);
-  if (!read) return DateRefused(refusal);
-  TakeTimeSeparator(s);
   ClockTime clock;
-  if (!ReadClockTime(s, clock, refusal)) return DateRefused(refusal);
+  // "today", "tonight" and "now": the date of the clock given, and for
+  // "now" its time, which no other may follow.
+  const ClockWord clockWord = s.AtLetter() ? ClockWordOf(s.WordAhead()) : ClockWord::None;
+  if (clockWord != ClockWord::None) {
+    const std::string_view word = s.WordAhead();
+    if (now == nullptr) {
+      return DateRefused(Refuse(Status::NotADate, Field::Date, dateAt)
+                         << "No clock was given to say what \"" << Quoted(word)
+                         << "\" is: type the date, as July 14, 1985");
+    }
+    const Refusal unreal = Check(*now);
+    if (unreal.status != Status::Ok) return DateRefused(unreal);
+    s.Step(word.size());
+    date.year = now->year;
+    date.month = now->month;
+    date.day = now->day;
+    if (clockWord == ClockWord::Now) {
+      s.SkipBlanks();
+      if (!s.Done()) {
+        return DateRefused(Refuse(Status::NotATime, Field::Time, s.at())
+                           << "\"" << Quoted(word)
+                           << "\" has its time: type today and then the time");
+      }
+      clock.hour = now->hour;
+      clock.minute = now->minute;
+      clock.second = now->second;
+      clock.millisecond = now->millisecond;
+    }
+  } else {
+    const bool named = s.AtLetter() || [&] {
+      // "14 July 1985", "14th July": a number and then a word.
+      Scanner ahead = s;
+      ahead.TakeDigits();
+      TakeNameSeparator(ahead);
+      return ahead.AtLetter();
+    }();
+    const bool read = s.AtDigit() || s.AtLetter() ? (named ? ReadNamedDate(s, date, refusal)
+                                                           : ReadNumericDate(s, date, refusal))
+                                                  : (refusal = NotADate(dateAt), false);
+    if (!read) return DateRefused(refusal);
+  }
+  if (clockWord != ClockWord::Now) {
+    TakeTimeSeparator(s);
+    if (!ReadClockTime(s, clock, refusal)) return DateRefused(refusal);
+  }
   FieldPlaces places = date.places;
   places.hour = clock.places.hour;
   places.minute = clock.places.minute;
@@ -713,6 +752,16 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
     reading.other.day = date.month;
   }
   return reading;
+}
+
+}  // namespace
+
+DateTimeReading ParseDateTime(std::string_view text) noexcept {
+  return ReadDateTime(text, nullptr);
+}
+
+DateTimeReading ParseDateTime(std::string_view text, const DateTime& now) noexcept {
+  return ReadDateTime(text, &now);
 }
 
 TimeReading ParseTime(std::string_view text) noexcept {
