@@ -102,11 +102,21 @@ function StardateRuns(engine) {
     // field's name and plain message instead.
     //   read("time", "9:30 pm") -> { status: 0, fields: [21, 30, 0, 0, 0], notes: [] }
     //   read("time", "25") -> { status: 6, field: "hour", message: "25 is not an hour ..." }
-    read(kind, text) {
+    // With `now` ([year, month, day, hour, minute, second, millisecond], the
+    // local clock), a date and time is read on it: "today", "tonight", "now".
+    read(kind, text, now) {
       const reader = { dateTime: [engine._stardate_parse_date_time, 16, 7],
         time: [engine._stardate_parse_time, 5, 4], starDate: [engine._stardate_parse_star_date, 4, 3] }[kind];
-      const status = withBytes(encoder.encode(String(text)), (at, size) => reader[0](at, size));
+      const status = withBytes(encoder.encode(String(text)), (at, size) => (now === undefined
+        ? reader[0](at, size) : engine._stardate_parse_date_time_at(at, size, ...now)));
       return status === 0 ? taken(reader[1], reader[2]) : refused(status);
+    },
+    // The real clock time a star date's year and part name, kalup's minute
+    // 60 and day past a month's end carried: { status: 0, fields: [2323, 1,
+    // 1, 5, 0] } for 2323 and 0.57.
+    clockTimeOf(year, part) {
+      const status = engine._stardate_clock_time_of(year, part);
+      return status === 0 ? { status, fields: [...engine.HEAPF64.slice(fieldsAt(), fieldsAt() + 5)] } : { status };
     },
     // The exact star date of a real time, field by field, and its text as
     // temvo writes one: { status: 0, value, text: "-314,537.96" }.

@@ -18,6 +18,7 @@
 #include "common/number_reading.h"
 #include "kalup/kalup.h"
 #include "stardate/chrono.h"
+#include "stardate/date_time.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
 #include "stardate/stardate.h"
@@ -290,15 +291,37 @@ int stardate_date_time_of(double starDate) {
   return 0;
 }
 
-int stardate_parse_date_time(const char* text, size_t size) {
-  using namespace stardate;  // NOLINT(google-build-using-namespace)
-  const DateTimeReading reading = ParseDateTime(std::string_view(text, size));
+namespace stardate {
+namespace {
+
+int DateTimeFields(const DateTimeReading& reading) {
   if (reading.time.status != Status::Ok) return Refused(reading.refusal);
   Fields(reading.time, lastFields);
   lastFields[7] = static_cast<double>(reading.notes);
   lastFields[8] = Has(reading.notes, Note::Ambiguous) ? 1.0 : 0.0;
   Fields(reading.other, lastFields + 9);
   return 0;
+}
+
+}  // namespace
+}  // namespace stardate
+
+int stardate_parse_date_time(const char* text, size_t size) {
+  return stardate::DateTimeFields(stardate::ParseDateTime(std::string_view(text, size)));
+}
+
+int stardate_parse_date_time_at(const char* text, size_t size, double year, double month,
+                                double day, double hour, double minute, double second,
+                                double millisecond) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  const DateTime now{Status::Ok,  Whole(year),   Whole(month),  Whole(day),
+                     Whole(hour), Whole(minute), Whole(second), Whole(millisecond)};
+  return DateTimeFields(ParseDateTime(std::string_view(text, size), now));
+}
+
+int stardate_clock_time_of(double year, double part) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  return Fields(Normalized(CivilTimeOf(YearAndPart{Whole(year), part})));
 }
 
 int stardate_parse_time(const char* text, size_t size) {
