@@ -91,12 +91,6 @@ struct Fault {
 };
 Fault FaultOf(const DateTime& t);
 
-// kalup's date and time of a star date's year and part, as it reads
-// temvo's form, and as CivilTimeOf(double) splits a number: the one way
-// both go, for a face that has a reading's year and part.
-//   CivilTimeOf(YearAndPart{2323, 0.57}) -> {Ok, 2323, 1, 1, 4, 60}
-CivilTime CivilTimeOf(const YearAndPart& star) noexcept;
-
 }  // namespace stardate
 
 #endif  // STARDATE_DATE_TIME_H_

@@ -398,6 +398,7 @@ struct DateFields {
   FieldPlaces places;
   Notes notes = 0;
   bool ambiguous = false;  // then the other reading is {year, day, month}
+  bool clockTime = false;  // "now": the time is the clock's unless one follows
 };
 
 // The year of a run of digits, by temvo's rule; with the note it takes.
@@ -646,8 +647,44 @@ void TakeTimeSeparator(Scanner& s) {
 enum class ClockWord { None, Today, Now };
 
 ClockWord ClockWordOf(std::string_view word) {
-  if (SameLetters(word, "today") || SameLetters(word, "tonight")) return ClockWord::Today;
-  return SameLetters(word, "now") ? ClockWord::Now : ClockWord::None;
+  const Folded folded = Fold(word);
+  if (folded.view() == "today" || folded.view() == "tonight") return ClockWord::Today;
+  return folded.view() == "now" ? ClockWord::Now : ClockWord::None;
+}
+
+// Whether the date at the scanner is written with a month's name: "July
+// 14, 1985", "14 July 1985", "14th July".
+bool IsNamedDate(const Scanner& s) {
+  if (s.AtLetter()) return true;
+  Scanner ahead = s;
+  ahead.TakeDigits();
+  TakeNameSeparator(ahead);
+  return ahead.AtLetter();
+}
+
+// "today", "tonight" and "now" at the scanner: the date of the clock given
+// (one that gives no real time is refused with the date), and for "now"
+// its time, which a time after it replaces.
+bool ReadClockDate(Scanner& s, const DateTime* now, DateFields& date, ClockTime& clock,
+                   Refusal& refusal) {
+  const Word word = s.TakeWord();
+  if (now == nullptr) {
+    refusal = Refuse(Status::NotADate, Field::Date, word.start)
+              << "No clock was given to say what \"" << Quoted(word.letters)
+              << "\" is: type the date, as July 14, 1985";
+    return false;
+  }
+  date.year = now->year;
+  date.month = now->month;
+  date.day = now->day;
+  if (ClockWordOf(word.letters) == ClockWord::Now) {
+    date.clockTime = true;
+    clock.hour = now->hour;
+    clock.minute = now->minute;
+    clock.second = now->second;
+    clock.millisecond = now->millisecond;
+  }
+  return true;
 }
 
 DateTimeReading ReadDateTime(std::string_view text, const DateTime* now) {
@@ -668,52 +705,19 @@ DateTimeReading ReadDateTime(std::string_view text, const DateTime* now) {
   DateFields date;
   Refusal refusal;
   const std::size_t dateAt = s.at();
+  ClockTime given;
+  const bool read =
+      s.AtLetter() && ClockWordOf(s.WordAhead()) != ClockWord::None
+          ? ReadClockDate(s, now, date, given, refusal)
+      : s.AtDigit() || s.AtLetter()
+          ? (IsNamedDate(s) ? ReadNamedDate(s, date, refusal) : ReadNumericDate(s, date, refusal))
+          : (refusal = NotADate(dateAt), false);
+  if (!read) return DateRefused(refusal);
+  TakeTimeSeparator(s);
+  // "now" keeps its clock's time unless a time follows it.
   ClockTime clock;
-  // "today", "tonight" and "now": the date of the clock given, and for
-  // "now" its time, which no other may follow.
-  const ClockWord clockWord = s.AtLetter() ? ClockWordOf(s.WordAhead()) : ClockWord::None;
-  if (clockWord != ClockWord::None) {
-    const std::string_view word = s.WordAhead();
-    if (now == nullptr) {
-      return DateRefused(Refuse(Status::NotADate, Field::Date, dateAt)
-                         << "No clock was given to say what \"" << Quoted(word)
-                         << "\" is: type the date, as July 14, 1985");
-    }
-    const Refusal unreal = Check(*now);
-    if (unreal.status != Status::Ok) return DateRefused(unreal);
-    s.Step(word.size());
-    date.year = now->year;
-    date.month = now->month;
-    date.day = now->day;
-    if (clockWord == ClockWord::Now) {
-      s.SkipBlanks();
-      if (!s.Done()) {
-        return DateRefused(Refuse(Status::NotATime, Field::Time, s.at())
-                           << "\"" << Quoted(word)
-                           << "\" has its time: type today and then the time");
-      }
-      clock.hour = now->hour;
-      clock.minute = now->minute;
-      clock.second = now->second;
-      clock.millisecond = now->millisecond;
-    }
-  } else {
-    const bool named = s.AtLetter() || [&] {
-      // "14 July 1985", "14th July": a number and then a word.
-      Scanner ahead = s;
-      ahead.TakeDigits();
-      TakeNameSeparator(ahead);
-      return ahead.AtLetter();
-    }();
-    const bool read = s.AtDigit() || s.AtLetter() ? (named ? ReadNamedDate(s, date, refusal)
-                                                           : ReadNumericDate(s, date, refusal))
-                                                  : (refusal = NotADate(dateAt), false);
-    if (!read) return DateRefused(refusal);
-  }
-  if (clockWord != ClockWord::Now) {
-    TakeTimeSeparator(s);
-    if (!ReadClockTime(s, clock, refusal)) return DateRefused(refusal);
-  }
+  if (!ReadClockTime(s, clock, refusal)) return DateRefused(refusal);
+  if (date.clockTime && clock.notes != 0) clock = given;
   FieldPlaces places = date.places;
   places.hour = clock.places.hour;
   places.minute = clock.places.minute;

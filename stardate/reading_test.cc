@@ -281,7 +281,8 @@ TEST(ParseDateTime, ReadsTodayTonightAndNowOnTheClockGiven) {
       {"Monday today", "WrongWeekday weekday@0: January 3, 2027 was a Sunday, not a Monday"},
       {"today 25", "BadHour hour@6: 25 is not an hour of the day: the hours are 0 to 23"},
       {"today x", "NotATime time@6: Type the time as 21:30, 9:30 pm, noon or midnight"},
-      {"now 9pm", "NotATime time@4: \"now\" has its time: type today and then the time"},
+      {"now 9pm", "2027-01-03 21:00:00.000"},
+      {"now x", "NotATime time@4: Type the time as 21:30, 9:30 pm, noon or midnight"},
       {"todays", "NotADate month@0: \"todays\" is not the name of a month"},
       {"nowhere", "NotADate month@0: \"nowhere\" is not the name of a month"},
       {"7-14-1985 9 pm", "1985-07-14 21:00:00.000"},
@@ -290,12 +291,15 @@ TEST(ParseDateTime, ReadsTodayTonightAndNowOnTheClockGiven) {
     EXPECT_EQ(Described(ParseDateTime(row.text, now)), row.reading) << row.text;
   }
   const Row clockless[] = {
-      {"today", "NotADate date@0: No clock was given to say what \"today\" is: type the date, as "
-                "July 14, 1985"},
-      {" tonight 9pm", "NotADate date@1: No clock was given to say what \"tonight\" is: type the "
-                       "date, as July 14, 1985"},
-      {"Now", "NotADate date@0: No clock was given to say what \"Now\" is: type the date, as July "
-              "14, 1985"},
+      {"today",
+       "NotADate date@0: No clock was given to say what \"today\" is: type the date, as "
+       "July 14, 1985"},
+      {" tonight 9pm",
+       "NotADate date@1: No clock was given to say what \"tonight\" is: type the "
+       "date, as July 14, 1985"},
+      {"Now",
+       "NotADate date@0: No clock was given to say what \"Now\" is: type the date, as July "
+       "14, 1985"},
   };
   for (const Row& row : clockless) {
     EXPECT_EQ(Described(ParseDateTime(row.text)), row.reading) << row.text;

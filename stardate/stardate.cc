@@ -4,7 +4,6 @@
 
 #include "calendar/calendar.h"
 #include "common/console.h"
-#include "stardate/date_time.h"
 #include "stardate/real_date.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
@@ -22,6 +21,12 @@ class StatusErrorCategory final : public std::error_category {
     return std::string(StatusMessage(static_cast<Status>(code)));
   }
 };
+
+CivilTime CivilTimeOf(const YearAndPart& star) {
+  if (!InDateRange(star)) return {Status::OutOfRange, 0, 0, 0, 0, 0};
+  const RealDate date = ToRealDate(static_cast<Year>(star.year), star.yearPart);
+  return {Status::Ok, date.year, MonthNumber(date.month), date.day, date.hour, date.minutes};
+}
 
 // The days of month 1..12 of a year a date holds.
 int DaysOfMonth(int year, int month) {
@@ -102,12 +107,6 @@ StarDateValue StarDateOf(int year, int month, int day, int hour) noexcept {
                         static_cast<Year>(year)};
   const double part = YearPart(date, static_cast<HourOfDay>(hour));
   return {Status::Ok, year, part, StarDateOfYearPart(static_cast<Year>(year), part)};
-}
-
-CivilTime CivilTimeOf(const YearAndPart& star) noexcept {
-  if (!InDateRange(star)) return {Status::OutOfRange, 0, 0, 0, 0, 0};
-  const RealDate date = ToRealDate(static_cast<Year>(star.year), star.yearPart);
-  return {Status::Ok, date.year, MonthNumber(date.month), date.day, date.hour, date.minutes};
 }
 
 CivilTime CivilTimeOf(double starDate) noexcept { return CivilTimeOf(SplitStarDate(starDate)); }

@@ -408,7 +408,8 @@ struct DateTimeReading {
 // The same, with `now` the caller's clock (its local date and time), for
 // the words that name it, in any case: "today" and "tonight" are its date,
 // a time may follow ("today 9pm", "tonight at 21:30", else 0:00,
-// TimeAssumed); "now" is its date and time, and nothing may follow.
+// TimeAssumed); "now" is its date and time, or its date with the time
+// that follows.
 //   ParseDateTime("today 9pm", {Status::Ok, 2027, 1, 3, 19, 32}) -> {Ok, 2027, 1, 3, 21, 0, 0, 0}
 //   ParseDateTime("now", {Status::Ok, 2027, 1, 3, 19, 32}) -> {Ok, 2027, 1, 3, 19, 32, 0, 0}
 // A `now` that is no real time (Check) is refused with Check's refusal.

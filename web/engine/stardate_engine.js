@@ -111,13 +111,6 @@ function StardateRuns(engine) {
         ? reader[0](at, size) : engine._stardate_parse_date_time_at(at, size, ...now)));
       return status === 0 ? taken(reader[1], reader[2]) : refused(status);
     },
-    // The real clock time a star date's year and part name, kalup's minute
-    // 60 and day past a month's end carried: { status: 0, fields: [2323, 1,
-    // 1, 5, 0] } for 2323 and 0.57.
-    clockTimeOf(year, part) {
-      const status = engine._stardate_clock_time_of(year, part);
-      return status === 0 ? { status, fields: [...engine.HEAPF64.slice(fieldsAt(), fieldsAt() + 5)] } : { status };
-    },
     // The exact star date of a real time, field by field, and its text as
     // temvo writes one: { status: 0, value, text: "-314,537.96" }.
     starDateOf(year, month, day, hour, minute, second, millisecond) {

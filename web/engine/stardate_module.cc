@@ -18,7 +18,6 @@
 #include "common/number_reading.h"
 #include "kalup/kalup.h"
 #include "stardate/chrono.h"
-#include "stardate/date_time.h"
 #include "stardate/star_date.h"
 #include "stardate/star_date_text.h"
 #include "stardate/stardate.h"
@@ -310,18 +309,11 @@ int stardate_parse_date_time(const char* text, size_t size) {
   return stardate::DateTimeFields(stardate::ParseDateTime(std::string_view(text, size)));
 }
 
-int stardate_parse_date_time_at(const char* text, size_t size, double year, double month,
-                                double day, double hour, double minute, double second,
-                                double millisecond) {
+int stardate_parse_date_time_at(const char* text, size_t size, int year, int month, int day,
+                                int hour, int minute, int second, int millisecond) {
   using namespace stardate;  // NOLINT(google-build-using-namespace)
-  const DateTime now{Status::Ok,  Whole(year),   Whole(month),  Whole(day),
-                     Whole(hour), Whole(minute), Whole(second), Whole(millisecond)};
+  const DateTime now{Status::Ok, year, month, day, hour, minute, second, millisecond};
   return DateTimeFields(ParseDateTime(std::string_view(text, size), now));
-}
-
-int stardate_clock_time_of(double year, double part) {
-  using namespace stardate;  // NOLINT(google-build-using-namespace)
-  return Fields(Normalized(CivilTimeOf(YearAndPart{Whole(year), part})));
 }
 
 int stardate_parse_time(const char* text, size_t size) {

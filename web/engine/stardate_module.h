@@ -112,27 +112,19 @@ int stardate_date_time_of(double starDate);
 //                                                    1985, 7, 3, 0, 0, 0, 0}
 int stardate_parse_date_time(const char* text, size_t size);
 // The same on the clock of the caller, its local date and time given field
-// by field: "today", "tonight" and "now" are read on it (ParseDateTime's
-// overload); fields as stardate_parse_date_time's.
+// by field (a Date's, each a small whole number): "today", "tonight" and
+// "now" are read on it (ParseDateTime's overload); fields as
+// stardate_parse_date_time's.
 //   stardate_parse_date_time_at("today 9pm", 9, 2027, 1, 3, 19, 32, 0, 0) -> 0,
 //   {2027, 1, 3, 21, 0, 0, 0, 0, 0, 2027, 1, 3, 21, 0, 0, 0}
-int stardate_parse_date_time_at(const char* text, size_t size, double year, double month,
-                                double day, double hour, double minute, double second,
-                                double millisecond);
+int stardate_parse_date_time_at(const char* text, size_t size, int year, int month, int day,
+                                int hour, int minute, int second, int millisecond);
 // ParseTime: fields {hour, minute, second, millisecond, notes}.
 //   stardate_parse_time("9:30 pm", 7) -> 0, {21, 30, 0, 0, 0}
 int stardate_parse_time(const char* text, size_t size);
 // ParseStarDate: fields {year, part, value, notes}.
 //   stardate_parse_star_date("-327,277.44", 11) -> 0, {1996, 277.44, -326722.56, TemvoForm}
 int stardate_parse_star_date(const char* text, size_t size);
-
-// The real clock time a star date's year and part (a reading's) name, as
-// kalup reads them with its minute 60 and its day past a month's end
-// carried: Normalized(CivilTimeOf(...)); fields {year, month, day, hour,
-// minute}.
-//   stardate_clock_time_of(2323, 0.57) -> 0, {2323, 1, 1, 5, 0}      (kalup: 4:60)
-//   stardate_clock_time_of(2324, 500) -> 0, {2324, 7, 2, 0, 0}
-int stardate_clock_time_of(double year, double part);
 
 // The notes, in the order of AllNotes: the bit of the note at `index`, 0
 // past the last; fields {NoteName's address, its size, NoteMessage's

@@ -48,7 +48,7 @@
       link: `The link gives an hour but no date: type the date, such as ${dateExample}.`,
       now: "This browser's clock gives no date that can be converted.",
       fileLink: "This page was opened from a file, so the link works on this computer only.",
-      exact: (starDate) => `The star date in full: ${starDate} is it to two decimals.`,
+      exact: (starDate) => `In full: ${starDate} is it to two decimals.`,
       readDayFirst: "Read day first",
       readMonthFirst: "Read month first",
       noHour: "No hour was given: 0:00, the start of the day.",
@@ -57,8 +57,8 @@
       readAs: { "decimal-comma": "the comma taken as a decimal point",
         "digit-groups": "the space taken as the comma between the years and the thousandths" },
       wholeHours: (hour, starDate) => `temvo takes whole hours: for ${hour}:00 it prints ${starDate}.`,
-      kalupOwn: (typed, status) => `kalup itself would not read ${typed} as typed (it would end with status ${status}): it was given the star date read.`,
-      kalupMinute: (named, time) => `kalup rounds to the minute and carries neither an hour nor a day: its ${named} is ${time}.`,
+      kalupOwn: (typed, status) => `kalup ends with status ${status} for ${typed}: it was given the star date read.`,
+      kalupMinute: (named, time) => `kalup's minute is rounded, nothing carried: its ${named} is ${time}.`,
       forgotten: "The kept conversions are forgotten.",
     };
   };
@@ -357,13 +357,13 @@
       // temvo's star date of the whole hour, which it is given.
       const hourly = api.starDateOf(year, month, day, clock[0], 0, 0, 0);
       return { year, month, day, clock, star, when, understood, note, other, otherText, hourly,
-        key: `date ${[year, month, day, ...clock].join(" ")}`, args: [`${month}-${day}-${year}`, String(clock[0])] };
+        key: `date ${star.value}`, args: [`${month}-${day}-${year}`, String(clock[0])] };
     };
-    // What the star-date field says, read as people write and paste it:
-    // the star date read, the real clock time it names, and the text kalup
-    // is given for it: the field's own when kalup reads that, else the star
-    // date read (in temvo's form when it was written so, and kalup reads
-    // that), with kalup's own status for the field's text.
+    // What the star-date field says, read as people write and paste it;
+    // the text kalup is given for it: the field's own when kalup reads
+    // that, else the star date read (in temvo's form when it was written
+    // so and kalup reads that); and the real clock time kalup's reading of
+    // it names, with its minute 60 or day past a month's end carried.
     const kalupOf = (typed) => {
       const trimmed = typed.trimEnd();
       const reading = api.read("starDate", typed);
@@ -371,19 +371,19 @@
         return { arg: trimmed, fault: { "star-date": reading.status === 2 ? words.starDate : refusal(reading) } };
       }
       const [year, part, value] = reading.fields;
-      const time = api.clockTimeOf(year, part);
-      if (time.status !== 0) return { arg: trimmed, fault: { "star-date": words.starDate } };
-      const [y, m, d, hour, minute] = time.fields;
-      const found = `${clockText([hour, minute])} on ${dayText(y, m, d)}`;
-      const known = { value, found, key: `star ${value}` };
       const own = api.kalupReading(trimmed).status;
-      if (own === 0) return { arg: trimmed, notes: [], own, ...known };
-      const [whole, fraction] = String(part).split(".");
-      const temvoForm = reading.notes.includes("temvo-form") && !/e/.test(String(part));
-      let arg = temvoForm ? `${year - facts.epochYear},${whole.padStart(3, "0")}${fraction === undefined ? "" : `.${fraction}`}`
-        : String(value);
-      if (api.kalupReading(arg).status !== 0) arg = String(value);
-      return { arg, notes: reading.notes.filter((name) => name in words.readAs), own, ...known };
+      let arg = trimmed;
+      if (own !== 0) {
+        const [whole, fraction] = String(part).split(".");
+        const temvoForm = reading.notes.includes("temvo-form") && !/e/.test(String(part));
+        arg = temvoForm ? `${year - facts.epochYear},${whole.padStart(3, "0")}${fraction === undefined ? "" : `.${fraction}`}`
+          : String(value);
+        if (api.kalupReading(arg).status !== 0) arg = String(value);
+      }
+      const { named, carried } = api.kalupReading(arg);
+      const timeText = ([y, m, d, hour, minute]) => `${clockText([hour, minute])} on ${dayText(y, m, d)}`;
+      return { arg, notes: own === 0 ? [] : reading.notes.filter((name) => name in words.readAs), own, value,
+        found: timeText(carried), named: timeText(named), key: `star ${value}` };
     };
     // The fields of the results on screen, for Copy link and to be kept.
     const shown = { date: $("date").defaultValue, hour: $("hour").defaultValue, star: $("star-date").defaultValue };
@@ -499,15 +499,8 @@
       setText($("kalup-understood"), [readAs, back].filter(Boolean).join(". "));
       // What kalup makes of the text it was given, where that is not the
       // clock time shown; and where it would not read the field's own.
-      let own = "";
-      if (good) {
-        const { named } = api.kalupReading(k.arg);
-        const [y, m, d, hour, minute] = named;
-        const namedText = `${clockText([hour, minute])} on ${dayText(y, m, d)}`;
-        own = [k.own === 0 ? "" : words.kalupOwn(typed.trimEnd(), k.own),
-          namedText === k.found ? "" : words.kalupMinute(namedText, k.found)].filter(Boolean).join(" ");
-      }
-      setText($("kalup-own"), own);
+      setText($("kalup-own"), good ? [k.own === 0 ? "" : words.kalupOwn(typed.trimEnd(), k.own),
+        k.named === k.found ? "" : words.kalupMinute(k.named, k.found)].filter(Boolean).join(" ") : "");
       if (good) shown.star = typed.trimEnd();
       if (asked === "commit" || asked === "restore") {
         const typing = document.activeElement === $("star-date") ? $("star-date") : $("kalup-title");
