@@ -1071,17 +1071,19 @@ def check_history(page, programs, url):
                             "Copy link the link to the star date of 3:00 on April 11, 1996"] and
                shown[1][0] == f"Restore Star date 41153.7 {clock_time_of(sentence)}", f"the history shows {shown[:2]}")
     # Each entry's date and star date on lines of their own, its buttons
-    # beside it, at a phone's width and a desktop's.
-    for width in (360, 1280):
+    # beside it at a phone's width and a desktop's; at 200 % zoom on a phone,
+    # where no star date fits beside them, below it.
+    for width, where in ((360, "beside"), (1280, "beside"), (180, "below")):
         set_viewport(page, width, 900)
         laid = page.js("""return [...document.querySelectorAll('#history-list li')].map((li) => {
             const [from, to] = li.querySelectorAll('button.entry > span:not(.visually-hidden), button.entry strong');
             const [entry, actions] = [li.querySelector('button.entry'), li.querySelector('.entry-actions')].map(
                 (e) => e.getBoundingClientRect());
             return [to.getBoundingClientRect().top >= from.getBoundingClientRect().bottom - 1,
-                    actions.left >= entry.right && actions.top < entry.bottom && actions.bottom > entry.top];
+                    actions.left >= entry.right && actions.top < entry.bottom && actions.bottom > entry.top ? 'beside'
+                    : actions.top >= entry.bottom ? 'below' : 'over'];
         });""")
-        page.check(laid == [[True, True]] * len(shown), f"at {width} px the history's entries are laid out {laid}")
+        page.check(laid == [[True, where]] * len(shown), f"at {width} px the history's entries are laid out {laid}")
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     # Tapped, an entry restores its fields and result where they were, and stays where it is in the list.
     page.driver.find_elements(By.CSS_SELECTOR, "#history-list button.entry")[4].click()
