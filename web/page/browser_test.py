@@ -1034,7 +1034,14 @@ def check_live(page, programs):
     page.driver.find_element(By.ID, "date").send_keys(Keys.ENTER)
     page.check(page.js("return document.getElementById('temvo-result').className") == "result error" and
                page.fault() == [["date", True, "temvo-result date-hint"]], f"Enter on 7-14-198 marks {page.fault()}")
+    # The refused date leaves the address, just after it is shown; typing
+    # then leaves it as it is.
+    try:
+        page.wait.until(lambda d: d.execute_script("return location.hash") == "")
+    except Exception:  # the check below says what it is
+        pass
     address = page.js("return location.hash")
+    page.check(address == "", f"Enter on 7-14-198 left {address!r} in the address")
     page.fill("star-date", "-338,532.53")
     page.wait.until(lambda d: page.text("kalup-output") == native(programs, "kalup", ["-338,532.53"])[0])
     page.check(page.js("return location.hash") == address, "typing a star date changed the address")
@@ -1067,7 +1074,7 @@ def check_typing(page, programs):
     want = exact_star_date(1985, 7, 14, 13, 0)
     got = page.driver.execute_async_script(NEXT_FRAME, "date", "7-14-1985", "temvo")
     page.check(got == want, f"the frame after the key that completes 7-14-1985 shows {got!r}, not {want!r}")
-    want = sentence_of(native(programs, "kalup", ["41153.8"])[0])
+    want = clock_time_of(sentence_of(native(programs, "kalup", ["41153.8"])[0]))
     got = page.driver.execute_async_script(NEXT_FRAME, "star-date", "41153.8", "kalup")
     page.check(got == want, f"the frame after the key that completes 41153.8 shows {got!r}, not {want!r}")
     for width, height, field, text in TYPING_CASES:
