@@ -161,6 +161,8 @@ OTHER_READING_CASES = [
 ]
 FILE_LINK_WORDS = "This page was opened from a file, so the link works on this computer only."
 IN_FULL_WORDS = "In full: {} is it to two decimals."
+TEMVO_OWN_WORDS = ("temvo prints another star date for {1}: it was given the date read.",
+                   "temvo ends with status {0} for {1}: it was given the date read.")
 KALUP_OWN_WORDS = "kalup ends with status {} for {}: it was given the star date read."
 KALUP_MINUTE_WORDS = "kalup's minute is rounded, nothing carried: its {} is {}."
 LINK_MISSING = [
@@ -334,6 +336,13 @@ def check_temvo(page, programs):
                        f"{name}: the given line is {page.text('temvo-given')!r}")
             hourly = f"temvo takes whole hours: for {args[1]}:00 it prints {line_after(want, 'Star date = ')}."
             page.check(page.text("temvo-hourly") == hourly, f"{name}: the hour's line is {page.text('temvo-hourly')!r}")
+            # Where temvo, given the fields as typed, would print otherwise,
+            # the details say so.
+            typed = [text.rstrip() for text in (date, hour) if text.rstrip()]
+            own, own_status = native(programs, "temvo", typed, zone=ZONE)
+            says = "" if (own, own_status) == (want, status) else \
+                TEMVO_OWN_WORDS[own_status != 0].format(own_status, " and ".join(typed))
+            page.check(page.text("temvo-own") == says, f"{name}: the details say {page.text('temvo-own')!r}, not {says!r}")
             exact = exact_star_date(*time)
             page.check(exact is not None and result == exact, f"{name}: shows {result!r}, not {exact!r}")
             if time[4:] == (0,):

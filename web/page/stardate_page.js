@@ -57,6 +57,7 @@
       readAs: { "decimal-comma": "the comma taken as a decimal point",
         "digit-groups": "the space taken as the comma between the years and the thousandths" },
       wholeHours: (hour, starDate) => `temvo takes whole hours: for ${hour}:00 it prints ${starDate}.`,
+      temvoOwn: (typed, status) => `temvo ${status ? `ends with status ${status} for` : "prints another star date for"} ${typed}: it was given the date read.`,
       kalupOwn: (typed, status) => `kalup ends with status ${status} for ${typed}: it was given the star date read.`,
       kalupMinute: (named, time) => `kalup's minute is rounded, nothing carried: its ${named} is ${time}.`,
       forgotten: "The kept conversions are forgotten.",
@@ -457,6 +458,12 @@
       if (t.fault) $("temvo-given").replaceChildren();
       else showGiven($("temvo-given"), "temvo", t.args);
       setText($("temvo-hourly"), t.fault ? "" : words.wholeHours(t.clock[0], t.hourly.text));
+      // What temvo makes of the fields as typed, where it is given other
+      // text and prints otherwise.
+      const typed = fields.map((text) => text.trimEnd()).filter(Boolean);
+      const own = t.fault || typed.join("\n") === t.args.join("\n") ? run : api.temvo(typed);
+      setText($("temvo-own"), own.status === run.status && own.output === run.output ? ""
+        : words.temvoOwn(typed.join(" and "), own.status));
       const shownResult = show("temvo", t.fault ? undefined : t.star.text, t.fault, run.output, asked);
       const good = shownResult.good;
       setText($("temvo-understood"), good ? t.understood : "");
@@ -490,7 +497,7 @@
     page.temvoMissing = () => {
       $("date").value = "";
       show("temvo", undefined, { date: words.link }, "", "open");
-      for (const id of ["temvo-understood", "temvo-note", "temvo-explained", "temvo-hourly"]) setText($(id), "");
+      for (const id of ["temvo-understood", "temvo-note", "temvo-explained", "temvo-hourly", "temvo-own"]) setText($(id), "");
       $("temvo-given").replaceChildren();
       $("temvo-fix").hidden = true;
       picker.value = "";
