@@ -170,12 +170,16 @@
   // After a conversion the visitor asked for, just after it is shown: the
   // address bar follows it, it is scrolled into view and it is kept. A new
   // address costs the browser a fifth of a millisecond, a look at where the
-  // result lies a layout: the result need not wait for them.
+  // result lies a layout: the result need not wait for them. An address
+  // the visitor went to meanwhile (a link, Back) is left as it is.
   let pending = null;
   const settle = (params, first, last, more, keep) => {
     if (pending === null) {
+      const from = location.href;
       setTimeout(() => {
-        history.replaceState(null, "", pending.params === null ? location.href.split("#")[0] : linkTo(pending.params));
+        if (location.href === from) {
+          history.replaceState(null, "", pending.params === null ? from.split("#")[0] : linkTo(pending.params));
+        }
         reveal(pending.first, pending.last, pending.more);
         if (pending.keep) pending.keep();
         pending = null;
