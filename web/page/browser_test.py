@@ -473,6 +473,18 @@ def check_links(page, programs):
     for star, shown, _ in CARRY_CASES:
         page.open(f"#star={star}")
         page.check(page.text("kalup-result") == shown, f"#star={star} shows {page.text('kalup-result')!r}, not {shown!r}")
+    # A link gone to just after a conversion, before the address follows
+    # it, keeps its address and is converted; a refused one or a good one.
+    for fields in ("#date=2-30-1996&hour=5", "#date=4-11-1996&hour=13"):
+        page.open(fields)
+        page.js("document.getElementById('temvo-submit').click(); location.hash = '#date=7-14-1985&hour=7:30'")
+        want = exact_star_date(1985, 7, 14, 7, 30)
+        try:
+            page.wait.until(lambda d: page.text("temvo-result") == want)
+        except Exception:  # the check below says what it is
+            pass
+        got = page.js("return [location.hash, document.getElementById('temvo-result').textContent]")
+        page.check(got == ["#date=7-14-1985&hour=7:30", want], f"a link gone to just after {fields} converted: {got}")
     page.open("#date=11.4.96&hour=7")
     page.check(page.text("temvo-understood") == "Read month first: 7:00 on November 4, 1996 (96 read as 1996)",
                f"#date=11.4.96&hour=7 understood {page.text('temvo-understood')!r}")
@@ -1004,6 +1016,9 @@ def check_tab_stops(page):
     page.check(stops == ["hour", "temvo-submit", "use-now"], f"Tab from the date field goes to {stops}")
 
 
+YEAR_198 = "198 is not a year: the years are 1583 to 9999, or two digits."
+
+
 def check_live(page, programs):
     """Results follow the fields as they are typed, with no address, history or kept conversion for each key."""
     page.driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -1036,8 +1051,13 @@ def check_live(page, programs):
     page.check(got == exact_star_date(1986, 7, 14, 21, 30), f"Copy after a key copied {got!r}")
     # A text that is no date yet is not converted, and no error until asked for.
     page.fill("date", "7-14-198")
-    page.wait.until(lambda d: "pending" in d.execute_script("return document.getElementById('temvo-result').className"))
-    page.check(page.text("temvo-result") == "198 is not a year: the years are 1583 to 9999, or two digits." and
+    # Each key's words follow it: the last key's, once they are shown.
+    try:
+        page.wait.until(lambda d: "pending" in d.execute_script("return document.getElementById('temvo-result').className")
+                        and page.text("temvo-result") == YEAR_198)
+    except Exception:  # the check below says what it is
+        pass
+    page.check(page.text("temvo-result") == YEAR_198 and
                page.fault() == [] and not page.driver.find_element(By.ID, "temvo-copy").is_displayed(),
                f"typing 7-14-198 shows {page.text('temvo-result')!r}, marks {page.fault()}")
     page.driver.find_element(By.ID, "date").send_keys(Keys.ENTER)
