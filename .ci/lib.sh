@@ -57,7 +57,7 @@ python_packages() {
 # page's gzipped WebAssembly. Every script that builds the page installs
 # these; the README's "In a browser" names the same.
 web_page_packages() {
-  echo emscripten nodejs librsvg2-bin zopfli
+  echo emscripten nodejs node-terser librsvg2-bin zopfli
 }
 
 # npm, where the Node.js installed does not bring its own (Debian's does not;

@@ -398,6 +398,7 @@ struct DateFields {
   FieldPlaces places;
   Notes notes = 0;
   bool ambiguous = false;  // then the other reading is {year, day, month}
+  bool clockTime = false;  // "now": the time is the clock's unless one follows
 };
 
 // The year of a run of digits, by temvo's rule; with the note it takes.
@@ -641,9 +642,52 @@ void TakeTimeSeparator(Scanner& s) {
   if (SameLetters(s.WordAhead(), "at")) s.Step(2);
 }
 
-}  // namespace
+// The words that stand for the day of a clock: "today" and "tonight", a
+// time may follow; "now", with the clock's time.
+enum class ClockWord { None, Today, Now };
 
-DateTimeReading ParseDateTime(std::string_view text) noexcept {
+ClockWord ClockWordOf(std::string_view word) {
+  const Folded folded = Fold(word);
+  if (folded.view() == "today" || folded.view() == "tonight") return ClockWord::Today;
+  return folded.view() == "now" ? ClockWord::Now : ClockWord::None;
+}
+
+// Whether the date at the scanner is written with a month's name: "July
+// 14, 1985", "14 July 1985", "14th July".
+bool IsNamedDate(const Scanner& s) {
+  if (s.AtLetter()) return true;
+  Scanner ahead = s;
+  ahead.TakeDigits();
+  TakeNameSeparator(ahead);
+  return ahead.AtLetter();
+}
+
+// "today", "tonight" and "now" at the scanner: the date of the clock given
+// (one that gives no real time is refused with the date), and for "now"
+// its time, which a time after it replaces.
+bool ReadClockDate(Scanner& s, const DateTime* now, DateFields& date, ClockTime& clock,
+                   Refusal& refusal) {
+  const Word word = s.TakeWord();
+  if (now == nullptr) {
+    refusal = Refuse(Status::NotADate, Field::Date, word.start)
+              << "No clock was given to say what \"" << Quoted(word.letters)
+              << "\" is: type the date, as July 14, 1985";
+    return false;
+  }
+  date.year = now->year;
+  date.month = now->month;
+  date.day = now->day;
+  if (ClockWordOf(word.letters) == ClockWord::Now) {
+    date.clockTime = true;
+    clock.hour = now->hour;
+    clock.minute = now->minute;
+    clock.second = now->second;
+    clock.millisecond = now->millisecond;
+  }
+  return true;
+}
+
+DateTimeReading ReadDateTime(std::string_view text, const DateTime* now) {
   Scanner s(text);
   s.SkipBlanks();
   // A weekday first, to be checked against the date.
@@ -661,20 +705,19 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
   DateFields date;
   Refusal refusal;
   const std::size_t dateAt = s.at();
-  const bool named = s.AtLetter() || [&] {
-    // "14 July 1985", "14th July": a number and then a word.
-    Scanner ahead = s;
-    ahead.TakeDigits();
-    TakeNameSeparator(ahead);
-    return ahead.AtLetter();
-  }();
-  const bool read = s.AtDigit() || s.AtLetter() ? (named ? ReadNamedDate(s, date, refusal)
-                                                         : ReadNumericDate(s, date, refusal))
-                                                : (refusal = NotADate(dateAt), false);
+  ClockTime given;
+  const bool read =
+      s.AtLetter() && ClockWordOf(s.WordAhead()) != ClockWord::None
+          ? ReadClockDate(s, now, date, given, refusal)
+      : s.AtDigit() || s.AtLetter()
+          ? (IsNamedDate(s) ? ReadNamedDate(s, date, refusal) : ReadNumericDate(s, date, refusal))
+          : (refusal = NotADate(dateAt), false);
   if (!read) return DateRefused(refusal);
   TakeTimeSeparator(s);
+  // "now" keeps its clock's time unless a time follows it.
   ClockTime clock;
   if (!ReadClockTime(s, clock, refusal)) return DateRefused(refusal);
+  if (date.clockTime && clock.notes != 0) clock = given;
   FieldPlaces places = date.places;
   places.hour = clock.places.hour;
   places.minute = clock.places.minute;
@@ -713,6 +756,16 @@ DateTimeReading ParseDateTime(std::string_view text) noexcept {
     reading.other.day = date.month;
   }
   return reading;
+}
+
+}  // namespace
+
+DateTimeReading ParseDateTime(std::string_view text) noexcept {
+  return ReadDateTime(text, nullptr);
+}
+
+DateTimeReading ParseDateTime(std::string_view text, const DateTime& now) noexcept {
+  return ReadDateTime(text, &now);
 }
 
 TimeReading ParseTime(std::string_view text) noexcept {

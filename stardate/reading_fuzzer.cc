@@ -298,6 +298,19 @@ void ReadAsItIs(std::string_view bytes) {
     CheckInvariant(DateTimeOf(StarDateOf(date.time).value) == date.time,
                    "a date read comes back from its star date", text);
   }
+  // On a clock, what reads without one reads the same: only the words for
+  // its day, which are refused without it, read otherwise.
+  const DateTime now{Status::Ok, 2027, 1, 3, 19, 32, 5, 250};
+  const DateTimeReading dated = ParseDateTime(text, now);
+  CheckRefusal(dated.refusal, dated.time.status, text.size(), text);
+  if (dated.time.status == Status::Ok) {
+    CheckInvariant(Check(dated.time).status == Status::Ok, "a date read on a clock is real", text);
+  }
+  if (date.time.status == Status::Ok) {
+    CheckInvariant(
+        dated.time == date.time && dated.notes == date.notes && dated.other == date.other,
+        "a date written out reads the same on a clock", text);
+  }
   const TimeReading time = ParseTime(text);
   CheckRefusal(time.refusal, time.status, text.size(), text);
   const StarDateReading star = ParseStarDate(text);

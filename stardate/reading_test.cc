@@ -262,6 +262,55 @@ TEST(ParseDateTime, RefusesWhatIsNoDateSayingWhereAndWhy) {
   }
 }
 
+// The library has no clock: the words for the day of one are read only with
+// the caller's, and refused plainly without it, never as month names.
+TEST(ParseDateTime, ReadsTodayTonightAndNowOnTheClockGiven) {
+  const DateTime now{Status::Ok, 2027, 1, 3, 19, 32, 5, 250};
+  const Row rows[] = {
+      {"today", "2027-01-03 00:00:00.000 +time-assumed"},
+      {"  Today  ", "2027-01-03 00:00:00.000 +time-assumed"},
+      {"TONIGHT", "2027-01-03 00:00:00.000 +time-assumed"},
+      {"today 9pm", "2027-01-03 21:00:00.000"},
+      {"today, 9:30 pm", "2027-01-03 21:30:00.000"},
+      {"tonight 21:30", "2027-01-03 21:30:00.000"},
+      {"tonight at 11 p.m.", "2027-01-03 23:00:00.000"},
+      {"today noon", "2027-01-03 12:00:00.000"},
+      {"now", "2027-01-03 19:32:05.250"},
+      {" NOW ", "2027-01-03 19:32:05.250"},
+      {"Sunday today", "2027-01-03 00:00:00.000 +time-assumed"},
+      {"Monday today", "WrongWeekday weekday@0: January 3, 2027 was a Sunday, not a Monday"},
+      {"today 25", "BadHour hour@6: 25 is not an hour of the day: the hours are 0 to 23"},
+      {"today x", "NotATime time@6: Type the time as 21:30, 9:30 pm, noon or midnight"},
+      {"now 9pm", "2027-01-03 21:00:00.000"},
+      {"now x", "NotATime time@4: Type the time as 21:30, 9:30 pm, noon or midnight"},
+      {"todays", "NotADate month@0: \"todays\" is not the name of a month"},
+      {"nowhere", "NotADate month@0: \"nowhere\" is not the name of a month"},
+      {"7-14-1985 9 pm", "1985-07-14 21:00:00.000"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(Described(ParseDateTime(row.text, now)), row.reading) << row.text;
+  }
+  const Row clockless[] = {
+      {"today",
+       "NotADate date@0: No clock was given to say what \"today\" is: type the date, as "
+       "July 14, 1985"},
+      {" tonight 9pm",
+       "NotADate date@1: No clock was given to say what \"tonight\" is: type the "
+       "date, as July 14, 1985"},
+      {"Now",
+       "NotADate date@0: No clock was given to say what \"Now\" is: type the date, as July "
+       "14, 1985"},
+  };
+  for (const Row& row : clockless) {
+    EXPECT_EQ(Described(ParseDateTime(row.text)), row.reading) << row.text;
+  }
+  // A clock that gives no real time is refused as Check refuses it.
+  EXPECT_EQ(Described(ParseDateTime("today", DateTime{Status::Ok, 2027, 2, 30})),
+            "NoSuchDay day@0: February 2027 has 28 days");
+  EXPECT_EQ(Described(ParseDateTime("7-14-1985", DateTime{Status::Ok, 2027, 2, 30})),
+            "1985-07-14 00:00:00.000 +time-assumed");
+}
+
 std::string Described(const TimeReading& r) {
   if (r.status != Status::Ok) {
     EXPECT_EQ(r.status, r.refusal.status);

@@ -401,7 +401,19 @@ struct DateTimeReading {
 //   "7/14/1985"                 0:00, TimeAssumed
 // Month names are English, full or short, in any case. Strict: "2-30-1985"
 // is refused, NoSuchDay, "February 1985 has 28 days".
+// The library has no clock: "today", "tonight" and "now" are refused here,
+// NotADate, with words that say so, and read by the overload below.
 [[nodiscard]] DateTimeReading ParseDateTime(std::string_view text) noexcept;
+
+// The same, with `now` the caller's clock (its local date and time), for
+// the words that name it, in any case: "today" and "tonight" are its date,
+// a time may follow ("today 9pm", "tonight at 21:30", else 0:00,
+// TimeAssumed); "now" is its date and time, or its date with the time
+// that follows.
+//   ParseDateTime("today 9pm", {Status::Ok, 2027, 1, 3, 19, 32}) -> {Ok, 2027, 1, 3, 21, 0, 0, 0}
+//   ParseDateTime("now", {Status::Ok, 2027, 1, 3, 19, 32}) -> {Ok, 2027, 1, 3, 19, 32, 0, 0}
+// A `now` that is no real time (Check) is refused with Check's refusal.
+[[nodiscard]] DateTimeReading ParseDateTime(std::string_view text, const DateTime& now) noexcept;
 
 // A time of day read from a text, for an hour field.
 struct TimeReading {

@@ -102,10 +102,14 @@ function StardateRuns(engine) {
     // field's name and plain message instead.
     //   read("time", "9:30 pm") -> { status: 0, fields: [21, 30, 0, 0, 0], notes: [] }
     //   read("time", "25") -> { status: 6, field: "hour", message: "25 is not an hour ..." }
-    read(kind, text) {
+    // With `now` ([year, month, day, hour, minute, second, millisecond], the
+    // local clock), a date and time is read on it: "today", "tonight", "now";
+    // the page's engine reads dates only so.
+    read(kind, text, now) {
       const reader = { dateTime: [engine._stardate_parse_date_time, 16, 7],
         time: [engine._stardate_parse_time, 5, 4], starDate: [engine._stardate_parse_star_date, 4, 3] }[kind];
-      const status = withBytes(encoder.encode(String(text)), (at, size) => reader[0](at, size));
+      const status = withBytes(encoder.encode(String(text)), (at, size) => (now === undefined
+        ? reader[0](at, size) : engine._stardate_parse_date_time_at(at, size, ...now)));
       return status === 0 ? taken(reader[1], reader[2]) : refused(status);
     },
     // The exact star date of a real time, field by field, and its text as

@@ -290,15 +290,30 @@ int stardate_date_time_of(double starDate) {
   return 0;
 }
 
-int stardate_parse_date_time(const char* text, size_t size) {
-  using namespace stardate;  // NOLINT(google-build-using-namespace)
-  const DateTimeReading reading = ParseDateTime(std::string_view(text, size));
+namespace stardate {
+namespace {
+
+int DateTimeFields(const DateTimeReading& reading) {
   if (reading.time.status != Status::Ok) return Refused(reading.refusal);
   Fields(reading.time, lastFields);
   lastFields[7] = static_cast<double>(reading.notes);
   lastFields[8] = Has(reading.notes, Note::Ambiguous) ? 1.0 : 0.0;
   Fields(reading.other, lastFields + 9);
   return 0;
+}
+
+}  // namespace
+}  // namespace stardate
+
+int stardate_parse_date_time(const char* text, size_t size) {
+  return stardate::DateTimeFields(stardate::ParseDateTime(std::string_view(text, size)));
+}
+
+int stardate_parse_date_time_at(const char* text, size_t size, int year, int month, int day,
+                                int hour, int minute, int second, int millisecond) {
+  using namespace stardate;  // NOLINT(google-build-using-namespace)
+  const DateTime now{Status::Ok, year, month, day, hour, minute, second, millisecond};
+  return DateTimeFields(ParseDateTime(std::string_view(text, size), now));
 }
 
 int stardate_parse_time(const char* text, size_t size) {

@@ -111,6 +111,14 @@ int stardate_date_time_of(double starDate);
 //   stardate_parse_date_time("03.07.1985", 10) -> 0, {1985, 3, 7, 0, 0, 0, 0, notes, 1,
 //                                                    1985, 7, 3, 0, 0, 0, 0}
 int stardate_parse_date_time(const char* text, size_t size);
+// The same on the clock of the caller, its local date and time given field
+// by field (a Date's, each a small whole number): "today", "tonight" and
+// "now" are read on it (ParseDateTime's overload); fields as
+// stardate_parse_date_time's.
+//   stardate_parse_date_time_at("today 9pm", 9, 2027, 1, 3, 19, 32, 0, 0) -> 0,
+//   {2027, 1, 3, 21, 0, 0, 0, 0, 0, 2027, 1, 3, 21, 0, 0, 0}
+int stardate_parse_date_time_at(const char* text, size_t size, int year, int month, int day,
+                                int hour, int minute, int second, int millisecond);
 // ParseTime: fields {hour, minute, second, millisecond, notes}.
 //   stardate_parse_time("9:30 pm", 7) -> 0, {21, 30, 0, 0, 0}
 int stardate_parse_time(const char* text, size_t size);

@@ -9,16 +9,20 @@
 # which the browser unzips as it compiles, so nothing is fetched; the site
 # fetches it as stardate.wasm, which the browser compiles while it arrives
 # (served as application/wasm, which streaming needs).
-#   cmake -DKIND=page|site -DENGINE=engine.js -DENGINE_PARTS=engine_parts.cmake -DOUTPUT=...
+#   cmake -DKIND=page|site -DENGINE=engine.js -DENGINE_PARTS=engine_parts.cmake -DOUTPUT=... -DNODE=node
 #         [-DRSVG_CONVERT=rsvg-convert -DONE_FILE=stardate.html] -P assemble.cmake
 cmake_policy(SET CMP0054 NEW)
 include("${ENGINE_PARTS}")
-# The page's own scripts and style lose their comment lines and indents,
-# which the page's budget would otherwise spend on what no visitor reads
-# (none of their strings spans a line).
+# The page's own scripts lose their comments and blanks and their local
+# names shrink (minify.cjs, with NODE), which the page's budget would
+# otherwise spend on what no visitor reads.
 function(strip_script name text)
-  string(REGEX REPLACE "\n[ \t]*//[^\n]*" "" text "\n${text}")
-  string(REGEX REPLACE "\n[ \t]+" "\n" text "${text}")
+  file(WRITE "${OUTPUT}.script.js" "${text}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+                          ${NODE} "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/minify.cjs" "${OUTPUT}.script.js" "${OUTPUT}.min.js"
+                  COMMAND_ERROR_IS_FATAL ANY)
+  file(READ "${OUTPUT}.min.js" text)
+  file(REMOVE "${OUTPUT}.script.js" "${OUTPUT}.min.js")
   set(${name} "${text}" PARENT_SCOPE)
 endfunction()
 # A page starts from a script of its own in the head (stardate_start.js,

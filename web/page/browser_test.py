@@ -100,13 +100,16 @@ TEMVO_CASES = [
 ]
 # Star dates as typed: the page gives kalup the text without its trailing
 # blanks (or, where kalup reads it otherwise, the number the page read),
-# and shows kalup's sentence or the words for its status.
+# and shows the real clock time kalup's sentence names, its minute 60 and
+# day past a month's end carried, or the words for its status. "1,500" is
+# a star date to the page, and none to kalup.
 KALUP_CASES = [
     "41153.7", "41153.7 ", "41153.7\t ", " 41153.7", "0", "-0.5", "-1e-14", "-1000", "4.1153e4",
     "-327,277.44", "41,153.70", "13.6986301369863", "2.7397260273972597", "-1066.875",
     "30444999.99", "30445000", "-35091000", "1e63", "1e64", "41153,7", "abc", "", "1 x",
+    "1,500", "12,345",
 ]
-KALUP_GIVEN = {"41153,7": "41153.7"}
+KALUP_GIVEN = {"41153,7": "41153.7", "1,500": "1500", "12,345": "12345"}
 # Where each of the date, the hour and the time came from: (date, hour,
 # understood line, the line on where the time came from).
 ECHO_CASES = [
@@ -130,11 +133,19 @@ PASTE_CASES = [
     ("41 153.7", "41,153.7", GROUPS), ("\u2212327\u202f277.44", "-327,277.44", GROUPS),
     ("Stardate \u22121 066.875", "-1,066.875", GROUPS), ("41153,7", "41153.7", "the comma taken as a decimal point"),
 ]
-# kalup's minute 60 and day past a month's end, with the time they mean.
+# kalup's minute 60 and day past a month's end: the real clock time shown,
+# and what the details say of kalup's.
 CARRY_CASES = [
-    ("0.57", "January 1, 2323, at 4:60 o'clock (5:00)."),
-    ("-338,532.42", "July 14, 1985, at 7:60 o'clock (8:00)."),
-    ("84.93150684931507", "January 32, 2323, at 0:00 o'clock (0:00 on February 1, 2323)."),
+    ("0.57", "5:00 on January 1, 2323", "4:60 on January 1, 2323"),
+    ("-338,532.42", "8:00 on July 14, 1985", "7:60 on July 14, 1985"),
+    ("84.93150684931507", "0:00 on February 1, 2323", "0:00 on January 32, 2323"),
+]
+# Convert back: (date, hour, the star date shown, the time it converts back
+# to), the star date in full, not its two decimals.
+CONVERT_BACK_CASES = [
+    ("7-14-1985", "8", "-338,532.42", "8:00 on July 14, 1985"),
+    ("7-14-1985", "9 pm", "-338,533.90", "21:00 on July 14, 1985"),
+    ("4-11-1996", "13", "-327,277.44", "13:00 on April 11, 1996"),
 ]
 # A date both orders make, and one only one does: (date, hour, understood,
 # the other reading offered or None, the date field and understood line
@@ -149,7 +160,11 @@ OTHER_READING_CASES = [
     ("7-14-1985", "13", "13:00 on July 14, 1985", None, None),
 ]
 FILE_LINK_WORDS = "This page was opened from a file, so the link works on this computer only."
-TWO_DECIMALS_WORDS = "Two decimals of a star date hold a time to within about three minutes."
+IN_FULL_WORDS = "In full: {} is it to two decimals."
+TEMVO_OWN_WORDS = ("temvo prints another star date for {1}: it was given the date read.",
+                   "temvo ends with status {0} for {1}: it was given the date read.")
+KALUP_OWN_WORDS = "kalup ends with status {} for {}: it was given the star date read."
+KALUP_MINUTE_WORDS = "kalup's minute is rounded, nothing carried: its {} is {}."
 LINK_MISSING = [
     ("#hour=13&star=0", "date", "The link gives an hour but no date: type the date, such as 4-11-1996."),
 ]
@@ -186,6 +201,38 @@ def sentence_of(output):
     if sentence is None or " is " not in sentence:
         return None
     return sentence[sentence.rindex(" is ") + 4:]
+
+
+MONTHS = list(calendar.month_name)
+
+
+def clock_time_of(sentence):
+    """The real clock time a sentence of kalup's names, as "5:00 on January 1,
+    2323": its minute 60 and its day past a month's end carried."""
+    if sentence is None:
+        return None
+    date, clock = sentence.rstrip(".").split(", at ")
+    month_day, year = date.rsplit(", ", 1)
+    month_name, day = month_day.split()
+    hour, minute = (int(n) for n in clock.split()[0].split(":"))
+    year, month, day = int(year), MONTHS.index(month_name), int(day)
+    minutes = hour * 60 + minute
+    day, minutes = day + minutes // 1440, minutes % 1440
+
+    def days_in(y, m):
+        return [31, 29 if calendar.isleap(y) else 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31][m - 1]
+
+    while day > days_in(year, month):
+        day -= days_in(year, month)
+        month, year = (1, year + 1) if month == 12 else (month + 1, year)
+    return f"{minutes // 60}:{minutes % 60:02d} on {MONTHS[month]} {day}, {year}"
+
+
+def named_time_of(sentence):
+    """kalup's own time and day as the details name them: "4:60 on January 1, 2323"."""
+    date, clock = sentence.split(", at ")
+    month_day, year = date.rsplit(", ", 1)
+    return f"{clock.split()[0]} on {month_day}, {year}"
 
 
 def start_browser(user_data):
@@ -289,6 +336,13 @@ def check_temvo(page, programs):
                        f"{name}: the given line is {page.text('temvo-given')!r}")
             hourly = f"temvo takes whole hours: for {args[1]}:00 it prints {line_after(want, 'Star date = ')}."
             page.check(page.text("temvo-hourly") == hourly, f"{name}: the hour's line is {page.text('temvo-hourly')!r}")
+            # Where temvo, given the fields as typed, would print otherwise,
+            # the details say so.
+            typed = [text.rstrip() for text in (date, hour) if text.rstrip()]
+            own, own_status = native(programs, "temvo", typed, zone=ZONE)
+            says = "" if (own, own_status) == (want, status) else \
+                TEMVO_OWN_WORDS[own_status != 0].format(own_status, " and ".join(typed))
+            page.check(page.text("temvo-own") == says, f"{name}: the details say {page.text('temvo-own')!r}, not {says!r}")
             exact = exact_star_date(*time)
             page.check(exact is not None and result == exact, f"{name}: shows {result!r}, not {exact!r}")
             if time[4:] == (0,):
@@ -321,8 +375,16 @@ def check_kalup(page, programs):
         page.check(page.text("kalup-given") == f"kalup was given {given}",
                    f"{name}: the given line is {page.text('kalup-given')!r}")
         shown = page.text("kalup-result")
-        expected = sentence_of(want) if status == 0 else KALUP_WORDS.get(status)
+        expected = clock_time_of(sentence_of(want)) if status == 0 else KALUP_WORDS.get(status)
         page.check(shown == expected, f"{name}: shows {shown!r}, not {expected!r}")
+        # Where kalup would not read the text as typed, the details say so.
+        _, own = native(programs, "kalup", [text.rstrip()])
+        sentence = sentence_of(want)
+        says = [KALUP_OWN_WORDS.format(own, text.rstrip()) if status == 0 and own != 0 else "",
+                KALUP_MINUTE_WORDS.format(named_time_of(sentence), expected)
+                if status == 0 and named_time_of(sentence) != expected else ""]
+        says = " ".join(w for w in says if w)
+        page.check(page.text("kalup-own") == says, f"{name}: the details say {page.text('kalup-own')!r}, not {says!r}")
         marked = [] if status == 0 else [["star-date", True, "kalup-result star-date-hint"]]
         own = [m for m in page.fault() if m[0] == "star-date"]
         page.check(own == marked, f"{name}: marks {own}, not {marked}")
@@ -346,23 +408,37 @@ def check_echoes(page, programs):
                    f"{name}: printed {page.text('kalup-output')!r}, not {want!r}")
         page.check(page.text("kalup-given") == f"kalup was given {given}",
                    f"{name}: the given line is {page.text('kalup-given')!r}")
-        page.check(page.text("kalup-result") == sentence_of(want), f"{name}: shows {page.text('kalup-result')!r}")
+        page.check(page.text("kalup-result") == clock_time_of(sentence_of(want)),
+                   f"{name}: shows {page.text('kalup-result')!r}")
+        _, own = native(programs, "kalup", [typed.rstrip()])
+        page.check(own != 0 and page.text("kalup-own") == KALUP_OWN_WORDS.format(own, typed.rstrip()),
+                   f"{name}: the details say {page.text('kalup-own')!r}")
         read_as = f"Read as {given}" + (f": {how}" if how else "")
         page.check(page.text("kalup-understood") == read_as,
                    f"{name}: understood {page.text('kalup-understood')!r}, not {read_as!r}")
-    for typed, shown in CARRY_CASES:
+    for typed, shown, named in CARRY_CASES:
         page.fill("star-date", typed, submit=True)
         want, _ = native(programs, "kalup", [typed])
         page.check(page.text("kalup-output") == want and page.text("kalup-result") == shown,
                    f"kalup {typed!r}: shows {page.text('kalup-result')!r}, not {shown!r}")
         page.check(page.text("kalup-understood") == "", f"kalup {typed!r}: understood {page.text('kalup-understood')!r}")
-    # Convert back of 8:00 on July 14, 1985: 7:60, and how near two decimals come.
-    page.fill("date", "7-14-1985")
-    page.fill("hour", "8", submit=True)
-    page.driver.find_element(By.ID, "convert-back").click()
-    page.check(page.text("kalup-result") == "July 14, 1985, at 7:60 o'clock (8:00)." and
-               page.text("kalup-understood") == TWO_DECIMALS_WORDS,
-               f"Convert back shows {page.text('kalup-result')!r} and {page.text('kalup-understood')!r}")
+        page.check(page.text("kalup-own") == KALUP_MINUTE_WORDS.format(named, shown),
+                   f"kalup {typed!r}: the details say {page.text('kalup-own')!r}")
+    # Convert back gives kalup the star date in full: the time converted,
+    # not the one its two decimals name.
+    for date, hour, star, back in CONVERT_BACK_CASES:
+        page.fill("date", date)
+        page.fill("hour", hour, submit=True)
+        page.driver.find_element(By.ID, "convert-back").click()
+        name = f"Convert back of {date} {hour}"
+        full = field_value(page, "star-date")
+        want, status = native(programs, "kalup", [full])
+        page.check(page.text("temvo-result") == star and page.text("kalup-result") == back and
+                   page.text("kalup-understood") == IN_FULL_WORDS.format(star),
+                   f"{name}: {page.text('temvo-result')!r} shows {page.text('kalup-result')!r} and "
+                   f"{page.text('kalup-understood')!r}")
+        page.check(status == 0 and page.text("kalup-output") == want and page.text("kalup-given") == f"kalup was given {full}"
+                   and clock_time_of(sentence_of(want)) == back, f"{name}: kalup was given {full!r}: {want!r}")
     page.fill("star-date", "-338,532.42", submit=True)
     page.check(page.text("kalup-understood") == "", "the two decimals' note stays after a star date typed")
     for date, hour, understood, offered, taken in OTHER_READING_CASES:
@@ -391,8 +467,24 @@ def check_links(page, programs):
     page.open("#date=4-11-1996&hour=13")
     page.check(page.text("temvo-result") == "-327,277.44", "#date=4-11-1996&hour=13 did not convert")
     page.open("#star=41153.7")
-    page.check(page.text("kalup-result") == "February 26, 2364, at 6:06 o'clock.",
+    page.check(page.text("kalup-result") == "6:06 on February 26, 2364",
                f"#star=41153.7 shows {page.text('kalup-result')!r}")
+    # A link's star date shows the real clock time, never kalup's 4:60 or January 32.
+    for star, shown, _ in CARRY_CASES:
+        page.open(f"#star={star}")
+        page.check(page.text("kalup-result") == shown, f"#star={star} shows {page.text('kalup-result')!r}, not {shown!r}")
+    # A link gone to just after a conversion, before the address follows
+    # it, keeps its address and is converted; a refused one or a good one.
+    for fields in ("#date=2-30-1996&hour=5", "#date=4-11-1996&hour=13"):
+        page.open(fields)
+        page.js("document.getElementById('temvo-submit').click(); location.hash = '#date=7-14-1985&hour=7:30'")
+        want = exact_star_date(1985, 7, 14, 7, 30)
+        try:
+            page.wait.until(lambda d: page.text("temvo-result") == want)
+        except Exception:  # the check below says what it is
+            pass
+        got = page.js("return [location.hash, document.getElementById('temvo-result').textContent]")
+        page.check(got == ["#date=7-14-1985&hour=7:30", want], f"a link gone to just after {fields} converted: {got}")
     page.open("#date=11.4.96&hour=7")
     page.check(page.text("temvo-understood") == "Read month first: 7:00 on November 4, 1996 (96 read as 1996)",
                f"#date=11.4.96&hour=7 understood {page.text('temvo-understood')!r}")
@@ -415,7 +507,18 @@ def check_links(page, programs):
                    f"after converting {text!r} the link is {page.js('return location.hash')!r}, not {link!r}")
     page.check(page.js("return history.length") == length, "a conversion added a history entry")
     page.js("location.hash = 'star=0'")
-    page.wait.until(lambda d: page.text("kalup-result") == "January 1, 2323, at 0:00 o'clock.")
+    page.wait.until(lambda d: page.text("kalup-result") == "0:00 on January 1, 2323")
+    # A refused field is not written to the address, and the status line
+    # keeps no success from before it: it says the refusal, or nothing where
+    # the focus moved to the field at fault, whose description says it.
+    for field, text, said in (("hour", "12", ""), ("star-date", "abc", STAR_WANTED)):
+        page.open("#date=4-11-1996&hour=13")
+        page.fill("hour", "5", submit=True)
+        page.fill("date", "Feb 30 2000" if field == "hour" else "4-11-1996")
+        page.fill(field, text, submit=True)
+        time.sleep(0.3)
+        shown = page.js("return [location.hash, document.getElementById('status').textContent]")
+        page.check(shown == ["", said], f"refused {field} {text!r}: the address and status line are {shown}")
     # A link with only one of date and hour converts nothing and names the other.
     for fragment, field, words in LINK_MISSING:
         page.open(fragment)
@@ -426,7 +529,7 @@ def check_links(page, programs):
                    f"{fragment}: marks {page.fault()}")
         page.check(not page.driver.find_element(By.ID, "temvo-actions").is_displayed(),
                    f"{fragment}: offers to copy a result")
-    page.check(page.text("kalup-result") == "January 1, 2323, at 0:00 o'clock.", "#hour=13&star=0: star not shown")
+    page.check(page.text("kalup-result") == "0:00 on January 1, 2323", "#hour=13&star=0: star not shown")
     # A hostile link is only ever text in a field.
     from urllib.parse import quote
     for text in HOSTILE:
@@ -458,7 +561,7 @@ def check_copy_and_carry(page, programs):
     kalup_output, _ = native(programs, "kalup", ["41153.7"])
     link = page.url + "#date=4-11-1996&hour=13"
     for button, want in [("temvo-copy", "-327,277.44"), ("temvo-link", link),
-                         ("kalup-copy", "February 26, 2364, at 6:06 o'clock."),
+                         ("kalup-copy", "6:06 on February 26, 2364"),
                          ("kalup-link", page.url + "#star=41153.7"),
                          ("temvo-output-copy", temvo_output), ("kalup-output-copy", kalup_output)]:
         page.js("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
@@ -475,10 +578,11 @@ def check_copy_and_carry(page, programs):
                    f"{button} from a file says {page.text(button + '-note')!r}")
     page.open("#date=4-11-1996&hour=13")
     page.driver.find_element(By.ID, "convert-back").click()
-    page.check(page.js("return document.getElementById('star-date').value") == "-327,277.44",
-               "Convert back did not carry the star date")
-    want, _ = native(programs, "kalup", ["-327,277.44"])
-    page.check(page.text("kalup-output") == want and page.text("kalup-result") == sentence_of(want),
+    carried = page.js("return document.getElementById('star-date').value")
+    exact = Fraction(-327000) + Fraction(2437 * 1000, 8784)
+    page.check(abs(Fraction(carried) - exact) < Fraction(1, 10**9), f"Convert back carried {carried!r}, not the star date in full")
+    want, _ = native(programs, "kalup", [carried])
+    page.check(page.text("kalup-output") == want and page.text("kalup-result") == "13:00 on April 11, 1996",
                f"Convert back shows {page.text('kalup-result')!r}")
     # The picker fills the text in the month-day-year form and converts it;
     # a converted date sets the picker.
@@ -574,6 +678,30 @@ def check_now(page, programs):
     page.check(hour[2] == same_minute[3] == other[2], f"the now line's Copy moved: {hour[2]}, {same_minute[3]}, {other[2]}")
     page.check(far == "This browser's clock gives no date that can be converted." and copy_hidden,
                f"a clock in the year 275760 shows {far!r}")
+    # Use now fills the date and hour with the local time, to the minute;
+    # "today", "tonight" and "now" typed are read on the local clock.
+    page.open()
+    clock_text = ("const d = new Date(); return [d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(), "
+                  "d.getMinutes()]")
+    for typed, hour, at in (("use now", None, None), ("today", "13", (13, 0)), ("today 9pm", "", (21, 0)),
+                            ("Tonight 21:30", "", (21, 30)), ("now", "", None), ("TODAY", "", (0, 0))):
+        for _ in range(3):  # again should the minute turn between the two readings
+            before = page.js(clock_text)
+            if hour is None:
+                page.driver.find_element(By.ID, "use-now").click()
+            else:
+                page.fill("date", typed)
+                page.fill("hour", hour, submit=True)
+            if page.js(clock_text) == before:
+                break
+        year, month, day, h, m = before
+        h, m = at or (h, m)
+        when = f"{h}:{m:02d} on {MONTHS[month]} {day}, {year}"
+        fields = [field_value(page, "date"), field_value(page, "hour")]
+        page.check(page.text("temvo-understood") == when and page.text("temvo-result") == exact_star_date(year, month, day, h, m)
+                   and (hour is not None or fields == [f"{MONTHS[month]} {day}, {year}", f"{h}:{m:02d}"]),
+                   f"{typed!r} {hour!r} at {before}: understood {page.text('temvo-understood')!r}, shows "
+                   f"{page.text('temvo-result')!r}, fields {fields}")
     live = page.js("return !!document.getElementById('now').closest('[aria-live]')")
     page.check(not live, "the now line is in a live region, announced each minute")
 
@@ -865,7 +993,7 @@ def check_announcements(page):
     described = page.js("""const d = document.getElementById('date');
         return [document.activeElement.id, d.getAttribute('aria-describedby').split(' ').map((id) =>
             document.getElementById(id).textContent)];""")
-    page.check(said == [] and described == ["date", ["February 1985 has 28 days.", page.text("date-hint")]],
+    page.check(said == [""] and described == ["date", ["February 1985 has 28 days.", page.text("date-hint")]],
                f"an error the focus moved to was said {said}, described {described}")
     # Typing says nothing; Enter says the result.
     page.fill("date", "7-14-1985")
@@ -874,7 +1002,7 @@ def check_announcements(page):
     page.driver.find_element(By.ID, "date").send_keys(Keys.ENTER)
     words = f"Star date {exact_star_date(1985, 7, 14, 5, 0)}: 5:00 on July 14, 1985."
     said = statuses(page, words)
-    page.check(said == ["", words], f"Enter said {said}")
+    page.check(said == [words], f"Enter said {said}")
 
 
 def check_tab_stops(page):
@@ -885,7 +1013,10 @@ def check_tab_stops(page):
     for _ in range(3):
         page.driver.switch_to.active_element.send_keys(Keys.TAB)
         stops.append(page.js("return document.activeElement.id"))
-    page.check(stops == ["hour", "temvo-submit", "temvo-copy"], f"Tab from the date field goes to {stops}")
+    page.check(stops == ["hour", "temvo-submit", "use-now"], f"Tab from the date field goes to {stops}")
+
+
+YEAR_198 = "198 is not a year: the years are 1583 to 9999, or two digits."
 
 
 def check_live(page, programs):
@@ -920,14 +1051,26 @@ def check_live(page, programs):
     page.check(got == exact_star_date(1986, 7, 14, 21, 30), f"Copy after a key copied {got!r}")
     # A text that is no date yet is not converted, and no error until asked for.
     page.fill("date", "7-14-198")
-    page.wait.until(lambda d: "pending" in d.execute_script("return document.getElementById('temvo-result').className"))
-    page.check(page.text("temvo-result") == "198 is not a year: the years are 1583 to 9999, or two digits." and
+    # Each key's words follow it: the last key's, once they are shown.
+    try:
+        page.wait.until(lambda d: "pending" in d.execute_script("return document.getElementById('temvo-result').className")
+                        and page.text("temvo-result") == YEAR_198)
+    except Exception:  # the check below says what it is
+        pass
+    page.check(page.text("temvo-result") == YEAR_198 and
                page.fault() == [] and not page.driver.find_element(By.ID, "temvo-copy").is_displayed(),
                f"typing 7-14-198 shows {page.text('temvo-result')!r}, marks {page.fault()}")
     page.driver.find_element(By.ID, "date").send_keys(Keys.ENTER)
     page.check(page.js("return document.getElementById('temvo-result').className") == "result error" and
                page.fault() == [["date", True, "temvo-result date-hint"]], f"Enter on 7-14-198 marks {page.fault()}")
+    # The refused date leaves the address, just after it is shown; typing
+    # then leaves it as it is.
+    try:
+        page.wait.until(lambda d: d.execute_script("return location.hash") == "")
+    except Exception:  # the check below says what it is
+        pass
     address = page.js("return location.hash")
+    page.check(address == "", f"Enter on 7-14-198 left {address!r} in the address")
     page.fill("star-date", "-338,532.53")
     page.wait.until(lambda d: page.text("kalup-output") == native(programs, "kalup", ["-338,532.53"])[0])
     page.check(page.js("return location.hash") == address, "typing a star date changed the address")
@@ -960,7 +1103,7 @@ def check_typing(page, programs):
     want = exact_star_date(1985, 7, 14, 13, 0)
     got = page.driver.execute_async_script(NEXT_FRAME, "date", "7-14-1985", "temvo")
     page.check(got == want, f"the frame after the key that completes 7-14-1985 shows {got!r}, not {want!r}")
-    want = sentence_of(native(programs, "kalup", ["41153.8"])[0])
+    want = clock_time_of(sentence_of(native(programs, "kalup", ["41153.8"])[0]))
     got = page.driver.execute_async_script(NEXT_FRAME, "star-date", "41153.8", "kalup")
     page.check(got == want, f"the frame after the key that completes 41153.8 shows {got!r}, not {want!r}")
     for width, height, field, text in TYPING_CASES:
@@ -1050,19 +1193,37 @@ def check_history(page, programs, url):
     asked = [("hour", str(h)) for h in range(1, 10)] + [("star-date", "-0.5"), ("star-date", "41153,7"), ("hour", "3")]
     for field, text in asked:
         page.fill(field, text, submit=True)
-    # The last one kept, too: the list is ten long from the tenth on.
-    page.wait.until(lambda d: len(history_of(page)) == 10 and history_of(page)[0][0].startswith("3:00 on"))
     written = [{"date": "4-11-1996", "hour": "3"}, {"star": "41153,7"}, {"star": "-0.5"}] + \
         [{"date": "4-11-1996", "hour": str(h)} for h in range(9, 1, -1) if h != 3]
+    try:  # kept just after the last result is shown
+        page.wait.until(lambda d: d.execute_script("return localStorage.getItem('stardate-history')") ==
+                        json.dumps(written, separators=(",", ":")))
+    except Exception:  # the check below says what it is
+        pass
     stored = page.js("return localStorage.getItem('stardate-history')")
     page.check(stored == json.dumps(written, separators=(",", ":")), f"the history kept is {stored!r}")
     shown = history_of(page)
     three = exact_star_date(1996, 4, 11, 3, 0)
     sentence = sentence_of(native(programs, "kalup", ["41153.7"])[0])
-    page.check(shown[0] == [f"3:00 on April 11, 1996 {three}",
+    page.check(shown[0] == [f"Restore 3:00 on April 11, 1996 {three}",
                             f"Copy the star date of 3:00 on April 11, 1996",
                             "Copy link the link to the star date of 3:00 on April 11, 1996"] and
-               shown[1][0] == f"Star date 41153.7 {sentence}", f"the history shows {shown[:2]}")
+               shown[1][0] == f"Restore Star date 41153.7 {clock_time_of(sentence)}", f"the history shows {shown[:2]}")
+    # Each entry's date and star date on lines of their own, its buttons
+    # beside it at a phone's width and a desktop's; at 200 % zoom on a phone,
+    # where no star date fits beside them, below it.
+    for width, where in ((360, "beside"), (1280, "beside"), (180, "below")):
+        set_viewport(page, width, 900)
+        laid = page.js("""return [...document.querySelectorAll('#history-list li')].map((li) => {
+            const [from, to] = li.querySelectorAll('button.entry > span:not(.visually-hidden), button.entry strong');
+            const [entry, actions] = [li.querySelector('button.entry'), li.querySelector('.entry-actions')].map(
+                (e) => e.getBoundingClientRect());
+            return [to.getBoundingClientRect().top >= from.getBoundingClientRect().bottom - 1,
+                    actions.left >= entry.right && actions.top < entry.bottom && actions.bottom > entry.top ? 'beside'
+                    : actions.top >= entry.bottom ? 'below' : 'over'];
+        });""")
+        page.check(laid == [[True, where]] * len(shown), f"at {width} px the history's entries are laid out {laid}")
+    page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
     # Tapped, an entry restores its fields and result where they were, and stays where it is in the list.
     page.driver.find_elements(By.CSS_SELECTOR, "#history-list button.entry")[4].click()
     fields = page.js("return ['date', 'hour'].map((id) => document.getElementById(id).value)")
@@ -1071,12 +1232,14 @@ def check_history(page, programs, url):
     page.check(history_of(page) == shown, "restoring an entry reordered the history")
     page.driver.find_elements(By.CSS_SELECTOR, "#history-list button.entry")[1].click()
     page.check(page.js("return document.getElementById('star-date').value") == "41153,7" and
-               page.text("kalup-result") == sentence, f"the star date's entry shows {page.text('kalup-result')!r}")
+               page.text("kalup-result") == clock_time_of(sentence),
+               f"the star date's entry shows {page.text('kalup-result')!r}")
     # The same conversion asked for again is one entry, first.
     page.fill("date", "April 11, 1996")
     page.fill("hour", "3 am", submit=True)
-    page.wait.until(lambda d: history_of(page)[0][0].startswith("3:00 on April 11, 1996"))
-    page.check(len(history_of(page)) == 10 and sum(e[0].startswith("3:00 on April 11") for e in history_of(page)) == 1,
+    page.wait.until(lambda d: history_of(page)[0][0].startswith("Restore 3:00 on April 11, 1996"))
+    page.check(len(history_of(page)) == 10 and
+               sum(e[0].startswith("Restore 3:00 on April 11") for e in history_of(page)) == 1,
                f"asked again, 3:00 shows {history_of(page)}")
     # Copy and Copy link (this browser has no share sheet).
     buttons = page.driver.find_elements(By.CSS_SELECTOR, "#history-list .entry-actions button")
@@ -1087,6 +1250,21 @@ def check_history(page, programs, url):
             "const done = arguments[arguments.length - 1];"
             "setTimeout(() => navigator.clipboard.readText().then(done, (e) => done('failed: ' + e)), 100)")
         page.check(got == want, f"the first entry's button {index} copied {got!r}, not {want!r}")
+    # One entry per moment, however the date was written; and per star date.
+    for field, date, text in (("hour", "7-14-1985", "9 pm"), ("hour", "14.07.1985", "21:00"),
+                              ("star-date", None, "41153.7")):
+        if date:
+            page.fill("date", date)
+        page.fill(field, text, submit=True)
+    try:
+        page.wait.until(lambda d: history_of(page)[0][0].startswith("Restore 21:00 on "))
+    except Exception:  # the check below says what it is
+        pass
+    time.sleep(0.3)
+    entries = [e[0] for e in history_of(page)]
+    page.check(sum(e.startswith("Restore 21:00 on") for e in entries) == 1 and
+               sum("6:06 on February 26, 2364" in e for e in entries) == 1,
+               f"one moment, written two ways, has entries {entries}")
     # A link wins over the history; Clear forgets it all.
     page.open("#star=0")
     page.check(page.js("return document.getElementById('star-date').value") == "0" and len(history_of(page)) == 10,
@@ -1286,7 +1464,7 @@ def check_site(page, site):
         "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
     page.driver.get(url + "#star=41153.7")
     page.wait.until(lambda d: d.execute_script("return !!window.stardatePage"))
-    page.check(page.text("kalup-result") == "February 26, 2364, at 6:06 o'clock.",
+    page.check(page.text("kalup-result") == "6:06 on February 26, 2364",
                f"offline, the site shows {page.text('kalup-result')!r}")
     page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
         "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
@@ -1687,7 +1865,8 @@ def main():
     if page.failures:
         fail("\n".join(page.failures))
     print(f"browser test: {len(TEMVO_CASES)} temvo and {len(KALUP_CASES)} kalup cases, {len(ECHO_CASES)} echoes, "
-          f"{len(PASTE_CASES)} pastes, {len(CARRY_CASES)} carries, {len(OTHER_READING_CASES)} other readings, links, "
+          f"{len(PASTE_CASES)} pastes, {len(CARRY_CASES)} carries, {len(CONVERT_BACK_CASES)} converted back, "
+          f"{len(OTHER_READING_CASES)} other readings, links, "
           f"copying, the picker, now, no script, forced colours, axe, layout, {len(PHONE_CASES)} phone views, "
           f"{len(KEYBOARD_CASES)} with a keyboard up, 200 % zoom, announcements, tab stops, typing, "
           f"{len(TYPING_CASES)} typed key by key, the focus kept, printing, plain words, "

@@ -20,15 +20,14 @@
   const setText = (element, text) => {
     if (element.textContent !== text) element.textContent = text;
   };
-  // The line of an output that starts with `prefix`, without it.
-  const lineAfter = (output, prefix) => {
-    const line = output.split("\n").find((text) => text.startsWith(prefix));
-    return line === undefined ? undefined : line.slice(prefix.length);
-  };
+  // The status line says `text`, emptied first so that the same words are
+  // said again; "" empties it, so that it never keeps an old result.
+  let saying;
   const announce = (text) => {
     const status = $("status");
+    clearTimeout(saying);
     status.textContent = "";
-    setTimeout(() => { status.textContent = text; }, 50);
+    if (text !== "") saying = setTimeout(() => { status.textContent = text; }, 50);
   };
 
   // The page's own words: for what a visitor typed that gives no date or
@@ -49,7 +48,7 @@
       link: `The link gives an hour but no date: type the date, such as ${dateExample}.`,
       now: "This browser's clock gives no date that can be converted.",
       fileLink: "This page was opened from a file, so the link works on this computer only.",
-      twoDecimals: "Two decimals of a star date hold a time to within about three minutes.",
+      exact: (starDate) => `In full: ${starDate} is it to two decimals.`,
       readDayFirst: "Read day first",
       readMonthFirst: "Read month first",
       noHour: "No hour was given: 0:00, the start of the day.",
@@ -58,21 +57,15 @@
       readAs: { "decimal-comma": "the comma taken as a decimal point",
         "digit-groups": "the space taken as the comma between the years and the thousandths" },
       wholeHours: (hour, starDate) => `temvo takes whole hours: for ${hour}:00 it prints ${starDate}.`,
-      other: (status) => `The program ended with status ${status}; what it printed is below.`,
+      temvoOwn: (typed, status) => `temvo ${status ? `ends with status ${status} for` : "prints another star date for"} ${typed}: it was given the date read.`,
+      kalupOwn: (typed, status) => `kalup ends with status ${status} for ${typed}: it was given the star date read.`,
+      kalupMinute: (named, time) => `kalup's minute is rounded, nothing carried: its ${named} is ${time}.`,
       forgotten: "The kept conversions are forgotten.",
     };
   };
   const sentence = (text) => (/[.!?]$/.test(text) ? text : `${text}.`);
   const pad = (n, width = 2) => String(n).padStart(width, "0");
 
-  // kalup's sentence, with the clock time it means when its minute is 60 or
-  // its day one past its month's end: "7:60 o'clock (8:00)".
-  const carried = (facts, sentence, { named, carried: [year, month, day, hour, minute] }) => {
-    if (named.join() === [year, month, day, hour, minute].join()) return sentence;
-    const time = `${hour}:${pad(minute)}`;
-    const same = named.slice(0, 3).join() === [year, month, day].join();
-    return sentence.replace(/\.$/, ` (${same ? time : `${time} on ${facts.months[month - 1]} ${day}, ${year}`}).`);
-  };
   // "-327,277.44: 327 years before 2323, 277.44 thousandths into the year".
   const explained = (facts, starDate) => {
     const parts = /^(-?)(\d+),(.+)$/.exec(starDate || "");
@@ -177,12 +170,16 @@
   // After a conversion the visitor asked for, just after it is shown: the
   // address bar follows it, it is scrolled into view and it is kept. A new
   // address costs the browser a fifth of a millisecond, a look at where the
-  // result lies a layout: the result need not wait for them.
+  // result lies a layout: the result need not wait for them. An address
+  // the visitor went to meanwhile (a link, Back) is left as it is.
   let pending = null;
   const settle = (params, first, last, more, keep) => {
     if (pending === null) {
+      const from = location.href;
       setTimeout(() => {
-        history.replaceState(null, "", linkTo(pending.params));
+        if (location.href === from) {
+          history.replaceState(null, "", pending.params === null ? from.split("#")[0] : linkTo(pending.params));
+        }
         reveal(pending.first, pending.last, pending.more);
         if (pending.keep) pending.keep();
         pending = null;
@@ -272,11 +269,16 @@
       const open = document.createElement("button");
       open.type = "button";
       open.className = "entry";
+      // What it does, said; then what was converted and what it gave, each
+      // on a line of its own.
+      const purpose = document.createElement("span");
+      purpose.className = "visually-hidden";
+      purpose.textContent = "Restore ";
       const from = document.createElement("span");
       from.textContent = view.from;
       const to = document.createElement("strong");
       to.textContent = view.to;
-      open.append(from, " ", to);
+      open.append(purpose, from, " ", to);
       if (view.restore) open.addEventListener("click", view.restore);
       const button = (label, what, act) => {
         const b = document.createElement("button");
@@ -339,8 +341,13 @@
     // date, with a time typed after it when the hour field is empty; the
     // exact star date of that time; and the whole hour temvo would be
     // given. Or the field at fault and why.
+    // The local clock to the minute, on which "today" and "now" are read.
+    const clockNow = () => {
+      const d = new Date();
+      return [d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getHours(), d.getMinutes(), 0, 0];
+    };
     const temvoOf = (dateText, hourText) => {
-      const date = api.read("dateTime", dateText);
+      const date = api.read("dateTime", dateText, clockNow());
       if (date.status !== 0) return { fault: { date: refusal(date) } };
       const [year, month, day] = date.fields;
       const timed = !date.notes.includes("time-assumed");
@@ -364,12 +371,16 @@
       const [, oy, om, od] = date.fields.slice(8, 12);
       const other = date.fields[8] === 1 ? `${od} ${facts.months[om - 1]} ${oy}` : undefined;
       const otherText = other === undefined ? undefined : timed ? `${other} ${clockText(date.fields.slice(3, 7))}` : other;
-      return { year, month, day, clock, star, when, understood, note, other, otherText,
-        args: [`${month}-${day}-${year}`, String(clock[0])] };
+      // temvo's star date of the whole hour, which it is given.
+      const hourly = api.starDateOf(year, month, day, clock[0], 0, 0, 0);
+      return { year, month, day, clock, star, when, understood, note, other, otherText, hourly,
+        key: `date ${star.value}`, args: [`${month}-${day}-${year}`, String(clock[0])] };
     };
-    // What the star-date field says, read as people write and paste it,
-    // and the text kalup is given for it: the field's own when kalup reads
-    // that, else the number read (in temvo's form when it was written so).
+    // What the star-date field says, read as people write and paste it;
+    // the text kalup is given for it: the field's own when kalup reads
+    // that, else the star date read (in temvo's form when it was written
+    // so and kalup reads that); and the real clock time kalup's reading of
+    // it names, with its minute 60 or day past a month's end carried.
     const kalupOf = (typed) => {
       const trimmed = typed.trimEnd();
       const reading = api.read("starDate", typed);
@@ -377,12 +388,19 @@
         return { arg: trimmed, fault: { "star-date": reading.status === 2 ? words.starDate : refusal(reading) } };
       }
       const [year, part, value] = reading.fields;
-      if (api.kalupReading(trimmed).status === 0) return { arg: trimmed, notes: [] };
-      const [whole, fraction] = String(part).split(".");
-      const temvoForm = reading.notes.includes("temvo-form") && !/e/.test(String(part));
-      const arg = temvoForm ? `${year - facts.epochYear},${whole.padStart(3, "0")}${fraction === undefined ? "" : `.${fraction}`}`
-        : String(value);
-      return { arg, notes: reading.notes.filter((name) => name in words.readAs) };
+      const own = api.kalupReading(trimmed).status;
+      let arg = trimmed;
+      if (own !== 0) {
+        const [whole, fraction] = String(part).split(".");
+        const temvoForm = reading.notes.includes("temvo-form") && !/e/.test(String(part));
+        arg = temvoForm ? `${year - facts.epochYear},${whole.padStart(3, "0")}${fraction === undefined ? "" : `.${fraction}`}`
+          : String(value);
+        if (api.kalupReading(arg).status !== 0) arg = String(value);
+      }
+      const { named, carried } = api.kalupReading(arg);
+      const timeText = ([y, m, d, hour, minute]) => `${clockText([hour, minute])} on ${dayText(y, m, d)}`;
+      return { arg, notes: own === 0 ? [] : reading.notes.filter((name) => name in words.readAs), own, value,
+        found: timeText(carried), named: timeText(named), key: `star ${value}` };
     };
     // The fields of the results on screen, for Copy link and to be kept.
     const shown = { date: $("date").defaultValue, hour: $("hour").defaultValue, star: $("star-date").defaultValue };
@@ -393,15 +411,12 @@
       if (entry.star !== undefined) {
         const k = kalupOf(entry.star);
         if (k.fault) return undefined;
-        const run = api.kalup(k.arg);
-        const found = lineAfter(run.output, "Star date ");
-        if (run.status !== 0 || found === undefined) return undefined;
-        return { key: `star ${k.arg}`, from: `Star date ${k.arg}`, to: found.slice(found.lastIndexOf(" is ") + 4),
+        return { key: k.key, from: `Star date ${k.arg}`, to: k.found,
           what: `the date and time of star date ${k.arg}`, link: { star: entry.star } };
       }
       const t = temvoOf(entry.date, entry.hour);
       if (t.fault) return undefined;
-      return { key: `date ${t.when}`, from: t.when, to: t.star.text, what: `the star date of ${t.when}`,
+      return { key: t.key, from: t.when, to: t.star.text, what: `the star date of ${t.when}`,
         link: { date: entry.date, hour: entry.hour } };
     };
     const showHistory = () => {
@@ -431,9 +446,7 @@
     // The announcement of a conversion the visitor asked for: said again
     // when the same words come twice; none when the focus moved to the
     // field at fault, whose description says them.
-    const told = (shownResult, text) => {
-      if (!shownResult.moved) announce(text);
-    };
+    const told = (shownResult, text) => announce(shownResult.moved ? "" : text);
 
     const page = {};
     // Each conversion: `asked` "commit" when asked for by the visitor, who
@@ -446,10 +459,15 @@
       const fields = [$("date").value, $("hour").value];
       const t = temvoOf(...fields);
       const run = t.fault ? { output: "", status: 0 } : api.temvo(t.args);
-      const starDate = t.fault ? undefined : lineAfter(run.output, "Star date = ");
       if (t.fault) $("temvo-given").replaceChildren();
       else showGiven($("temvo-given"), "temvo", t.args);
-      setText($("temvo-hourly"), t.fault || starDate === undefined ? "" : words.wholeHours(t.clock[0], starDate));
+      setText($("temvo-hourly"), t.fault ? "" : words.wholeHours(t.clock[0], t.hourly.text));
+      // What temvo makes of the fields as typed, where it is given other
+      // text and prints otherwise.
+      const typed = fields.map((text) => text.trimEnd()).filter(Boolean);
+      const own = t.fault || typed.join("\n") === t.args.join("\n") ? run : api.temvo(typed);
+      setText($("temvo-own"), own.status === run.status && own.output === run.output ? ""
+        : words.temvoOwn(typed.join(" and "), own.status));
       const shownResult = show("temvo", t.fault ? undefined : t.star.text, t.fault, run.output, asked);
       const good = shownResult.good;
       setText($("temvo-understood"), good ? t.understood : "");
@@ -466,14 +484,14 @@
       const pickerValue = good ? pickerDay(t.year, t.month, t.day) : "";
       if ((good || asked) && picker.value !== pickerValue && document.activeElement !== picker) picker.value = pickerValue;
       if (good) {
-        page.temvoStarDate = t.star.text;
+        page.temvoStarDate = t.star;
         [shown.date, shown.hour] = fields;
       }
       if (asked === "commit" || asked === "restore") {
         const typing = fieldsOf.temvo.map($).find((input) => input === document.activeElement);
         // The field typed in (or at fault) with the result and its Copy,
         // or its message; and what was understood, where it fits too.
-        settle({ date: fields[0], hour: fields[1] }, good ? typing || $("temvo-title") : $(shownResult.field),
+        settle(good ? { date: fields[0], hour: fields[1] } : null, good ? typing || $("temvo-title") : $(shownResult.field),
           $("temvo-result").parentElement, $("temvo-live"),
           good && (() => keep(asked === "commit" ? { date: fields[0], hour: fields[1] } : null)));
         told(shownResult, good ? `Star date ${t.star.text}: ${t.understood}.` : $("temvo-result").textContent);
@@ -483,31 +501,33 @@
     page.temvoMissing = () => {
       $("date").value = "";
       show("temvo", undefined, { date: words.link }, "", "open");
-      for (const id of ["temvo-understood", "temvo-note", "temvo-explained", "temvo-hourly"]) setText($(id), "");
+      for (const id of ["temvo-understood", "temvo-note", "temvo-explained", "temvo-hourly", "temvo-own"]) setText($(id), "");
       $("temvo-given").replaceChildren();
       $("temvo-fix").hidden = true;
       picker.value = "";
     };
-    let convertedBack = false;
+    // The star date Convert back gave the field, in full, and the two
+    // decimals shown for it; none once the field says otherwise.
+    let convertedBack = null;
     page.kalup = (asked) => {
       const typed = $("star-date").value;
       const k = kalupOf(typed);
       const run = api.kalup(k.arg);
       showGiven($("kalup-given"), "kalup", [k.arg]);
-      const line = lineAfter(run.output, "Star date ");
-      const at = line === undefined ? -1 : line.lastIndexOf(" is ");
-      let fault = k.fault;
-      if (fault === undefined && (run.status !== 0 || at < 0)) fault = { "star-date": words.other(run.status) };
-      const found = fault ? undefined : carried(facts, line.slice(at + 4), api.kalupReading(k.arg));
-      const shownResult = show("kalup", found, fault, run.output, asked);
+      const shownResult = show("kalup", k.found, k.fault, run.output, asked);
       const good = shownResult.good;
       const readAs = good && k.arg !== typed.trimEnd()
         ? `Read as ${k.arg}${k.notes.length ? `: ${k.notes.map((name) => words.readAs[name]).join("; ")}` : ""}` : "";
-      setText($("kalup-understood"), [readAs, convertedBack && good ? words.twoDecimals : ""].filter(Boolean).join(". "));
+      const back = good && convertedBack !== null && convertedBack.value === k.value ? words.exact(convertedBack.text) : "";
+      setText($("kalup-understood"), [readAs, back].filter(Boolean).join(". "));
+      // What kalup makes of the text it was given, where that is not the
+      // clock time shown; and where it would not read the field's own.
+      setText($("kalup-own"), good ? [k.own === 0 ? "" : words.kalupOwn(typed.trimEnd(), k.own),
+        k.named === k.found ? "" : words.kalupMinute(k.named, k.found)].filter(Boolean).join(" ") : "");
       if (good) shown.star = typed.trimEnd();
       if (asked === "commit" || asked === "restore") {
         const typing = document.activeElement === $("star-date") ? $("star-date") : $("kalup-title");
-        settle({ star: typed.trimEnd() }, good ? typing : $("star-date"), $("kalup-result").parentElement,
+        settle(good ? { star: typed.trimEnd() } : null, good ? typing : $("star-date"), $("kalup-result").parentElement,
           $("kalup-live"), good && (() => keep(asked === "commit" ? { star: typed.trimEnd() } : null)));
         told(shownResult, $("kalup-result").textContent);
       }
@@ -624,12 +644,20 @@
       $("date").focus();
       commit("temvo");
     });
+    // Convert back gives kalup the star date shown in full, so that it
+    // names the time converted; the two decimals are for reading.
     $("convert-back").addEventListener("click", () => {
       flush("temvo");
-      $("star-date").value = page.temvoStarDate;
-      convertedBack = true;
+      convertedBack = page.temvoStarDate;
+      $("star-date").value = String(convertedBack.value);
       commit("kalup");
-      convertedBack = false;
+    });
+    // "Use now": the local date and time, to the minute, in the fields.
+    $("use-now").addEventListener("click", () => {
+      const [year, month, day, hour, minute] = clockNow();
+      $("date").value = dayText(year, month, day);
+      $("hour").value = clockText([hour, minute]);
+      commit("temvo");
     });
     const copyButton = (id, what, part, text) => $(id).addEventListener("click", (event) => {
       flush(part);
