@@ -103,12 +103,13 @@ function StardateRuns(engine) {
     //   read("time", "9:30 pm") -> { status: 0, fields: [21, 30, 0, 0, 0], notes: [] }
     //   read("time", "25") -> { status: 6, field: "hour", message: "25 is not an hour ..." }
     // With `now` ([year, month, day, hour, minute, second, millisecond], the
-    // local clock), a date and time is read on it: "today", "tonight", "now";
-    // the page's engine reads dates only so.
+    // local clock), a date and time is read on it: "today", "tonight", "now"
+    // (a time or a star date has no day, and `now` is not asked of it); the
+    // page's engine reads dates only so.
     read(kind, text, now) {
       const reader = { dateTime: [engine._stardate_parse_date_time, 16, 7],
         time: [engine._stardate_parse_time, 5, 4], starDate: [engine._stardate_parse_star_date, 4, 3] }[kind];
-      const status = withBytes(encoder.encode(String(text)), (at, size) => (now === undefined
+      const status = withBytes(encoder.encode(String(text)), (at, size) => (now === undefined || kind !== "dateTime"
         ? reader[0](at, size) : engine._stardate_parse_date_time_at(at, size, ...now)));
       return status === 0 ? taken(reader[1], reader[2]) : refused(status);
     },

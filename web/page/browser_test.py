@@ -516,8 +516,13 @@ def check_links(page, programs):
         page.fill("hour", "5", submit=True)
         page.fill("date", "Feb 30 2000" if field == "hour" else "4-11-1996")
         page.fill(field, text, submit=True)
-        time.sleep(0.3)
-        shown = page.js("return [location.hash, document.getElementById('status').textContent]")
+        status = "return [location.hash, document.getElementById('status').textContent]"
+        try:  # the address is written a moment after the result; then nothing more
+            page.wait.until(lambda d: page.js(status) == ["", said])
+            time.sleep(0.3)
+        except Exception:  # the check below says what it is
+            pass
+        shown = page.js(status)
         page.check(shown == ["", said], f"refused {field} {text!r}: the address and status line are {shown}")
     # A link with only one of date and hour converts nothing and names the other.
     for fragment, field, words in LINK_MISSING:
@@ -1121,6 +1126,11 @@ def check_typing(page, programs):
         moved = [f"{text[:i]!r}: {where}" for i, where in enumerate(seen) if where != seen[0]]
         page.check(moved == [], f"typing {text!r} in {field} at {width} px moved what is below the results "
                    f"(footer, kalup's title, the details) from {seen[0]}: {moved}")
+        # Typing over and the focus gone, the results take their own height again: no gap kept.
+        held = page.driver.execute_script("document.activeElement.blur(); "
+                                          "return document.getElementById(arguments[0]).style.paddingTop",
+                                          part + "-details")
+        page.check(held == "", f"after typing {text!r} in {field} and leaving it, its details are held by {held!r}")
     # Above a keyboard, as each text is typed, before Enter.
     for field, text, _ in KEYBOARD_CASES:
         set_viewport(page, 360, 370)

@@ -397,7 +397,9 @@
           : String(value);
         if (api.kalupReading(arg).status !== 0) arg = String(value);
       }
-      const { named, carried } = api.kalupReading(arg);
+      const { status, named, carried } = api.kalupReading(arg);
+      // Never a made-up time: what kalup will not read is refused here too.
+      if (status !== 0) return { arg, fault: { "star-date": words.starDate } };
       const timeText = ([y, m, d, hour, minute]) => `${clockText([hour, minute])} on ${dayText(y, m, d)}`;
       return { arg, notes: own === 0 ? [] : reading.notes.filter((name) => name in words.readAs), own, value,
         found: timeText(carried), named: timeText(named), key: `star ${value}` };
@@ -599,12 +601,26 @@
     };
     for (const id of ["date", "hour"]) $(id).addEventListener("input", () => typed("temvo"));
     $("star-date").addEventListener("input", () => typed("kalup"));
+    const release = (part) => {
+      heldAt[part] = undefined;
+      $(part + "-details").style.paddingTop = "";
+    };
     const commit = (part) => {
       cancelAnimationFrame(follow[part]);
-      follow[part] = heldAt[part] = undefined;
-      $(part + "-details").style.paddingTop = "";
+      follow[part] = undefined;
+      release(part);
       page[part]("commit");
     };
+    // Typing over, the focus gone from the part: its results take their
+    // own height again, leaving no gap where a taller one was.
+    for (const part of ["temvo", "kalup"]) {
+      $(part + "-title").parentElement.addEventListener("focusout", (event) => {
+        if (!event.currentTarget.contains(event.relatedTarget)) {
+          flush(part);
+          release(part);
+        }
+      });
+    }
 
     $("temvo-form").addEventListener("submit", (event) => {
       event.preventDefault();
