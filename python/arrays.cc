@@ -98,7 +98,9 @@ Period PeriodOf(const std::string& unit, std::int64_t count) {
 py::array_t<std::int64_t> SecondsOfCalendarUnit(const py::array& native, bool months,
                                                 std::int64_t count, Refused& refused) {
   py::module_& np = Numpy();
-  py::array_t<std::int64_t> values = np.attr("array")(native.attr("view")("int64"));
+  // A copy in C order, as the loop and a refusal's index count the elements.
+  py::array_t<std::int64_t> values =
+      np.attr("array")(native.attr("view")("int64"), py::arg("order") = "C");
   std::int64_t* v = values.mutable_data();
   const auto size = static_cast<std::size_t>(values.size());
   {

@@ -207,6 +207,13 @@ def test_every_unit_is_refused_outside_the_years_and_taken_to_their_ends(unit):
         with pytest.raises(tk.StarDateError) as refused:
             tk.star_dates_of(np.array([0, beyond, LEAST - 1], dtype="int64").view(dtype))
         assert (refused.value.code, refused.value.index) == ("YearOutOfRange", 1), beyond
+    # The index is the element's in C order, whatever the array's layout.
+    grid = np.asfortranarray(np.array([[0, first - 1], [1, 2]], dtype="int64").view(dtype))
+    with pytest.raises(tk.StarDateError) as refused:
+        tk.star_dates_of(grid)
+    assert refused.value.index == 1
+    wide = np.asfortranarray(np.array([[0, 40], [2, 3]], dtype="int64").view(dtype))
+    assert (tk.star_dates_of(wide) == tk.star_dates_of(np.ascontiguousarray(wide))).all()
     ends = np.array([first, last], dtype="int64").view(dtype)
     stars = tk.star_dates_of(ends)
     assert (stars == tk.star_dates_of(ends.astype(finer))).all()

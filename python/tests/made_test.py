@@ -229,7 +229,9 @@ def test_a_star_date_is_its_value_as_a_number(star):
 
 
 def test_records_of_two_types_stay_apart():
-    star, reading = tk.to_star_date(2364, 2, 26, 6), tk.parse_star_date("41,153.70")
+    star = tk.to_star_date(2364, 2, 26, 6)
+    reading = tk.parse_star_date(repr(star.value))
+    assert reading.value == star.value and reading == star.value == star
     assert star != reading
     with pytest.raises(TypeError):
         star < reading
