@@ -269,6 +269,12 @@ class Page:
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
 
+    def forget(self):
+        """What the page keeps cleared, once what it was about to keep (a conversion's, a moment after it
+        is shown) has been: a clear before that would be undone on a loaded machine."""
+        self.driver.execute_async_script("const done = arguments[0]; "
+                                         "setTimeout(() => { localStorage.clear(); done(); })")
+
     def text(self, element_id):
         return self.js("return document.getElementById(arguments[0]).textContent", element_id)
 
@@ -771,7 +777,7 @@ def show_state(page, state):
         page.js("document.querySelectorAll('details').forEach((d) => { d.open = true; })")
     elif state == "history":
         page.open()
-        page.js("localStorage.clear()")
+        page.forget()
         page.open()
         for field, text in (("hour", "9 pm"), ("star-date", "-0.5"), ("hour", "21:30")):
             page.fill(field, text, submit=True)
@@ -1029,7 +1035,7 @@ def check_live(page, programs):
     page.driver.execute_cdp_cmd("Browser.grantPermissions", {
         "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
     page.open()
-    page.js("localStorage.clear()")
+    page.forget()
     page.open("#date=4-11-1996&hour=13")
     before = page.js("return [location.hash, history.length, localStorage.length]")
     page.fill("date", "7-14-1985")
@@ -1103,7 +1109,7 @@ def check_typing(page, programs):
     """Each key's result shown in the frame after it; nothing below the results moving as they change; the
     result in view above a keyboard as the visitor types."""
     page.open()
-    page.js("localStorage.clear()")  # the page opens on its own fields, not one kept
+    page.forget()  # the page opens on its own fields, not one kept
     page.open()
     want = exact_star_date(1985, 7, 14, 13, 0)
     got = page.driver.execute_async_script(NEXT_FRAME, "date", "7-14-1985", "temvo")
@@ -1166,7 +1172,7 @@ def check_focus(page):
     """After an entry of the history is restored, and after Clear, the focus is on a control where it was."""
     set_viewport(page, 360, 740)
     page.open()
-    page.js("localStorage.clear()")
+    page.forget()
     page.open()
     for field, text in (("hour", "9 pm"), ("star-date", "-0.5")):
         page.fill(field, text, submit=True)
@@ -1184,7 +1190,7 @@ def check_focus(page):
     page.check(focused[0] in ("BUTTON", "INPUT", "SUMMARY") and focused[2] and not focused[3],
                f"after Clear the focus is on {focused}")
     page.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-    page.js("localStorage.clear()")
+    page.forget()
 
 
 def history_of(page):
@@ -1197,7 +1203,7 @@ def check_history(page, programs, url):
     page.driver.execute_cdp_cmd("Browser.grantPermissions", {
         "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
     page.open()
-    page.js("localStorage.clear()")
+    page.forget()
     page.open()
     page.check(not page.driver.find_element(By.ID, "history").is_displayed(), "no history, yet a list shows")
     asked = [("hour", str(h)) for h in range(1, 10)] + [("star-date", "-0.5"), ("star-date", "41153,7"), ("hour", "3")]
@@ -1297,7 +1303,7 @@ def check_history(page, programs, url):
         page.check(page.js("return window.hostile") is None and
                    page.js("return document.querySelectorAll('img, svg, main script').length") == 0,
                    f"history {text[:60]!r} ran as script or became markup")
-    page.js("localStorage.clear()")
+    page.forget()
 
 
 def check_share(page, url):
@@ -1306,7 +1312,7 @@ def check_share(page, url):
         navigator.share = (data) => { window.shared = data; return Promise.resolve(); };"""})
     try:
         page.open()
-        page.js("localStorage.clear()")
+        page.forget()
         page.open()
         page.fill("star-date", "-0.5", submit=True)
         page.wait.until(lambda d: len(history_of(page)) == 1)
@@ -1319,7 +1325,7 @@ def check_share(page, url):
         sentence = page.text("kalup-result")
         page.check(shared == {"title": "Star date -0.5", "text": f"Star date -0.5: {sentence}", "url": url + "#star=-0.5"},
                    f"Share gave {shared}")
-        page.js("localStorage.clear()")
+        page.forget()
     finally:
         page.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", {"identifier": script["identifier"]})
 
@@ -1349,7 +1355,7 @@ def check_plain_words(page):
 def check_kept(page, programs, url):
     """The last conversion kept in this browser: opened again, beaten by a link, cleared, tampered with."""
     page.open()
-    page.js("localStorage.clear()")
+    page.forget()
     page.open()
     page.check(not page.driver.find_element(By.ID, "kept").is_displayed(), "nothing kept, yet the page says so")
     page.fill("date", "12-24-2026")
