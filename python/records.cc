@@ -232,14 +232,14 @@ PyObject* RecordFloat(PyObject* self) { return Py_NewRef(NumberOf(self)); }
 
 PyObject* RecordStr(PyObject* self) { return KindOf(Py_TYPE(self))->text(self, nullptr); }
 
-// format(star, "") is its text, as str() is; any other spec is the value's.
-PyObject* RecordFormat(PyObject* self, PyObject* spec) {
-  if (!PyUnicode_Check(spec)) {
-    PyErr_Format(PyExc_TypeError, "__format__ takes a str, not %s", Py_TYPE(spec)->tp_name);
+// format(star, "") is its text, as str() is; any other format is the value's.
+PyObject* RecordFormat(PyObject* self, PyObject* format) {
+  if (!PyUnicode_Check(format)) {
+    PyErr_Format(PyExc_TypeError, "__format__ takes a str, not %s", Py_TYPE(format)->tp_name);
     return nullptr;
   }
-  if (PyUnicode_GetLength(spec) == 0) return RecordStr(self);
-  return PyObject_Format(NumberOf(self), spec);
+  if (PyUnicode_GetLength(format) == 0) return RecordStr(self);
+  return PyObject_Format(NumberOf(self), format);
 }
 
 PyObject* RecordReduce(PyObject* self, PyObject*) {
@@ -255,7 +255,7 @@ PyMethodDef RecordMethods[] = {
 PyMethodDef NumberMethods[] = {
     {"__reduce__", RecordReduce, METH_NOARGS, "The record's type and fields, for pickle and copy."},
     {"__format__", RecordFormat, METH_O,
-     "format(star, spec): its text for an empty spec, else format(star.value, spec)."},
+     "format(star, format): its text for an empty format, else format(star.value, format)."},
     {nullptr, nullptr, 0, nullptr}};
 
 }  // namespace
