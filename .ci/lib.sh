@@ -35,11 +35,11 @@ project_version() {
 }
 
 # The library's public headers, one path a line (stardate/stardate.h), from
-# their one home: set(STARDATE_PUBLIC_HEADERS ...) in CMakeLists.txt.
+# their one home: set(STARDATE_PUBLIC_HEADERS ...) in stardate/CMakeLists.txt.
 public_headers() {
   local headers
-  headers=$(sed -n 's/^set(STARDATE_PUBLIC_HEADERS \(.*\))$/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt")
-  nonempty "STARDATE_PUBLIC_HEADERS in CMakeLists.txt" "$headers"
+  headers=$(sed -n 's/^set(STARDATE_PUBLIC_HEADERS \([^$]*\))$/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../stardate/CMakeLists.txt")
+  nonempty "STARDATE_PUBLIC_HEADERS in stardate/CMakeLists.txt" "$headers"
   tr ' ' '\n' <<<"$headers"
 }
 

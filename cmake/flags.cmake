@@ -21,7 +21,7 @@ endif()
 # with IEEE double semantics pinned: no contraction into fused
 # multiply-adds, and no excess precision. Where the target evaluates
 # doubles in wider registers (FLT_EVAL_METHOD != 0: 32-bit x86 with x87),
-# SSE2 arithmetic is asked for; stardate/exact_arithmetic.h refuses to
+# SSE2 arithmetic is asked for; stardate/internal/star_dates/exact_arithmetic.h refuses to
 # compile wherever it is still not 0.
 include(CheckCXXSourceCompiles)
 add_library(stardate_exact_arithmetic INTERFACE)

@@ -2,7 +2,7 @@
 # either of them run under Node in the web build.
 
 # A static library of the project: its sources are named from the top of
-# the tree (`#include "calendar/calendar.h"`), it has the project's warnings
+# the tree (`#include "console/console.h"`), it has the project's warnings
 # and the pinned double arithmetic.
 function(stardate_library name)
   add_library(${name} STATIC ${ARGN})
@@ -10,8 +10,8 @@ function(stardate_library name)
   target_link_libraries(${name} PRIVATE stardate_options PUBLIC stardate_exact_arithmetic)
 endfunction()
 
-# The objects of one room of the engine, gathered into the library
-# stardate (CMakeLists.txt); built as a library of the project is.
+# The objects of one part of the library stardate (stardate/CMakeLists.txt),
+# gathered into it; built as a library of the project is.
 function(stardate_objects name)
   add_library(${name} OBJECT ${ARGN})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -34,12 +34,12 @@ function(stardate_node_program target)
   endif()
 endfunction()
 
-# A program, `name/main.cc` over the library `name_flow`, linked as
+# A program, its room's `main.cc` over the library `name_flow`, linked as
 # STARDATE_PROGRAM_LINK says (cmake/probes.cmake): no dynamic loader and no
 # shared-library relocations at start-up; on Windows, no C++ runtime DLLs
 # beside the program.
 function(stardate_program name)
-  add_executable(${name} ${name}/main.cc)
+  add_executable(${name} main.cc)
   target_link_libraries(${name} PRIVATE ${name}_flow stardate_options)
   if(STARDATE_PROGRAM_LINK STREQUAL "static-pie")
     target_link_options(${name} PRIVATE -static-pie)
@@ -47,4 +47,29 @@ function(stardate_program name)
     target_link_options(${name} PRIVATE -static)
   endif()
   stardate_node_program(${name})
+endfunction()
+
+# A room's tests: `stardate_tests(unit foo_test.cc ...)` adds them to the
+# test program of that part of the suite (unit, program or proof), which
+# testing/CMakeLists.txt makes; where the tests are not built, nothing.
+function(stardate_tests part)
+  if(TARGET ${part}_tests)
+    target_sources(${part}_tests PRIVATE ${ARGN})
+  endif()
+endfunction()
+
+# A room's benchmarks: for each unit named (a path in the room, no
+# extension), the program <unit>_perftest from <unit>_perftest.cc beside it,
+# over the benchmarks' main (testing/benchmark_main.cc); where the
+# benchmarks are not built, nothing.
+function(stardate_benchmarks)
+  if(NOT STARDATE_BENCHMARKS)
+    return()
+  endif()
+  foreach(unit IN LISTS ARGN)
+    get_filename_component(name ${unit} NAME)
+    add_executable(${name}_perftest ${unit}_perftest.cc $<TARGET_OBJECTS:benchmark_main>)
+    target_link_libraries(${name}_perftest PRIVATE temvo_flow kalup_flow benchmark::benchmark
+                          stardate_options)
+  endforeach()
 endfunction()

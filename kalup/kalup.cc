@@ -1,10 +1,10 @@
 #include "kalup/kalup.h"
 
-#include "common/banner.h"
-#include "common/number_text.h"
-#include "stardate/real_date.h"
-#include "stardate/star_date.h"
-#include "stardate/star_date_text.h"
+#include "console/banner.h"
+#include "stardate/internal/numbers/number_text.h"
+#include "stardate/internal/star_dates/real_date.h"
+#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/star_date_text.h"
 #include "stardate/stardate.h"
 
 namespace stardate::kalup {

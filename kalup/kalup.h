@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "common/arguments.h"
-#include "common/console.h"
+#include "console/arguments.h"
+#include "console/console.h"
 #include "stardate/stardate.h"
 
 namespace stardate::kalup {

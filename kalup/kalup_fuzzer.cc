@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/calendar.h"
-#include "common/in_memory_run.h"
+#include "console/in_memory_run.h"
 #include "kalup/kalup.h"
+#include "stardate/internal/calendar/calendar.h"
 #include "testing/expected_texts.h"
 #include "testing/fuzz_check.h"
 #include "testing/number_grammar.h"

@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "common/arguments.h"
-#include "common/console.h"
+#include "console/arguments.h"
+#include "console/console.h"
 #include "kalup/kalup.h"
 
 int main(int argc, char** argv) {

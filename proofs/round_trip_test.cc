@@ -10,9 +10,9 @@
 
 #include "kalup/kalup.h"
 #include "stardate/chrono.h"
-#include "stardate/real_date.h"
-#include "stardate/star_date.h"
-#include "stardate/star_date_text.h"
+#include "stardate/internal/star_dates/real_date.h"
+#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/star_date_text.h"
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
 #include "testing/chrono_fields.h"

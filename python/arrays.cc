@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "calendar/calendar.h"
 #include "python/refusals.h"
 #include "stardate/chrono.h"
-#include "stardate/date_time.h"
+#include "stardate/internal/calendar/calendar.h"
+#include "stardate/internal/star_dates/date_time.h"
 #include "stardate/stardate.h"
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>

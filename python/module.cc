@@ -24,13 +24,13 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/calendar.h"
 #include "python/arrays.h"
 #include "python/records.h"
 #include "python/refusals.h"
 #include "stardate/chrono.h"
-#include "stardate/date_time.h"
-#include "stardate/star_date.h"
+#include "stardate/internal/calendar/calendar.h"
+#include "stardate/internal/star_dates/date_time.h"
+#include "stardate/internal/star_dates/star_date.h"
 #include "stardate/stardate.h"
 #include <pybind11/pybind11.h>
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "calendar/calendar.h"
-#include "stardate/date_time.h"
+#include "stardate/internal/calendar/calendar.h"
+#include "stardate/internal/star_dates/date_time.h"
 
 namespace stardate::detail {
 

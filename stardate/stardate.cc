@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "calendar/calendar.h"
-#include "common/console.h"
-#include "stardate/real_date.h"
-#include "stardate/star_date.h"
-#include "stardate/star_date_text.h"
+#include "console/console.h"
+#include "stardate/internal/calendar/calendar.h"
+#include "stardate/internal/star_dates/real_date.h"
+#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/star_date_text.h"
 
 namespace stardate {
 

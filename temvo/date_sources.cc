@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <ctime>
 
-#include "common/number_reading.h"
-#include "common/number_text.h"
-#include "common/platform.h"
+#include "console/platform.h"
+#include "stardate/internal/numbers/number_reading.h"
+#include "stardate/internal/numbers/number_text.h"
 
 namespace stardate::temvo {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/calendar.h"
-#include "common/arguments.h"
-#include "common/console.h"
+#include "console/arguments.h"
+#include "console/console.h"
+#include "stardate/internal/calendar/calendar.h"
 #include "stardate/stardate.h"
 
 namespace stardate::temvo {
@@ -52,7 +52,7 @@ struct ValueRange {
 inline constexpr ValueRange MonthRange{"a month", FirstMonthNumber, LastMonthNumber};
 inline constexpr ValueRange DayRange{"a date", FirstDayOfMonth, LastDayOfMonth};
 // A prompt takes no two-digit year; the command line reads 0..99 as
-// 2000..2079 and 1980..1999 (TwoDigitYearWindows, calendar/calendar.h)
+// 2000..2079 and 1980..1999 (TwoDigitYearWindows, stardate/internal/calendar/calendar.h)
 // before it holds a year to this range.
 inline constexpr ValueRange YearRange{"a year", FirstTypedYear, LastTypedYear};
 inline constexpr ValueRange HourRange{"an hour", FirstHourOfDay, LastHourOfDay};

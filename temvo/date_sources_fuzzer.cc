@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/in_memory_run.h"
+#include "console/in_memory_run.h"
 #include "temvo/temvo.h"
 #include "testing/expected_texts.h"
 #include "testing/fuzz_check.h"

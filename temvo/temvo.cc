@@ -3,10 +3,10 @@
 #include <ctime>
 #include <string_view>
 
-#include "common/banner.h"
-#include "common/number_text.h"
-#include "stardate/star_date.h"
-#include "stardate/star_date_text.h"
+#include "console/banner.h"
+#include "stardate/internal/numbers/number_text.h"
+#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/star_date_text.h"
 #include "stardate/stardate.h"
 
 namespace stardate::temvo {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/console.h"
+#include "console/console.h"
 #include "temvo/date_sources.h"
 
 namespace stardate::temvo {

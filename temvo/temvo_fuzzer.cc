@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/in_memory_run.h"
+#include "console/in_memory_run.h"
 #include "temvo/temvo.h"
 #include "testing/expected_texts.h"
 #include "testing/fuzz_check.h"

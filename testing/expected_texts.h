@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "common/version.h"
+#include "console/version.h"
 
 namespace stardate {
 
 namespace expected {
 
 // The release line of both banners; the version and the date are the
-// build's (common/version.h), so that a release changes no test.
+// build's (console/version.h), so that a release changes no test.
 inline const std::string ReleaseLine =
     std::string("Released ") + ReleaseDate +
     " by the TEMVO and KALUP developers; free to use and share.\n";

@@ -1,5 +1,5 @@
 // Test support: a program's flow run in-process, in memory, the same on
-// every platform (common/in_memory_run.h), with the arguments as strings.
+// every platform (console/in_memory_run.h), with the arguments as strings.
 // Use it for whole runs of either program by the thousand: tables of
 // outputs and statuses, properties, fuzzing. It needs no built program and
 // no GoogleTest.
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/in_memory_run.h"
+#include "console/in_memory_run.h"
 
 namespace stardate {
 

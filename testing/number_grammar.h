@@ -1,5 +1,5 @@
 // A model of the programs' number grammar, written apart from
-// common/number_reading so that the fuzzers can hold the readings to it:
+// stardate/internal/numbers/number_reading so that the fuzzers can hold the readings to it:
 // whether a text is a number, where a refusal points, and its value by the
 // C library's own conversions (strtoll, strtoul, strtod).
 #ifndef TESTING_NUMBER_GRAMMAR_H_

@@ -12,14 +12,14 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar/calendar.h"
-#include "common/console.h"
-#include "common/in_memory_run.h"
-#include "common/number_reading.h"
+#include "console/console.h"
+#include "console/in_memory_run.h"
 #include "kalup/kalup.h"
 #include "stardate/chrono.h"
-#include "stardate/star_date.h"
-#include "stardate/star_date_text.h"
+#include "stardate/internal/calendar/calendar.h"
+#include "stardate/internal/numbers/number_reading.h"
+#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/star_date_text.h"
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/in_memory_run.h"
+#include "console/in_memory_run.h"
 #include "kalup/kalup.h"
 #include "stardate/chrono.h"
 #include "stardate/stardate.h"
