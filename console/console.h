@@ -28,9 +28,6 @@ struct Console {
 void Write(Console& console, std::string_view text);
 void WriteLine(Console& console, std::string_view text = {});
 
-// The message of an error number that a program has no message for.
-inline constexpr std::string_view UnanticipatedError = "Unanticipated error of unknown type.";
-
 // The line an error report ends with: a blank line, then
 // "ERROR: (#<number>) - <message>" and the line end.
 //   WriteErrorLine(console, 2, "Star date is not a valid number.")

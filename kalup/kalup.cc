@@ -3,8 +3,9 @@
 #include "console/banner.h"
 #include "stardate/internal/numbers/number_text.h"
 #include "stardate/internal/star_dates/real_date.h"
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/refusal.h"
 #include "stardate/internal/star_dates/star_date_text.h"
+#include "stardate/internal/star_dates/year_part.h"
 #include "stardate/stardate.h"
 
 namespace stardate::kalup {

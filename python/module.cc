@@ -30,7 +30,7 @@
 #include "stardate/chrono.h"
 #include "stardate/internal/calendar/calendar.h"
 #include "stardate/internal/star_dates/date_time.h"
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/year_part.h"
 #include "stardate/stardate.h"
 #include <pybind11/pybind11.h>
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/year_part.h"
 #include "stardate/stardate.h"
 #include "testing/double_bits.h"
 #include "testing/same_bits.h"

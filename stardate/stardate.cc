@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "console/console.h"
 #include "stardate/internal/calendar/calendar.h"
 #include "stardate/internal/star_dates/real_date.h"
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/refusal.h"
 #include "stardate/internal/star_dates/star_date_text.h"
+#include "stardate/internal/star_dates/year_part.h"
 
 namespace stardate {
 

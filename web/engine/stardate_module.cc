@@ -18,8 +18,8 @@
 #include "stardate/chrono.h"
 #include "stardate/internal/calendar/calendar.h"
 #include "stardate/internal/numbers/number_reading.h"
-#include "stardate/internal/star_dates/star_date.h"
 #include "stardate/internal/star_dates/star_date_text.h"
+#include "stardate/internal/star_dates/year_part.h"
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
 

@@ -12,8 +12,8 @@
 #include "stardate/internal/numbers/number_reading.h"
 #include "stardate/internal/star_dates/date_time.h"
 #include "stardate/internal/star_dates/refusal.h"
-#include "stardate/internal/star_dates/star_date.h"
 #include "stardate/internal/star_dates/star_date_text.h"
+#include "stardate/internal/star_dates/year_part.h"
 #include "stardate/stardate.h"
 
 namespace stardate {

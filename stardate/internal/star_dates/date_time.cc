@@ -14,7 +14,7 @@
 #include "stardate/internal/calendar/calendar.h"
 #include "stardate/internal/star_dates/exact_arithmetic.h"
 #include "stardate/internal/star_dates/refusal.h"
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/year_part.h"
 #include "stardate/stardate.h"
 
 namespace stardate {
@@ -138,7 +138,7 @@ enum class TickKind : uint8_t { Instant, Missing, Refused };
 // constant for the common units, so that each division by it is a
 // multiplication. A block at a time: its integers first, then each step
 // of StarDateOfHours over the whole block, so that the steps in
-// stardate/internal/star_dates/star_date.cc cost a call a block, not one an element.
+// stardate/internal/star_dates/year_part.cc cost a call a block, not one an element.
 template <class PerSecond>
 size_t StarDatesOfTicksAt(const int64_t* ticks, size_t count, PerSecond perSecond, int64_t missing,
                           double* out) {

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "stardate/internal/calendar/calendar.h"
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/year_part.h"
 #include "stardate/stardate.h"
 
 namespace stardate {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "stardate/chrono.h"
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/year_part.h"
 #include "stardate/stardate.h"
 #include "testing/chrono_fields.h"
 #include "testing/double_bits.h"

@@ -1,5 +1,5 @@
 // Included by every unit whose printed digits rest on the last bit of its
-// double arithmetic: temvo's year part (stardate/internal/star_dates/star_date.cc), the share
+// double arithmetic: temvo's year part (stardate/internal/star_dates/year_part.cc), the share
 // of an hour of a real time or an instant and the millisecond of a star
 // date (stardate/internal/star_dates/date_time.cc), and kalup's month split and minute
 // (stardate/internal/star_dates/month_split.cc, stardate/internal/star_dates/real_date.cc). Those

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "stardate/internal/star_dates/exact_arithmetic.h"
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/year_part.h"
 
 namespace stardate {
 

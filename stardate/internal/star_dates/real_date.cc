@@ -7,7 +7,7 @@
 #include "stardate/internal/numbers/number_text.h"
 #include "stardate/internal/star_dates/exact_arithmetic.h"
 #include "stardate/internal/star_dates/month_split.h"
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/year_part.h"
 
 namespace stardate {
 

@@ -13,6 +13,11 @@
 
 namespace stardate {
 
+// The message of a status or an error number that has no message of its
+// own: StatusMessage's for a number outside Status, and the programs' for
+// an error number they do not know.
+inline constexpr std::string_view UnanticipatedError = "Unanticipated error of unknown type.";
+
 // A refusal with no message yet:
 //   Refuse(Status::BadMonth, Field::Month, 0) << 13 << " is not a month"
 class RefusalText {

@@ -1,6 +1,6 @@
 // The texts of a star date: the one temvo prints, and what kalup reads.
 // What a star date is, with a worked example and its surprises, is in
-// stardate/internal/star_dates/star_date.h.
+// stardate/internal/star_dates/year_part.h.
 #ifndef STARDATE_STAR_DATE_TEXT_H_
 #define STARDATE_STAR_DATE_TEXT_H_
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/year_part.h"
 
 namespace stardate {
 

@@ -1,4 +1,4 @@
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/year_part.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "stardate/internal/star_dates/star_date.h"
+#include "stardate/internal/star_dates/year_part.h"
 #include "testing/counted_allocations.h"
 
 namespace stardate {
