@@ -2,6 +2,24 @@
 // in and out of Python's own types (int, float, str, datetime) and says
 // when one is not of the type the library takes; every range, rule, text,
 // name and status is the C++ library's.
+//
+// pybind11 makes the module, holds references (py::object) and carries
+// exceptions; the calls and the values go through the C API. Each function
+// is a METH_FASTCALL builtin bound by Bind, as Python's own builtins are:
+// pybind11's m.def of the same function costs some 50 ns more a call,
+// twice the call (star_date_of(datetime) 55 ns against 108, 65 against 220
+// with utc=False by name; to_star_date 53 against 108, to_datetime(41153.7)
+// 59 against 104, to_civil_time 86 against 130), refuses a wrong argument
+// in lines that list its signatures instead of one that names the
+// argument, and takes True for an int. A datetime is read through its
+// fields by the datetime C API: pybind11's chrono caster takes a naive one
+// in the machine's zone (mktime) and drops tzinfo. Measured with pybind11
+// 2.10 and Python 3.11 on one core of a 15-core AMD EPYC virtual machine,
+// timeit's best of 7 x 200,000 calls; to measure again, bind a function
+// with m.def beside its builtin at the end of the module, as
+// m.def("_pb_to_datetime", &ToDatetime, py::arg("star"), py::arg("tz") =
+// py::none()), and time both on one core (python/bench.py gives the rates
+// beside plain Python's).
 #include <Python.h>
 // The datetime C API after Python.h, as its header asks.
 #include <datetime.h>
