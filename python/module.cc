@@ -2,6 +2,24 @@
 // in and out of Python's own types (int, float, str, datetime) and says
 // when one is not of the type the library takes; every range, rule, text,
 // name and status is the C++ library's.
+//
+// pybind11 makes the module, holds references (py::object) and carries
+// exceptions; the calls and the values go through the C API. Each function
+// is a METH_FASTCALL builtin bound by Bind, as Python's own builtins are:
+// pybind11's m.def of the same function costs some 50 ns more a call,
+// twice the call (star_date_of(datetime) 55 ns against 108, 65 against 220
+// with utc=False by name; to_star_date 53 against 108, to_datetime(41153.7)
+// 59 against 104, to_civil_time 86 against 130), refuses a wrong argument
+// in lines that list its signatures instead of one that names the
+// argument, and takes True for an int. A datetime is read through its
+// fields by the datetime C API: pybind11's chrono caster takes a naive one
+// in the machine's zone (mktime) and drops tzinfo. Measured with pybind11
+// 2.10 and Python 3.11 on one core of a 15-core AMD EPYC virtual machine,
+// timeit's best of 7 x 200,000 calls; to measure again, bind a function
+// with m.def beside its builtin at the end of the module, as
+// m.def("_pb_to_datetime", &ToDatetime, py::arg("star"), py::arg("tz") =
+// py::none()), and time both on one core (python/bench.py gives the rates
+// beside plain Python's).
 #include <Python.h>
 // The datetime C API after Python.h, as its header asks.
 #include <datetime.h>
@@ -298,7 +316,7 @@ bool SomeStarDateGives(const CivilTime& t, CivilTime (*of)(double)) {
 CivilTime KalupsTime(double star) { return CivilTimeOf(star); }
 CivilTime NormalizedOfStarDate(double star) { return Normalized(CivilTimeOf(star)); }
 
-// A CivilTime made by a caller: one to_date_time gives (kalup's minute 60
+// A CivilTime made by a caller: one to_civil_time gives (kalup's minute 60
 // and day past a month's end only where some star date gives them), or
 // one normalized gives of those.
 bool CheckCivilTime(PyObject** fields) {
@@ -521,22 +539,27 @@ py::object ToStarDate(py::handle year, py::handle month, py::handle day, py::han
   return NewStarDate(StarDateType, v);
 }
 
-py::object ToDateTime(py::handle star) {
+// kalup's fields of a star date; `function` is the name called, for a
+// wrong type.
+py::object CivilTimeOfStar(const char* function, py::handle star) {
   CivilTime t;
   if (PyUnicode_Check(star.ptr())) {
     t = CivilTimeOf(TextOf(star));
   } else if (IsNumber(star)) {
     t = CivilTimeOf(NumberOf(star));
   } else {
-    WrongType("to_date_time takes a float or a str, not " + TypeName(star));
+    WrongType(std::string(function) + " takes a float or a str, not " + TypeName(star));
   }
   if (t.status != Status::Ok) RaiseStatus(t.status);
   return NewCivilTime(t);
 }
 
+py::object ToCivilTime(py::handle star) { return CivilTimeOfStar("to_civil_time", star); }
+py::object ToDateTime(py::handle star) { return CivilTimeOfStar("to_date_time", star); }
+
 py::object NormalizedOf(py::handle time) {
   if (Py_TYPE(time.ptr()) != CivilTimeType) {
-    WrongType("normalized takes a CivilTime (to_date_time's), not " + TypeName(time));
+    WrongType("normalized takes a CivilTime (to_civil_time's), not " + TypeName(time));
   }
   return NewCivilTime(Normalized(CivilTimeFields(time.ptr())));
 }
@@ -727,7 +750,18 @@ PyObject* ToStarDateCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyO
   return Guarded([&] { return ToStarDate(a[0], a[1], a[2], a[3]); });
 }
 
+PyObject* ToCivilTimeCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return OneArgumentCall<ToCivilTime>("to_civil_time", "star", args, nargs, kwnames);
+}
+
+constexpr const char* DateTimeDeprecated =
+    "to_date_time is deprecated and goes in the next release: call to_civil_time, its new name";
+
+// to_civil_time's old name, kept one release: too like to_datetime, which
+// gives a datetime. It warns at the caller's line (a builtin has no frame
+// of its own: level 1 is the caller's), then does as it always did.
 PyObject* ToDateTimeCall(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  if (PyErr_WarnEx(PyExc_DeprecationWarning, DateTimeDeprecated, 1) != 0) return nullptr;
   return OneArgumentCall<ToDateTime>("to_date_time", "star", args, nargs, kwnames);
 }
 
@@ -814,7 +848,7 @@ PYBIND11_MODULE(_core, m) {
       "A calendar date and clock time as kalup shows it: the minute rounded, and the hour not\n"
       "carried (0.57 is 4:60); normalized() makes a real clock time of it. Made by hand, it must\n"
       "be one some star date gives, or normalized of one.\n\n"
-      "    >>> to_date_time(41153.7).sentence\n"
+      "    >>> to_civil_time(41153.7).sentence\n"
       "    \"February 26, 2364, at 6:06 o'clock.\"",
       {{"year", "The calendar year.", &PyLong_Type},
        {"month", "The month, 1..12.", &PyLong_Type},
@@ -895,20 +929,35 @@ PYBIND11_MODULE(_core, m) {
        "into the next month, as temvo counts it (for a strict date, see star_date_of).\n\n"
        "    >>> to_star_date(1996, 4, 11, 13).text\n"
        "    '-327,277.44'"},
+      {"to_civil_time",
+       reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(ToCivilTimeCall)),
+       METH_FASTCALL | METH_KEYWORDS,
+       "to_civil_time(star) -> CivilTime\n\n"
+       "The date and time of a star date, a float or a str as kalup reads its argument, as\n"
+       "kalup shows it: the minute rounded, the hour not carried (see normalized). A text kalup\n"
+       "does not read, and a star date outside the years -32768..32767, raise StarDateError.\n"
+       "For a real datetime, see to_datetime.\n\n"
+       "    >>> to_civil_time('41153.7').sentence\n"
+       "    \"February 26, 2364, at 6:06 o'clock.\""},
       {"to_date_time", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(ToDateTimeCall)),
        METH_FASTCALL | METH_KEYWORDS,
        "to_date_time(star) -> CivilTime\n\n"
-       "The date and time of a star date, a float or a str as kalup reads its argument, as\n"
-       "kalup shows it: the minute rounded, the hour not carried (see normalized). A text kalup\n"
-       "does not read, and a star date outside the years -32768..32767, raise StarDateError.\n\n"
-       "    >>> to_date_time('41153.7').sentence\n"
-       "    \"February 26, 2364, at 6:06 o'clock.\""},
+       "Deprecated: to_civil_time's old name, which goes in the next release. It gives what\n"
+       "to_civil_time gives, after a DeprecationWarning.\n\n"
+       "    >>> import warnings\n"
+       "    >>> with warnings.catch_warnings(record=True) as caught:\n"
+       "    ...     warnings.simplefilter('always')\n"
+       "    ...     to_date_time('41153.7') == to_civil_time('41153.7')\n"
+       "    True\n"
+       "    >>> print(caught[0].message)\n"
+       "    to_date_time is deprecated and goes in the next release: call to_civil_time, its new\n"
+       "    name"},
       {"normalized", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(NormalizedCall)),
        METH_FASTCALL | METH_KEYWORDS,
        "normalized(time) -> CivilTime\n\n"
        "kalup's date and time as a real clock time: minute 60 carried into the next hour, and a\n"
        "day past its month's end into the next month (and year).\n\n"
-       "    >>> normalized(to_date_time(0.57)).sentence\n"
+       "    >>> normalized(to_civil_time(0.57)).sentence\n"
        "    \"January 1, 2323, at 5:00 o'clock.\""},
       {"star_date_of", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(StarDateOfCall)),
        METH_FASTCALL | METH_KEYWORDS,

@@ -1,3 +1,16 @@
+// The record types made with the C API (PyType_FromSpec), not as
+// pybind11's py::class_: a record is the object header and its fields as
+// Python objects, made in one allocation and read by a member descriptor.
+// A py::class_ of the same three fields (def_readonly), made by the same
+// METH_O call, took 115 ns against 40, a field read 85 ns against 16 (its
+// getter is a pybind11 call that makes a new float each time), and
+// 200,000 kept in a list 100 ns a record against 65; what a record is
+// besides (immutable, hashed, ordered and pickled by its fields,
+// __match_args__, a number where it is a star date) would be the same
+// slots written for pybind11. Measured with pybind11 2.10 and Python 3.11
+// on one core of a 15-core AMD EPYC virtual machine, timeit's best of
+// 7 x 200,000; to measure again, build a module of a py::class_ beside a
+// type of MakeRecordType with the same fields and time both on one core.
 #include "python/records.h"
 
 #include <structmember.h>

@@ -11,7 +11,7 @@ temvo and kalup print.
     >>> import temvo_kalup
     >>> temvo_kalup.to_star_date(1996, 4, 11, 13).text
     '-327,277.44'
-    >>> temvo_kalup.to_date_time("41153.7").sentence
+    >>> temvo_kalup.to_civil_time("41153.7").sentence
     "February 26, 2364, at 6:06 o'clock."
     >>> star = temvo_kalup.star_date_of(datetime.datetime(1996, 4, 11, 21, 30))
     >>> temvo_kalup.to_datetime(star)
@@ -31,6 +31,7 @@ from ._core import (
     parse_star_date,
     parse_time,
     star_date_of,
+    to_civil_time,
     to_date_time,
     to_datetime,
     to_star_date,
@@ -69,7 +70,8 @@ __all__ = [
     "parse_time",
     "star_date_of",
     "star_dates_of",
-    "to_date_time",
+    "to_civil_time",
+    "to_date_time",  # to_civil_time's old name, deprecated: it warns
     "to_datetime",
     "to_star_date",
 ]

@@ -168,8 +168,12 @@ class StarDateError(ValueError):
 
 def to_star_date(year: int, month: int, day: int, hour: int) -> StarDate:
     """The star date of `hour` o'clock on `day` `month` `year`, as temvo converts it."""
-def to_date_time(star: float | str) -> CivilTime:
+def to_civil_time(star: float | str) -> CivilTime:
     """The date and time of a star date (a float, or a str as kalup reads it), as kalup shows it."""
+# Debian's typing_extensions (4.4) and mypy (1.0) know no @deprecated (PEP 702):
+# the docstring says it.
+def to_date_time(star: float | str) -> CivilTime:
+    """Deprecated: to_civil_time's old name, with a DeprecationWarning; gone next release."""
 def normalized(time: CivilTime) -> CivilTime:
     """kalup's time as a real clock time: minute 60 and a day past the month's end carried on."""
 def star_date_of(time: datetime.date, *, utc: bool = False) -> StarDate:

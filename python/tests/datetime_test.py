@@ -100,7 +100,7 @@ def test_outside_the_years_is_kalups_refusal():
     assert (refused.value.code, refused.value.field) == ("OutOfRange", "starDate")
 
 
-@pytest.mark.parametrize("call", [tk.to_datetime, tk.to_date_time])
+@pytest.mark.parametrize("call", [tk.to_datetime, tk.to_civil_time])
 @pytest.mark.parametrize("star", [float("nan"), float("inf"), float("-inf")])
 def test_nan_and_the_infinities_are_no_star_dates(call, star):
     with pytest.raises(tk.StarDateError) as refused:

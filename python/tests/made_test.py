@@ -118,7 +118,7 @@ def test_a_subclass_field_is_kept_as_its_type():
 # Every record the library gives makes itself again.
 @given(STARS)
 def test_every_civil_time_and_its_normalized_remake_themselves(star):
-    time = tk.to_date_time(star)
+    time = tk.to_civil_time(star)
     assert same(remade(time), time)
     assert same(remade(tk.normalized(time)), tk.normalized(time))
 
@@ -192,8 +192,8 @@ def test_every_time_reading_remakes_itself(t, form):
 RECORDS = [
     tk.to_star_date(1996, 4, 11, 13),
     tk.star_date_of(dt.datetime(1996, 4, 11, 21, 30)),
-    tk.to_date_time(0.57),
-    tk.normalized(tk.to_date_time(0.57)),
+    tk.to_civil_time(0.57),
+    tk.normalized(tk.to_civil_time(0.57)),
     tk.parse_date_time("03.07.1985"),
     tk.parse_time("9:30 pm"),
     tk.parse_star_date("-297 983.33"),

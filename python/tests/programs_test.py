@@ -58,16 +58,16 @@ STARS = ["41153.7", "-0.5", "0.57", "0", "-327,277.44", "4.1153e4", "  12.5", "+
          "30444999.9", "744e-3", "1000"]
 
 @pytest.mark.parametrize("star", STARS)
-def test_to_date_time_is_kalups_sentence(run, star):
+def test_to_civil_time_is_kalups_sentence(run, star):
     out, status = run("kalup", star)
     assert status == 0
-    assert line(out, "Star date ") == f"Star date {star} is {tk.to_date_time(star).sentence}"
+    assert line(out, "Star date ") == f"Star date {star} is {tk.to_civil_time(star).sentence}"
 
 @pytest.mark.parametrize("star", ["abc", "41153,7", "", "12 ", "1e40", "-1e9"])
 def test_a_star_date_kalup_refuses(run, star):
     out, status = run("kalup", star)
     with pytest.raises(tk.StarDateError) as refused:
-        tk.to_date_time(star)
+        tk.to_civil_time(star)
     assert line(out, "ERROR: ") == f"ERROR: (#{refused.value.status}) - {refused.value.message}"
     assert status == refused.value.status
 
@@ -77,14 +77,14 @@ def test_a_star_date_kalup_refuses(run, star):
 def test_any_star_date_is_kalups(run, star):
     text = repr(star)
     out, _ = run("kalup", text)
-    assert line(out, "Star date ") == f"Star date {text} is {tk.to_date_time(star).sentence}"
-    assert tk.to_date_time(text) == tk.to_date_time(star)
+    assert line(out, "Star date ") == f"Star date {text} is {tk.to_civil_time(star).sentence}"
+    assert tk.to_civil_time(text) == tk.to_civil_time(star)
 
 @settings(max_examples=40)
 @given(st.integers(1583, 9999), st.integers(1, 12), st.integers(1, 28), st.integers(0, 23))
 def test_temvos_text_read_back_by_kalup_is_the_hour(run, year, month, day, hour):
     text = tk.to_star_date(year, month, day, hour).text
     out, _ = run("kalup", text)
-    assert line(out, "Star date ") == f"Star date {text} is {tk.to_date_time(text).sentence}"
-    back = tk.normalized(tk.to_date_time(tk.to_star_date(year, month, day, hour).value))
+    assert line(out, "Star date ") == f"Star date {text} is {tk.to_civil_time(text).sentence}"
+    back = tk.normalized(tk.to_civil_time(tk.to_star_date(year, month, day, hour).value))
     assert (back.year, back.month, back.day, back.hour, back.minute) == (year, month, day, hour, 0)

@@ -13,7 +13,7 @@ import temvo_kalup as tk
 
 RESULTS = [
     tk.to_star_date(1996, 4, 11, 13),
-    tk.to_date_time(0.57),
+    tk.to_civil_time(0.57),
     tk.parse_date_time("03.07.1985"),
     tk.parse_date_time("July 14, 1985 9:30:15.250 pm"),
     tk.parse_time("9:30 pm"),
@@ -52,7 +52,7 @@ def test_match_takes_the_fields_in_order():
             assert (year, round(part, 2), round(value, 2)) == (1996, 277.44, -326722.56)
         case _:
             pytest.fail("no match")
-    match tk.to_date_time("41153.7"):
+    match tk.to_civil_time("41153.7"):
         case tk.CivilTime(2364, month, day):
             assert (month, day) == (2, 26)
         case _:
@@ -62,11 +62,11 @@ def test_match_takes_the_fields_in_order():
 def test_results_are_ordered_as_their_times():
     stars = [tk.to_star_date(y, m, d, h) for y, m, d, h in [(2323, 1, 1, 0), (1996, 4, 11, 13), (1996, 4, 11, 12), (2500, 1, 1, 0)]]
     assert sorted(stars) == sorted(stars, key=lambda s: s.value)
-    times = [tk.to_date_time(s) for s in (41153.7, -0.5, 0.57, 0.0)]
-    assert sorted(times) == [tk.to_date_time(s) for s in (-0.5, 0.0, 0.57, 41153.7)]
+    times = [tk.to_civil_time(s) for s in (41153.7, -0.5, 0.57, 0.0)]
+    assert sorted(times) == [tk.to_civil_time(s) for s in (-0.5, 0.0, 0.57, 41153.7)]
     assert tk.to_star_date(1996, 4, 11, 13) != (1996, 277.43624772313296, -326722.5637522769)
     with pytest.raises(TypeError):
-        tk.to_star_date(1996, 4, 11, 13) < tk.to_date_time(0.0)
+        tk.to_star_date(1996, 4, 11, 13) < tk.to_civil_time(0.0)
 
 
 def test_equal_results_hash_alike_and_serve_as_keys():

@@ -5,6 +5,7 @@ each value is given the type a caller counts on, so a stub that said less
 (Any) or something else would fail here.
 """
 import datetime
+import warnings
 import zoneinfo
 
 import numpy as np
@@ -35,15 +36,18 @@ def star_dates() -> list[float]:
 
 
 def civil_times() -> list[str]:
-    kalup: tk.CivilTime = tk.to_date_time(0.57)
+    kalup: tk.CivilTime = tk.to_civil_time(0.57)
     clock: tk.CivilTime = tk.normalized(kalup)
-    read: tk.CivilTime = tk.to_date_time("41153.7")
+    read: tk.CivilTime = tk.to_civil_time("41153.7")
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore", DeprecationWarning)
+        old: tk.CivilTime = tk.to_date_time("41153.7")  # to_civil_time's old name, deprecated
     fields: list[int] = [kalup.year, kalup.month, kalup.day, kalup.hour, kalup.minute]
     made = tk.CivilTime(year=2323, month=1, day=1, hour=5, minute=0)
     match clock:
         case tk.CivilTime(year, month, day, hour, minute):
             fields += [year, month, day, hour, minute]
-    return [clock.sentence, read.sentence, str(fields), str(made <= clock)]
+    return [clock.sentence, read.sentence, str(fields), str(made <= clock), str(old == read)]
 
 
 def datetimes() -> list[datetime.datetime]:

@@ -13,7 +13,7 @@ value: float = float(star)
 shown: str = f"{star} {star:.2f} {star.text}"
 later: bool = star < 0.0 and star >= -326723 and star <= tk.to_star_date(2323, 1, 1, 0)
 back: datetime.datetime = tk.to_datetime(star)
-kalup: tk.CivilTime = tk.normalized(tk.to_date_time(value))
+kalup: tk.CivilTime = tk.normalized(tk.to_civil_time(value))
 read: tk.StarDateReading = tk.parse_star_date(shown.split()[0])
 assert back == datetime.datetime(1996, 4, 11, 13) and later and float(read) > value
 print(shown, back, kalup.sentence, read.notes)
