@@ -407,7 +407,7 @@ const reading = (r) => {
   return plainReading;
 };
 // A reading as one line, as the library's own tables write it
-// (stardate/internal/reading/reading_test.cc), so that a row holds all of it: the time and
+// (stardate/internal/reading/reading_test_lines.h), so that a row holds all of it: the time and
 // its notes ("+two-digit-year"), the other reading when there is one; or
 // the refusal's code, field, index and words. A star date's numbers are
 // JavaScript's shortest texts of the same doubles.
