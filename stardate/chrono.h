@@ -90,7 +90,9 @@ template <class Rep, class Period>
       return StarDateOfSeconds(BeyondEverySecond, 0, 1);
     }
   }
-  const auto ticks = static_cast<std::int64_t>(count);
+  // A count of signed char is a number like any other, not a character.
+  const auto ticks =
+      static_cast<std::int64_t>(count);  // NOLINT(bugprone-signed-char-misuse,cert-str34-c)
   // ticks = whole * den + rest, 0 <= rest < den: the seconds are whole * num
   // and rest * num / den.
   std::int64_t whole = ticks / den;
