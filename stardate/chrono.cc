@@ -32,12 +32,12 @@ StarDateValue StarDateOfSeconds(std::int64_t seconds, std::int64_t numerator,
 }
 
 std::int64_t MillisecondsOfStarDate(double starDate) noexcept {
-  const MillisecondOfYear at = MillisecondOfYearOf(starDate);
+  const TickOfYear at = MillisecondOfYearOf(starDate);
   if (!InYearRange(at.year)) {
     return at.year < FirstYear ? std::numeric_limits<std::int64_t>::min()
                                : std::numeric_limits<std::int64_t>::max();
   }
-  return DaysToNewYear(at.year) * MillisecondsPerDay + at.millisecond;
+  return DaysToNewYear(at.year) * MillisecondsPerDay + at.tick;
 }
 
 }  // namespace stardate::detail

@@ -161,9 +161,8 @@ TickOfYear TickOfYearOf(double starDate, int64_t ticksPerHour) {
   return TickOfYearOf(star, ticksPerHour);
 }
 
-MillisecondOfYear MillisecondOfYearOf(double starDate) {
-  const TickOfYear at = TickOfYearOf(starDate, MillisecondsPerHour);
-  return {at.year, at.tick};
+TickOfYear MillisecondOfYearOf(double starDate) {
+  return TickOfYearOf(starDate, MillisecondsPerHour);
 }
 
 std::string_view FieldName(Field field) noexcept {
@@ -247,11 +246,11 @@ StarDateValue StarDateOf(const DateTime& t) noexcept {
 }
 
 DateTime DateTimeOf(double starDate) noexcept {
-  const MillisecondOfYear at = MillisecondOfYearOf(starDate);
+  const TickOfYear at = MillisecondOfYearOf(starDate);
   if (!InYearRange(at.year)) return {Status::OutOfRange, 0, 0, 0, 0, 0, 0, 0};
   const auto year = static_cast<Year>(at.year);
   const bool leap = IsLeapYear(year);
-  const int64_t dayOfYear = at.millisecond / MillisecondsPerDay;
+  const int64_t dayOfYear = at.tick / MillisecondsPerDay;
   // Within half a millisecond of the year's end the nearest millisecond is
   // the next year's first, as ToSysTime's; after the last year, which no
   // DateTime holds, the last millisecond of it is the nearest real time.
@@ -265,7 +264,7 @@ DateTime DateTimeOf(double starDate) noexcept {
     return {Status::Ok, year + 1, FirstMonthNumber, FirstDayOfMonth, 0, 0, 0, 0};
   }
   // Below a day's milliseconds, which an int holds.
-  auto ofDay = static_cast<int>(at.millisecond - dayOfYear * MillisecondsPerDay);
+  auto ofDay = static_cast<int>(at.tick - dayOfYear * MillisecondsPerDay);
   const MonthStarts& starts = MonthStartsByLeap[leap ? 1 : 0];
   // The months whose first day is not after this one, counted without a
   // branch: the months of a spread of instants are not predictable.
