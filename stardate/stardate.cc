@@ -12,8 +12,6 @@ namespace stardate {
 
 namespace {
 
-bool Within(int value, int low, int high) { return value >= low && value <= high; }
-
 class StatusErrorCategory final : public std::error_category {
  public:
   const char* name() const noexcept override { return "stardate"; }

@@ -507,6 +507,9 @@ struct CivilTimeText {
 // CivilTimeOf with the sentence:
 //   ToDateTime("41153.7").sentence == "February 26, 2364, at 6:06 o'clock."
 //   ToDateTime(41153.7) == ToDateTime("41153.7")
+// Surprise: ToDateTime is named for the date and time kalup writes, and
+// gives kalup's fields (a CivilTime's, minute 60 and all), not a DateTime;
+// the real clock time of a star date is DateTimeOf's.
 [[nodiscard]] CivilTimeText ToDateTime(std::string_view text);
 [[nodiscard]] CivilTimeText ToDateTime(double starDate);
 

@@ -1,16 +1,18 @@
 #include "stardate/internal/calendar/calendar.h"
 
+#include <cstdint>
+
 namespace stardate {
 
 int32_t DayNumber(DateRecord date) {
-  const int32_t y = int32_t{date.year} - 1;
-  int32_t n = date.day + DaysBeforeMonth[static_cast<size_t>(date.month)];
-  n += 365 * y;
-  n += (y / 4 - y / 100) + y / 400;
-  if (date.month > February && IsLeapYear(date.year)) {
-    n += 1;
-  }
-  return n;
+  const int64_t before = int64_t{date.year} - 1;
+  // Before the year 1 each of the three divisions of the leap days,
+  // rounded toward zero, is one more than the cycles' rounding down where
+  // it leaves a remainder.
+  const int64_t towardZero =
+      before < 0 ? int64_t{before % 4 != 0} - (before % 100 != 0) + (before % 400 != 0) : 0;
+  return static_cast<int32_t>(DaysToNewYear(date.year) - DaysToNewYear(1) + DayOfYear(date) +
+                              towardZero);
 }
 
 }  // namespace stardate

@@ -1,5 +1,6 @@
-// Calendar arithmetic shared by temvo and kalup: the month tables of a
-// common year, the Gregorian leap-year test and a serial day number.
+// Calendar arithmetic shared by temvo, kalup and the library: the month
+// tables of a common year, the Gregorian leap-year test, the lengths of
+// the units of a day, and the one Gregorian day count.
 #ifndef CALENDAR_CALENDAR_H_
 #define CALENDAR_CALENDAR_H_
 
@@ -102,6 +103,15 @@ inline constexpr int MinutesPerHour = 60;
 inline constexpr int SecondsPerMinute = 60;
 inline constexpr int MillisecondsPerSecond = 1000;
 
+// The same units counted in seconds and milliseconds, in 64 bits so that a
+// product of them with a count of days or hours does not overflow.
+inline constexpr int64_t SecondsPerHour = int64_t{SecondsPerMinute} * MinutesPerHour;
+inline constexpr int64_t SecondsPerDay = SecondsPerHour * HoursPerDay;
+inline constexpr int64_t MillisecondsPerMinute = int64_t{MillisecondsPerSecond} * SecondsPerMinute;
+inline constexpr int64_t MillisecondsPerHour = MillisecondsPerMinute * MinutesPerHour;
+inline constexpr int64_t MillisecondsPerDay = MillisecondsPerHour * HoursPerDay;
+static_assert(SecondsPerDay == 86400 && MillisecondsPerDay == 86'400'000);
+
 // The values of a date and a time of day as people write them: months
 // 1..12, days 1..31 (the longest month's), hours 0..23.
 inline constexpr int FirstMonthNumber = MonthNumber(January);
@@ -120,6 +130,10 @@ inline constexpr int FirstSecondOfMinute = 0;
 inline constexpr int LastSecondOfMinute = SecondsPerMinute - 1;
 inline constexpr int FirstMillisecondOfSecond = 0;
 inline constexpr int LastMillisecondOfSecond = MillisecondsPerSecond - 1;
+
+// Whether `value` lies in low..high, both ends included, as every range
+// above is written: Within(12, FirstMonthNumber, LastMonthNumber) is true.
+constexpr bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
 // The years as temvo takes them typed: four digits from 1583, the first
 // whole year of the Gregorian calendar, to 9999; and its two-digit years,
@@ -161,14 +175,101 @@ constexpr int DaysInMonthOf(MonthOfYear month, Year year) {
   return DaysInMonth[static_cast<size_t>(month)] + (month == February && IsLeapYear(year) ? 1 : 0);
 }
 
+// The first day of each month, counted from 0 on 1 January, in a common
+// year (MonthStartsByLeap[0]) and in a leap year ([1]).
+//   MonthStartsByLeap[1][March] == 60   MonthStartsByLeap[0][December] == 334
+using MonthStarts = std::array<int16_t, 12>;
+constexpr MonthStarts MonthStartsOf(bool leap) {
+  MonthStarts starts{};
+  for (size_t m = January; m <= December; ++m) {
+    starts[m] =
+        static_cast<int16_t>(DaysBeforeMonth[m] + (leap && m > static_cast<size_t>(February)));
+  }
+  return starts;
+}
+inline constexpr MonthStarts MonthStartsByLeap[2] = {MonthStartsOf(false), MonthStartsOf(true)};
+
+// The day of the year of `date`, 1 on 1 January. The day is not checked
+// against the month's length and counts on past its end.
+//   DayOfYear({11, April, 1996}) == 102   DayOfYear({31, February, 1900}) == 62
+constexpr int DayOfYear(DateRecord date) {
+  return MonthStartsByLeap[IsLeapYear(date.year) ? 1 : 0][static_cast<size_t>(date.month)] +
+         date.day;
+}
+
+// The Gregorian day count, the library's one: by its cycles, in exact
+// integer steps with no table and no call, fast enough for a loop over
+// many unrelated instants. 400 years are 146097 days, a century of them
+// 36524 (the cycle's last one more), four years 1461 (a century's last
+// four one less).
+inline constexpr uint32_t DaysPerCycle = 146097;
+inline constexpr uint32_t DaysPerCentury = 36524;
+inline constexpr uint32_t DaysPerFourYears = 1461;
+inline constexpr uint32_t DaysPerCommonYear = DaysInCommonYear;
+
+// The first year of a cycle (a year 1 more than a multiple of 400, so that
+// each cycle ends on its leap century) before every year a date holds:
+// counted from its 1 January, every day of the years is a count from 0, and
+// each division rounds down.
+inline constexpr int64_t CycleBase = -32799;
+static_assert((CycleBase - 1) % 400 == 0 && CycleBase < FirstYear);
+
+// The days from 1 January of CycleBase to 1 January of `year`, for any
+// year from CycleBase up.
+constexpr int64_t DaysFromCycleBase(int64_t year) {
+  const int64_t years = year - CycleBase;
+  return years * int64_t{DaysPerCommonYear} + years / 4 - years / 100 + years / 400;
+}
+
+// The days from 1970-01-01 to 1 January of `year`, for any year from
+// CycleBase up (FirstYear..LastYear + 1 among them).
+//   DaysToNewYear(2000) == 10957   DaysToNewYear(1969) == -365
+constexpr int64_t DaysToNewYear(int64_t year) {
+  return DaysFromCycleBase(year) - DaysFromCycleBase(1970);
+}
+static_assert(DaysToNewYear(1970) == 0 && DaysToNewYear(2000) == 10957 &&
+              DaysToNewYear(1969) == -365 && DaysToNewYear(1600) == -135140);
+
+// A day as its year and the day of that year.
+struct YearAndDay {
+  int64_t year;
+  int64_t dayOfYear;  // 0 on 1 January
+};
+
+// The year and day of the year of `day`, a day after 1970-01-01 (before
+// it, below 0) within the years FirstYear..LastYear: DaysToNewYear read
+// back.
+//   YearAndDayOf(0) -> {1970, 0}   YearAndDayOf(-1) -> {1969, 364}
+constexpr YearAndDay YearAndDayOf(int64_t day) {
+  // Below 2^32 from the base, so the steps run in 32 bits.
+  auto rest = static_cast<uint32_t>(day + DaysFromCycleBase(1970));
+  const uint32_t cycles = rest / DaysPerCycle;
+  rest -= cycles * DaysPerCycle;
+  // The cycle's last day (its 146096th) is the last of its fourth century.
+  const uint32_t centuries = std::min(rest / DaysPerCentury, uint32_t{3});
+  rest -= centuries * DaysPerCentury;
+  const uint32_t fours = rest / DaysPerFourYears;
+  rest -= fours * DaysPerFourYears;
+  // And the fourth year of four holds the leap day, 365.
+  const uint32_t years = std::min(rest / DaysPerCommonYear, uint32_t{3});
+  rest -= years * DaysPerCommonYear;
+  return {CycleBase + 400 * int64_t{cycles} + 100 * int64_t{centuries} + 4 * int64_t{fours} +
+              int64_t{years},
+          int64_t{rest}};
+}
+static_assert(YearAndDayOf(0).year == 1970 && YearAndDayOf(-1).year == 1969 &&
+              YearAndDayOf(-1).dayOfYear == 364 && YearAndDayOf(11057).dayOfYear == 100);
+
 // Proleptic Gregorian serial day number; 1 January of year 1 is day 1.
 //   DayNumber({1, January, 2}) == 366
 //   DayNumber({11, April, 1996}) - DayNumber({1, January, 1996}) == 101
 // Surprise: the day is not checked against the month's length and counts on
 // past its end: {31, February, 1900} has the number of {3, March, 1900}.
 // Exact, against the proleptic count, for years 1..32767. Years of 0 or
-// below follow the same formula with truncating division and can be one
-// day off it: 1 January of year 0 gives -364 where the count is -365.
+// below count the leap days before them as a division toward zero does
+// (the years before 1 over 4, less over 100, more over 400, each rounded
+// toward zero), and can be one day off: 1 January of year 0 gives -364
+// where the count is -365.
 int32_t DayNumber(DateRecord date);
 
 }  // namespace stardate

@@ -19,6 +19,9 @@ DateRecord Date(int day, MonthOfYear month, int year) {
 // are proven where the program is compiled.
 static_assert(MonthFromNumber(1) == January && MonthFromNumber(12) == December);
 static_assert(MonthNumber(January) == 1 && MonthNumber(MonthFromNumber(4)) == 4);
+static_assert(Within(1, 1, 12) && Within(12, 1, 12) && !Within(0, 1, 12) && !Within(13, 1, 12));
+static_assert(SecondsPerHour == 3600 && MillisecondsPerMinute == 60'000 &&
+              MillisecondsPerHour == 3'600'000);
 
 TEST(MonthName, InCalendarOrder) {
   const char* Names[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -74,6 +77,77 @@ TEST(DayNumber, AgreesWithChronoOverTheWholeRange) {
     }
   }
   EXPECT_GT(offByOne, 0);
+}
+
+// DayNumber to the day as it counts the leap days before a year: the years
+// before it over 4, less over 100, more over 400, each divided toward zero.
+TEST(DayNumber, CountsTheLeapDaysBeforeAYearTowardZeroOverTheWholeRange) {
+  for (int year = FirstYear; year <= LastYear; ++year) {
+    const int before = year - 1;
+    const int64_t leapDays = before / 4 - before / 100 + before / 400;
+    for (int month = January; month <= December; ++month) {
+      const auto m = static_cast<MonthOfYear>(month);
+      const bool leapDay = month > February && IsLeapYear(static_cast<Year>(year));
+      for (int day = 1; day <= 31; ++day) {
+        const int64_t expected = int64_t{365} * before + leapDays +
+                                 DaysBeforeMonth[static_cast<size_t>(month)] + day +
+                                 (leapDay ? 1 : 0);
+        ASSERT_EQ(DayNumber(Date(day, m, year)), expected)
+            << year << '-' << month + 1 << '-' << day;
+      }
+    }
+  }
+}
+
+// The first of every month of every year a date holds, and the new year
+// after the last, against std::chrono's days since 1970-01-01. Its years
+// stop at -32767; -32768, a leap year, is 366 days before it.
+TEST(DaysToNewYear, AgreesWithChronoOnTheFirstOfEveryMonth) {
+  const auto chronoDays = [](int year, int month) -> int64_t {
+    if (year < -32767) {
+      return (chr::sys_days{chr::year{year + 1} / chr::January / 1}.time_since_epoch() -
+              chr::days{DaysInLeapYear})
+                 .count() +
+             MonthStartsByLeap[1][static_cast<size_t>(month)];
+    }
+    const chr::sys_days first = chr::year{year} / chr::month(static_cast<unsigned>(month + 1)) / 1;
+    return first.time_since_epoch().count();
+  };
+  ASSERT_TRUE(IsLeapYear(static_cast<Year>(FirstYear)));
+  for (int year = FirstYear; year <= LastYear; ++year) {
+    const int leap = IsLeapYear(static_cast<Year>(year)) ? 1 : 0;
+    for (int month = January; month <= December; ++month) {
+      const int64_t expected = chronoDays(year, month);
+      const int16_t start = MonthStartsByLeap[leap][static_cast<size_t>(month)];
+      ASSERT_EQ(DaysToNewYear(year) + start, expected) << year << '-' << month + 1;
+      const YearAndDay at = YearAndDayOf(expected);
+      ASSERT_EQ(at.year, year) << year << '-' << month + 1;
+      ASSERT_EQ(at.dayOfYear, start) << year << '-' << month + 1;
+      ASSERT_EQ(DayOfYear(Date(1, static_cast<MonthOfYear>(month), year)), start + 1);
+    }
+  }
+  EXPECT_EQ(DaysToNewYear(LastYear + 1),
+            chr::sys_days{chr::year{32767} / chr::December / 31}.time_since_epoch().count() + 1);
+}
+
+// Every day of the years a date holds, walked one at a time from the
+// first, by the month lengths alone, read back as its year and day.
+TEST(YearAndDayOf, ReadsBackEveryDayOfTheRange) {
+  int64_t day = DaysToNewYear(FirstYear);
+  for (int year = FirstYear; year <= LastYear; ++year) {
+    ASSERT_EQ(DaysToNewYear(year), day) << year;
+    int64_t dayOfYear = 0;
+    for (int month = January; month <= December; ++month) {
+      const int length = DaysInMonthOf(static_cast<MonthOfYear>(month), static_cast<Year>(year));
+      for (int d = 0; d < length; ++d, ++day, ++dayOfYear) {
+        const YearAndDay at = YearAndDayOf(day);
+        ASSERT_TRUE(at.year == year && at.dayOfYear == dayOfYear)
+            << day << ": " << at.year << ' ' << at.dayOfYear << ", not " << year << ' '
+            << dayOfYear;
+      }
+    }
+  }
+  EXPECT_EQ(DaysToNewYear(LastYear + 1), day);
 }
 
 }  // namespace

@@ -21,11 +21,6 @@ namespace stardate {
 
 namespace {
 
-constexpr int64_t SecondsPerHour = int64_t{SecondsPerMinute} * MinutesPerHour;
-constexpr int64_t MillisecondsPerMinute = int64_t{MillisecondsPerSecond} * SecondsPerMinute;
-constexpr int64_t MillisecondsPerHour = MillisecondsPerMinute * MinutesPerHour;
-constexpr int64_t MillisecondsPerDay = MillisecondsPerHour * HoursPerDay;
-
 // The share of an hour that `second` seconds and `numerator` /
 // `denominator` of one more are. Where both counts in the hour's ticks fit
 // a double exactly (to the picosecond), it is one correctly rounded
@@ -54,80 +49,7 @@ double BelowYearsEnd(double part) {
   return part >= StarUnitsPerYear ? std::nextafter(StarUnitsPerYear, 0.0) : part;
 }
 
-bool Within(int value, int low, int high) { return value >= low && value <= high; }
-
-// The first day of each month, counted from 0 on 1 January, in a common
-// year and in a leap year.
-using MonthStarts = std::array<int16_t, 12>;
-constexpr MonthStarts MonthStartsOf(bool leap) {
-  MonthStarts starts{};
-  for (size_t m = January; m <= December; ++m) {
-    starts[m] =
-        static_cast<int16_t>(DaysBeforeMonth[m] + (leap && m > static_cast<size_t>(February)));
-  }
-  return starts;
-}
-constexpr MonthStarts MonthStartsByLeap[2] = {MonthStartsOf(false), MonthStartsOf(true)};
-static_assert(MonthStartsByLeap[1][March] == 60 && MonthStartsByLeap[0][December] == 334);
-
-// A day count as its year, by the Gregorian cycles: 400 years are 146097
-// days, a century in one 36524 (the cycle's last one more), four years 1461
-// (a century's last four one less). Exact integer steps, with no table and
-// no call, for a loop over many unrelated instants; the library's scalar
-// path takes its year from std::chrono, and the tests hold the two to each
-// other over every year.
-constexpr uint32_t DaysPerCycle = 146097;
-constexpr uint32_t DaysPerCentury = 36524;
-constexpr uint32_t DaysPerFourYears = 1461;
-constexpr uint32_t DaysPerCommonYear = DaysInCommonYear;
-
-// The first year of a cycle (a year 1 more than a multiple of 400, so that
-// each cycle ends on its leap century) before every year a date holds:
-// counted from its 1 January, every day of the years is a count from 0, and
-// each division rounds down.
-constexpr int64_t CycleBase = -32799;
-static_assert((CycleBase - 1) % 400 == 0 && CycleBase < FirstYear);
-
-// The days from 1 January of CycleBase to 1 January of `year`.
-constexpr int64_t DaysFromCycleBase(int64_t year) {
-  const int64_t years = year - CycleBase;
-  return years * int64_t{DaysPerCommonYear} + years / 4 - years / 100 + years / 400;
-}
-
-// The days from 1970-01-01 to 1 January of `year`.
-constexpr int64_t DaysToNewYear(int64_t year) {
-  return DaysFromCycleBase(year) - DaysFromCycleBase(1970);
-}
-static_assert(DaysToNewYear(1970) == 0 && DaysToNewYear(2000) == 10957 &&
-              DaysToNewYear(1969) == -365 && DaysToNewYear(1600) == -135140);
-
-struct YearAndDay {
-  int64_t year;
-  int64_t dayOfYear;  // 0 on 1 January
-};
-
-// The year and day of the year of `day`, a day after 1970-01-01 within
-// the years FirstYear..LastYear.
-constexpr YearAndDay YearAndDayOf(int64_t day) {
-  // Below 2^32 from the base, so the steps run in 32 bits.
-  auto rest = static_cast<uint32_t>(day + DaysFromCycleBase(1970));
-  const uint32_t cycles = rest / DaysPerCycle;
-  rest -= cycles * DaysPerCycle;
-  // The cycle's last day (its 146096th) is the last of its fourth century.
-  const uint32_t centuries = std::min(rest / DaysPerCentury, uint32_t{3});
-  rest -= centuries * DaysPerCentury;
-  const uint32_t fours = rest / DaysPerFourYears;
-  rest -= fours * DaysPerFourYears;
-  // And the fourth year of four holds the leap day, 365.
-  const uint32_t years = std::min(rest / DaysPerCommonYear, uint32_t{3});
-  rest -= years * DaysPerCommonYear;
-  return {CycleBase + 400 * int64_t{cycles} + 100 * int64_t{centuries} + 4 * int64_t{fours} +
-              int64_t{years},
-          int64_t{rest}};
-}
-static_assert(YearAndDayOf(0).year == 1970 && YearAndDayOf(-1).year == 1969 &&
-              YearAndDayOf(-1).dayOfYear == 364 && YearAndDayOf(11057).dayOfYear == 100);
-
+// The days of the years a date holds, from 1970-01-01.
 constexpr int64_t FirstDay = DaysToNewYear(FirstYear);
 constexpr int64_t EndDay = DaysToNewYear(LastYear + 1);
 
@@ -239,9 +161,8 @@ TickOfYear TickOfYearOf(double starDate, int64_t ticksPerHour) {
   return TickOfYearOf(star, ticksPerHour);
 }
 
-MillisecondOfYear MillisecondOfYearOf(double starDate) {
-  const TickOfYear at = TickOfYearOf(starDate, MillisecondsPerHour);
-  return {at.year, at.tick};
+TickOfYear MillisecondOfYearOf(double starDate) {
+  return TickOfYearOf(starDate, MillisecondsPerHour);
 }
 
 std::string_view FieldName(Field field) noexcept {
@@ -317,19 +238,19 @@ StarDateValue StarDateOf(const DateTime& t) noexcept {
   const Status status = FaultOf(t).status;
   if (status != Status::Ok) return {status, 0, 0, 0};
   const auto year = static_cast<Year>(t.year);
-  const auto month = static_cast<size_t>(MonthFromNumber(t.month));
-  const int64_t dayOfYear = MonthStartsByLeap[IsLeapYear(year) ? 1 : 0][month] + (t.day - 1);
+  const int64_t dayOfYear =
+      DayOfYear({static_cast<DayOfMonth>(t.day), MonthFromNumber(t.month), year}) - 1;
   return StarDateOfHours(year, dayOfYear * HoursPerDay + t.hour,
                          int64_t{t.minute} * SecondsPerMinute + t.second, t.millisecond,
                          MillisecondsPerSecond);
 }
 
 DateTime DateTimeOf(double starDate) noexcept {
-  const MillisecondOfYear at = MillisecondOfYearOf(starDate);
+  const TickOfYear at = MillisecondOfYearOf(starDate);
   if (!InYearRange(at.year)) return {Status::OutOfRange, 0, 0, 0, 0, 0, 0, 0};
   const auto year = static_cast<Year>(at.year);
   const bool leap = IsLeapYear(year);
-  const int64_t dayOfYear = at.millisecond / MillisecondsPerDay;
+  const int64_t dayOfYear = at.tick / MillisecondsPerDay;
   // Within half a millisecond of the year's end the nearest millisecond is
   // the next year's first, as ToSysTime's; after the last year, which no
   // DateTime holds, the last millisecond of it is the nearest real time.
@@ -343,7 +264,7 @@ DateTime DateTimeOf(double starDate) noexcept {
     return {Status::Ok, year + 1, FirstMonthNumber, FirstDayOfMonth, 0, 0, 0, 0};
   }
   // Below a day's milliseconds, which an int holds.
-  auto ofDay = static_cast<int>(at.millisecond - dayOfYear * MillisecondsPerDay);
+  auto ofDay = static_cast<int>(at.tick - dayOfYear * MillisecondsPerDay);
   const MonthStarts& starts = MonthStartsByLeap[leap ? 1 : 0];
   // The months whose first day is not after this one, counted without a
   // branch: the months of a spread of instants are not predictable.

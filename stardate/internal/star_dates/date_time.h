@@ -47,6 +47,14 @@ StarDateValue StarDateOfHours(Year year, int64_t wholeHours, int64_t secondOfHou
 size_t StarDatesOfTicks(const int64_t* ticks, size_t count, int64_t ticksPerSecond, int64_t missing,
                         double* out);
 
+// A year and a tick of it, counted from its first instant: the
+// millisecond (MillisecondOfYearOf), or a finer tick (TickOfYearOf). The
+// year is wide, so that a star date's year outside -32768..32767 is told.
+struct TickOfYear {
+  int64_t year;
+  int64_t tick;
+};
+
 // A star date as a year and the millisecond of that year it names: the
 // hours into the year as kalup reads them back (HoursOfYearPart), to the
 // nearest millisecond, an exact half to the later. The millisecond is
@@ -56,11 +64,7 @@ size_t StarDatesOfTicks(const int64_t* ticks, size_t count, int64_t ticksPerSeco
 // outside InYearRange, and the millisecond 0; NaN is below every year.
 //   MillisecondOfYearOf(41153.7) -> {2364, 4860362880}   (26 February, 6:06:02.880)
 //   MillisecondOfYearOf(-0.5) -> {2322, 31520232000}   (31 December, 19:37:12)
-struct MillisecondOfYear {
-  int64_t year;
-  int64_t millisecond;
-};
-MillisecondOfYear MillisecondOfYearOf(double starDate);
+TickOfYear MillisecondOfYearOf(double starDate);
 
 // A year and its part as the tick of that year it names, for ticks of
 // 1 / `ticksPerHour` of an hour: MillisecondOfYearOf's reading at any
@@ -70,10 +74,6 @@ MillisecondOfYear MillisecondOfYearOf(double starDate);
 // the length itself for a part within half a tick of the year's end.
 //   TickOfYearOf({2364, 153.7}, 3'600'000) -> {2364, 4860362880}
 //   TickOfYearOf({2364, 153.7}, 3'600'000'000) -> {2364, 4860362880000}
-struct TickOfYear {
-  int64_t year;
-  int64_t tick;
-};
 TickOfYear TickOfYearOf(const YearAndPart& star, int64_t ticksPerHour);
 
 // The same of a star date split as kalup splits it (SplitStarDate); for a

@@ -514,14 +514,13 @@ TEST(DateTimeOf, BringsBackEveryTimesStarDate) {
 // The shared arithmetic, as stardate/internal/star_dates/date_time.h shows it.
 TEST(InstantInItsYear, TheHeadersExamples) {
   EXPECT_TRUE(SameBits(StarDateOfHours(1996, 2437, 0, 0, 1), StarDateOf(1996, 4, 11, 13)));
-  const MillisecondOfYear february = MillisecondOfYearOf(41153.7);
+  const TickOfYear february = MillisecondOfYearOf(41153.7);
   EXPECT_EQ(february.year, 2364);
-  EXPECT_EQ(february.millisecond, 4860362880);
-  const MillisecondOfYear december = MillisecondOfYearOf(-0.5);
+  EXPECT_EQ(february.tick, 4860362880);
+  const TickOfYear december = MillisecondOfYearOf(-0.5);
   EXPECT_EQ(december.year, 2322);
-  EXPECT_EQ(december.millisecond, 31520232000);
-  EXPECT_EQ(MillisecondOfYearOf(std::nextafter(30445000.0, 0.0)).millisecond,
-            int64_t{365} * 86400000);
+  EXPECT_EQ(december.tick, 31520232000);
+  EXPECT_EQ(MillisecondOfYearOf(std::nextafter(30445000.0, 0.0)).tick, int64_t{365} * 86400000);
   EXPECT_FALSE(InYearRange(MillisecondOfYearOf(std::nan("")).year));
   EXPECT_LT(MillisecondOfYearOf(std::nan("")).year, FirstYear);
   EXPECT_GT(MillisecondOfYearOf(30445000).year, LastYear);
@@ -534,7 +533,7 @@ TEST(InstantInItsYear, TheHeadersExamples) {
 TEST(InstantInItsYear, AnyTickIsStdRoundsOfTheSameHours) {
   EXPECT_EQ(TickOfYearOf(YearAndPart{2364, 153.7}, 3'600'000).tick, 4860362880);
   EXPECT_EQ(TickOfYearOf(YearAndPart{2364, 153.7}, 3'600'000'000).tick, 4860362880000);
-  EXPECT_EQ(TickOfYearOf(41153.7, 3'600'000).tick, MillisecondOfYearOf(41153.7).millisecond);
+  EXPECT_EQ(TickOfYearOf(41153.7, 3'600'000).tick, MillisecondOfYearOf(41153.7).tick);
   EXPECT_FALSE(InYearRange(TickOfYearOf(std::nan(""), 3'600'000'000).year));
   EXPECT_EQ(TickOfYearOf(30445000, 3'600'000'000).tick, 0);
   Scramble random{1583};
@@ -578,9 +577,9 @@ TEST(InstantInItsYear, TheNearestMillisecondIsStdRoundsOfKalupsHours) {
     const YearAndPart star = SplitStarDate(starDate);
     ASSERT_TRUE(InDateRange(star)) << starDate;
     const double hours = HoursOfYearPart(star.yearPart, HoursInYear(static_cast<Year>(star.year)));
-    const MillisecondOfYear got = MillisecondOfYearOf(starDate);
+    const TickOfYear got = MillisecondOfYearOf(starDate);
     ASSERT_EQ(got.year, star.year) << starDate;
-    ASSERT_EQ(got.millisecond, static_cast<int64_t>(std::round(hours * 3600000.0)))
+    ASSERT_EQ(got.tick, static_cast<int64_t>(std::round(hours * 3600000.0)))
         << std::setprecision(17) << starDate;
     const double ms = hours * 3600000.0;
     exactHalves += ms - std::floor(ms) == 0.5 ? 1 : 0;

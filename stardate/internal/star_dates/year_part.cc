@@ -40,12 +40,8 @@ double StarDateOfPart(Year year, double yearPart) {
 }  // namespace
 
 double YearPart(DateRecord date, HourOfDay hour) {
-  // DayNumber(date) - DayNumber({1, January, date.year}) + 1, without the
-  // day count of the years before, which cancels.
-  const bool leap = IsLeapYear(date.year);
-  const double dayOfYear = date.day + DaysBeforeMonth[static_cast<size_t>(date.month)] +
-                           (date.month > February && leap ? 1 : 0);
-  return PartOfHours((dayOfYear - 1) * HoursPerDay + hour, leap);
+  const double dayOfYear = DayOfYear(date);
+  return PartOfHours((dayOfYear - 1) * HoursPerDay + hour, IsLeapYear(date.year));
 }
 
 double YearPartOfHours(Year year, double hoursIntoYear) {
