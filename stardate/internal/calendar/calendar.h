@@ -265,11 +265,7 @@ static_assert(YearAndDayOf(0).year == 1970 && YearAndDayOf(-1).year == 1969 &&
 //   DayNumber({11, April, 1996}) - DayNumber({1, January, 1996}) == 101
 // Surprise: the day is not checked against the month's length and counts on
 // past its end: {31, February, 1900} has the number of {3, March, 1900}.
-// Exact, against the proleptic count, for years 1..32767. Years of 0 or
-// below count the leap days before them as a division toward zero does
-// (the years before 1 over 4, less over 100, more over 400, each rounded
-// toward zero), and can be one day off: 1 January of year 0 gives -364
-// where the count is -365.
+// Exact for every year a date holds: 1 January of year 0 is day -365.
 int32_t DayNumber(DateRecord date);
 
 }  // namespace stardate

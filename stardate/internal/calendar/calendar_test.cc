@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 
 namespace stardate {
 
@@ -50,14 +49,12 @@ TEST(DayNumber, SerialDaysAndADayPastTheMonthsEnd) {
   EXPECT_EQ(DayNumber(Date(31, February, 1900)), DayNumber(Date(3, March, 1900)));
 }
 
-// Every day 1..31 of every month of the years 1 to 32767 against
+// Every day 1..31 of every month of the years -32767 to 32767 against
 // std::chrono, which counts a day past the month's end on into the next
-// month as well; for years 0 and below, within the one day that truncating
-// division can cost.
+// month as well.
 TEST(DayNumber, AgreesWithChronoOverTheWholeRange) {
   const chr::sys_days origin = chr::year{1} / chr::January / 1;
-  EXPECT_EQ(DayNumber(Date(1, January, 0)), -364);  // the proleptic count is -365
-  int offByOne = 0;
+  EXPECT_EQ(DayNumber(Date(1, January, 0)), -365);
   for (int year = -32767; year <= 32767; ++year) {
     ASSERT_EQ(IsLeapYear(static_cast<int16_t>(year)), chr::year{year}.is_leap()) << year;
     for (int month = January; month <= December; ++month) {
@@ -67,24 +64,19 @@ TEST(DayNumber, AgreesWithChronoOverTheWholeRange) {
                                        chr::day(static_cast<unsigned>(day));
         const int32_t number = DayNumber(Date(day, static_cast<MonthOfYear>(month), year));
         const auto proleptic = (expected - origin).count() + 1;
-        if (year >= 1) {
-          ASSERT_EQ(number, proleptic) << year << '-' << month + 1 << '-' << day;
-        } else {
-          ASSERT_LE(std::abs(number - proleptic), 1) << year << '-' << month + 1 << '-' << day;
-          offByOne += number != proleptic;
-        }
+        ASSERT_EQ(number, proleptic) << year << '-' << month + 1 << '-' << day;
       }
     }
   }
-  EXPECT_GT(offByOne, 0);
 }
 
 // DayNumber to the day as it counts the leap days before a year: the years
-// before it over 4, less over 100, more over 400, each divided toward zero.
-TEST(DayNumber, CountsTheLeapDaysBeforeAYearTowardZeroOverTheWholeRange) {
+// before it over 4, less over 100, more over 400, each rounded down.
+TEST(DayNumber, CountsTheLeapDaysBeforeAYearOverTheWholeRange) {
+  const auto down = [](int64_t n, int64_t d) { return n / d - (n % d < 0 ? 1 : 0); };
   for (int year = FirstYear; year <= LastYear; ++year) {
     const int before = year - 1;
-    const int64_t leapDays = before / 4 - before / 100 + before / 400;
+    const int64_t leapDays = down(before, 4) - down(before, 100) + down(before, 400);
     for (int month = January; month <= December; ++month) {
       const auto m = static_cast<MonthOfYear>(month);
       const bool leapDay = month > February && IsLeapYear(static_cast<Year>(year));
