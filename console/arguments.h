@@ -1,8 +1,8 @@
 // A program's arguments after its name, each with its length. A flow takes
 // them this way so that a text holding a NUL (as a JavaScript string may)
 // reaches it whole, rather than ending early as a C string would.
-#ifndef COMMON_ARGUMENTS_H_
-#define COMMON_ARGUMENTS_H_
+#ifndef CONSOLE_ARGUMENTS_H_
+#define CONSOLE_ARGUMENTS_H_
 
 #include <span>
 #include <string>
@@ -23,4 +23,4 @@ std::vector<std::string_view> ArgumentViews(const std::vector<std::string>& text
 
 }  // namespace stardate
 
-#endif  // COMMON_ARGUMENTS_H_
+#endif  // CONSOLE_ARGUMENTS_H_

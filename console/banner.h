@@ -1,6 +1,6 @@
 // The two-line banner that starts every run of either program.
-#ifndef COMMON_BANNER_H_
-#define COMMON_BANNER_H_
+#ifndef CONSOLE_BANNER_H_
+#define CONSOLE_BANNER_H_
 
 #include <string_view>
 
@@ -17,4 +17,4 @@ void WriteBanner(Console& console, std::string_view program, std::string_view di
 
 }  // namespace stardate
 
-#endif  // COMMON_BANNER_H_
+#endif  // CONSOLE_BANNER_H_

@@ -1,8 +1,8 @@
 // The console of one run: its input, its output, and what went wrong when
 // writing. Both programs write only through these routines, so that a failed
 // write is noticed and its reason kept for the end of the run.
-#ifndef COMMON_CONSOLE_H_
-#define COMMON_CONSOLE_H_
+#ifndef CONSOLE_CONSOLE_H_
+#define CONSOLE_CONSOLE_H_
 
 #include <cstdio>
 #include <optional>
@@ -61,4 +61,4 @@ int FinishRun(Console& console, const char* program, int status, FILE* errors);
 
 }  // namespace stardate
 
-#endif  // COMMON_CONSOLE_H_
+#endif  // CONSOLE_CONSOLE_H_

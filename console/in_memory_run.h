@@ -2,8 +2,8 @@
 // standard input as a text and its output into a string. The web page runs
 // the programs this way, and so do the tests and fuzzers, by the thousand
 // and the same on every platform.
-#ifndef COMMON_IN_MEMORY_RUN_H_
-#define COMMON_IN_MEMORY_RUN_H_
+#ifndef CONSOLE_IN_MEMORY_RUN_H_
+#define CONSOLE_IN_MEMORY_RUN_H_
 
 #include <span>
 #include <string>
@@ -33,4 +33,4 @@ RunOutcome RunInMemory(Flow flow, Arguments arguments, std::string_view input = 
 
 }  // namespace stardate
 
-#endif  // COMMON_IN_MEMORY_RUN_H_
+#endif  // CONSOLE_IN_MEMORY_RUN_H_

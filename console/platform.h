@@ -1,8 +1,8 @@
 // The few calls into the operating system's C library that differ between
 // platforms, behind one seam: POSIX and Windows (MinGW-w64 and its C
 // runtime). Everything else the programs use is standard C and C++.
-#ifndef COMMON_PLATFORM_H_
-#define COMMON_PLATFORM_H_
+#ifndef CONSOLE_PLATFORM_H_
+#define CONSOLE_PLATFORM_H_
 
 #include <cstdint>
 #include <cstdio>
@@ -35,4 +35,4 @@ int WriteFailureReason(int error);
 
 }  // namespace stardate
 
-#endif  // COMMON_PLATFORM_H_
+#endif  // CONSOLE_PLATFORM_H_

@@ -1,8 +1,8 @@
 // Calendar arithmetic shared by temvo, kalup and the library: the month
 // tables of a common year, the Gregorian leap-year test, the lengths of
 // the units of a day, and the one Gregorian day count.
-#ifndef CALENDAR_CALENDAR_H_
-#define CALENDAR_CALENDAR_H_
+#ifndef STARDATE_INTERNAL_CALENDAR_CALENDAR_H_
+#define STARDATE_INTERNAL_CALENDAR_CALENDAR_H_
 
 #include <algorithm>
 #include <array>
@@ -270,4 +270,4 @@ int32_t DayNumber(DateRecord date);
 
 }  // namespace stardate
 
-#endif  // CALENDAR_CALENDAR_H_
+#endif  // STARDATE_INTERNAL_CALENDAR_CALENDAR_H_

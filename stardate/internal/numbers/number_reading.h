@@ -1,6 +1,6 @@
 // Reading a whole text as a number, the one way both programs read numbers.
-#ifndef COMMON_NUMBER_READING_H_
-#define COMMON_NUMBER_READING_H_
+#ifndef STARDATE_INTERNAL_NUMBERS_NUMBER_READING_H_
+#define STARDATE_INTERNAL_NUMBERS_NUMBER_READING_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -50,4 +50,4 @@ NumberReading<double> ReadRealNumber(std::string_view text);
 
 }  // namespace stardate
 
-#endif  // COMMON_NUMBER_READING_H_
+#endif  // STARDATE_INTERNAL_NUMBERS_NUMBER_READING_H_

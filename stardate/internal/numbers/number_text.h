@@ -1,6 +1,6 @@
 // Decimal texts of whole and real numbers, as both programs print them.
-#ifndef COMMON_NUMBER_TEXT_H_
-#define COMMON_NUMBER_TEXT_H_
+#ifndef STARDATE_INTERNAL_NUMBERS_NUMBER_TEXT_H_
+#define STARDATE_INTERNAL_NUMBERS_NUMBER_TEXT_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -48,4 +48,4 @@ size_t WriteFixedPointText(char* at, size_t room, double x, int places);
 
 }  // namespace stardate
 
-#endif  // COMMON_NUMBER_TEXT_H_
+#endif  // STARDATE_INTERNAL_NUMBERS_NUMBER_TEXT_H_

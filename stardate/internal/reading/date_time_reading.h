@@ -10,9 +10,9 @@
 // Surprise: a weekday settles the order of a date both orders make:
 // "Wednesday, 03.07.1985" is 3 July, DayFirst, as 7 March 1985 was a
 // Thursday.
-#ifndef STARDATE_READING_DATE_TIME_READING_H_
-#define STARDATE_READING_DATE_TIME_READING_H_
+#ifndef STARDATE_INTERNAL_READING_DATE_TIME_READING_H_
+#define STARDATE_INTERNAL_READING_DATE_TIME_READING_H_
 
 #include "stardate/stardate.h"
 
-#endif  // STARDATE_READING_DATE_TIME_READING_H_
+#endif  // STARDATE_INTERNAL_READING_DATE_TIME_READING_H_

@@ -2,8 +2,8 @@
 // the names of the months and the weekdays as people write them, and the
 // words that stand for the day of a clock. A new name or short form of a
 // month or a weekday is added here (names.cc), and every reader reads it.
-#ifndef STARDATE_READING_NAMES_H_
-#define STARDATE_READING_NAMES_H_
+#ifndef STARDATE_INTERNAL_READING_NAMES_H_
+#define STARDATE_INTERNAL_READING_NAMES_H_
 
 #include <algorithm>
 #include <string_view>
@@ -56,4 +56,4 @@ ClockWord ClockWordOf(std::string_view word);
 
 }  // namespace stardate
 
-#endif  // STARDATE_READING_NAMES_H_
+#endif  // STARDATE_INTERNAL_READING_NAMES_H_

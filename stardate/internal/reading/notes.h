@@ -7,9 +7,9 @@
 //   NoteMessage(Note::DecimalComma) -> "The comma was read as a decimal point."
 // Surprise: a value that is no one note (two bits, or none) has the name
 // and the message "".
-#ifndef STARDATE_READING_NOTES_H_
-#define STARDATE_READING_NOTES_H_
+#ifndef STARDATE_INTERNAL_READING_NOTES_H_
+#define STARDATE_INTERNAL_READING_NOTES_H_
 
 #include "stardate/stardate.h"
 
-#endif  // STARDATE_READING_NOTES_H_
+#endif  // STARDATE_INTERNAL_READING_NOTES_H_

@@ -2,8 +2,8 @@
 // all of it: the time and its notes ("+two-digit-year"), the other reading
 // when ambiguous; or the refusal's status, field, place and message. Only
 // the tests of this folder include it.
-#ifndef STARDATE_READING_READING_TEST_LINES_H_
-#define STARDATE_READING_READING_TEST_LINES_H_
+#ifndef STARDATE_INTERNAL_READING_READING_TEST_LINES_H_
+#define STARDATE_INTERNAL_READING_READING_TEST_LINES_H_
 
 #include <gtest/gtest.h>
 
@@ -147,4 +147,4 @@ void ExpectNothingReadPastTheText(Read read) {
 }  // namespace reading_lines
 }  // namespace stardate
 
-#endif  // STARDATE_READING_READING_TEST_LINES_H_
+#endif  // STARDATE_INTERNAL_READING_READING_TEST_LINES_H_

@@ -2,8 +2,8 @@
 // right, taking blanks, a character, a run of digits or a word, and never
 // reading past the text's end. It is all inline, as every reader steps it
 // a character at a time.
-#ifndef STARDATE_READING_SCANNER_H_
-#define STARDATE_READING_SCANNER_H_
+#ifndef STARDATE_INTERNAL_READING_SCANNER_H_
+#define STARDATE_INTERNAL_READING_SCANNER_H_
 
 #include <algorithm>
 #include <cstddef>
@@ -88,4 +88,4 @@ class Scanner {
 
 }  // namespace stardate
 
-#endif  // STARDATE_READING_SCANNER_H_
+#endif  // STARDATE_INTERNAL_READING_SCANNER_H_

@@ -11,9 +11,9 @@
 // Surprise: a lone point, which kalup reads as 0, is refused here, as a
 // person who typed no digit typed no star date; so is temvo's form with a
 // minus before no years ("-0,500.00"), which temvo never writes.
-#ifndef STARDATE_READING_STAR_DATE_READING_H_
-#define STARDATE_READING_STAR_DATE_READING_H_
+#ifndef STARDATE_INTERNAL_READING_STAR_DATE_READING_H_
+#define STARDATE_INTERNAL_READING_STAR_DATE_READING_H_
 
 #include "stardate/stardate.h"
 
-#endif  // STARDATE_READING_STAR_DATE_READING_H_
+#endif  // STARDATE_INTERNAL_READING_STAR_DATE_READING_H_

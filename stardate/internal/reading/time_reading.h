@@ -5,8 +5,8 @@
 //   "12 am" -> 0:00   "12 pm" -> 12:00   "" -> 0:00, TimeAssumed
 // Surprise: an hour of three digits is no time ("013" is refused), and the
 // milliseconds are read from one to three digits: "13:30:15.25" is 250 ms.
-#ifndef STARDATE_READING_TIME_READING_H_
-#define STARDATE_READING_TIME_READING_H_
+#ifndef STARDATE_INTERNAL_READING_TIME_READING_H_
+#define STARDATE_INTERNAL_READING_TIME_READING_H_
 
 #include <cstddef>
 
@@ -48,4 +48,4 @@ bool ReadClockTime(Scanner& s, ClockTime& t, Refusal& refusal);
 
 }  // namespace stardate
 
-#endif  // STARDATE_READING_TIME_READING_H_
+#endif  // STARDATE_INTERNAL_READING_TIME_READING_H_

@@ -4,8 +4,8 @@
 // (stardate/internal/star_dates/date_time.cc) and of the instants of chrono.h
 // (stardate/chrono.cc), so that a DateTime and a sys_time of the same civil
 // time give the same bits, and DateTimeOf and ToSysTime the same instant.
-#ifndef STARDATE_DATE_TIME_H_
-#define STARDATE_DATE_TIME_H_
+#ifndef STARDATE_INTERNAL_STAR_DATES_DATE_TIME_H_
+#define STARDATE_INTERNAL_STAR_DATES_DATE_TIME_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -93,4 +93,4 @@ Fault FaultOf(const DateTime& t);
 
 }  // namespace stardate
 
-#endif  // STARDATE_DATE_TIME_H_
+#endif  // STARDATE_INTERNAL_STAR_DATES_DATE_TIME_H_

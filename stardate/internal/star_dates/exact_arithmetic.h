@@ -14,8 +14,8 @@
 // "January 1, 2323, at 0:60" for star date 0.11415525114155249 instead of
 // "1:00". Where a compiler still evaluates doubles with excess precision,
 // these units do not compile.
-#ifndef STARDATE_EXACT_ARITHMETIC_H_
-#define STARDATE_EXACT_ARITHMETIC_H_
+#ifndef STARDATE_INTERNAL_STAR_DATES_EXACT_ARITHMETIC_H_
+#define STARDATE_INTERNAL_STAR_DATES_EXACT_ARITHMETIC_H_
 
 #include <cfloat>
 
@@ -28,4 +28,4 @@ static_assert(FLT_EVAL_METHOD == 0,
 
 }  // namespace stardate
 
-#endif  // STARDATE_EXACT_ARITHMETIC_H_
+#endif  // STARDATE_INTERNAL_STAR_DATES_EXACT_ARITHMETIC_H_

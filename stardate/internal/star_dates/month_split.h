@@ -1,7 +1,7 @@
 // Locating an instant inside a year by hours: the hour at which each month
 // ends, the month that holds a number of hours, and the day and hour in it.
-#ifndef STARDATE_MONTH_SPLIT_H_
-#define STARDATE_MONTH_SPLIT_H_
+#ifndef STARDATE_INTERNAL_STAR_DATES_MONTH_SPLIT_H_
+#define STARDATE_INTERNAL_STAR_DATES_MONTH_SPLIT_H_
 
 #include <array>
 #include <cstdint>
@@ -55,4 +55,4 @@ MonthSplit SplitMonth(MonthStart month, double hoursIntoYear);
 
 }  // namespace stardate
 
-#endif  // STARDATE_MONTH_SPLIT_H_
+#endif  // STARDATE_INTERNAL_STAR_DATES_MONTH_SPLIT_H_

@@ -1,6 +1,6 @@
 // From a star date to the calendar year, month, day, hour and minute.
-#ifndef STARDATE_REAL_DATE_H_
-#define STARDATE_REAL_DATE_H_
+#ifndef STARDATE_INTERNAL_STAR_DATES_REAL_DATE_H_
+#define STARDATE_INTERNAL_STAR_DATES_REAL_DATE_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -46,4 +46,4 @@ char* WriteRealDateSentence(char* at, int64_t year, MonthOfYear month, int day, 
 
 }  // namespace stardate
 
-#endif  // STARDATE_REAL_DATE_H_
+#endif  // STARDATE_INTERNAL_STAR_DATES_REAL_DATE_H_

@@ -2,8 +2,8 @@
 // together piece by piece in its own room, so that nothing is allocated.
 // Every piece past the room is cut, never written beyond it; no message of
 // the library comes near RefusalTextSize.
-#ifndef STARDATE_REFUSAL_H_
-#define STARDATE_REFUSAL_H_
+#ifndef STARDATE_INTERNAL_STAR_DATES_REFUSAL_H_
+#define STARDATE_INTERNAL_STAR_DATES_REFUSAL_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -45,4 +45,4 @@ inline RefusalText Refuse(Status status, Field field, std::size_t index) noexcep
 
 }  // namespace stardate
 
-#endif  // STARDATE_REFUSAL_H_
+#endif  // STARDATE_INTERNAL_STAR_DATES_REFUSAL_H_

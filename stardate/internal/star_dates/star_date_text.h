@@ -1,8 +1,8 @@
 // The texts of a star date: the one temvo prints, and what kalup reads.
 // What a star date is, with a worked example and its surprises, is in
 // stardate/internal/star_dates/year_part.h.
-#ifndef STARDATE_STAR_DATE_TEXT_H_
-#define STARDATE_STAR_DATE_TEXT_H_
+#ifndef STARDATE_INTERNAL_STAR_DATES_STAR_DATE_TEXT_H_
+#define STARDATE_INTERNAL_STAR_DATES_STAR_DATE_TEXT_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -51,4 +51,4 @@ std::optional<YearAndPart> ReadStarDate(std::string_view text);
 
 }  // namespace stardate
 
-#endif  // STARDATE_STAR_DATE_TEXT_H_
+#endif  // STARDATE_INTERNAL_STAR_DATES_STAR_DATE_TEXT_H_

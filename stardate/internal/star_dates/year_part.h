@@ -26,8 +26,8 @@
 //   a day past its end: 744 hours into a year is January 32 at 0:00.
 // - A day past a month's end counts on into the next month: temvo's
 //   2-31-1900 is the star date of 3 March 1900.
-#ifndef STARDATE_YEAR_PART_H_
-#define STARDATE_YEAR_PART_H_
+#ifndef STARDATE_INTERNAL_STAR_DATES_YEAR_PART_H_
+#define STARDATE_INTERNAL_STAR_DATES_YEAR_PART_H_
 
 #include <cstddef>
 #include <cstdint>
@@ -112,4 +112,4 @@ bool InDateRange(const YearAndPart& star);
 
 }  // namespace stardate
 
-#endif  // STARDATE_YEAR_PART_H_
+#endif  // STARDATE_INTERNAL_STAR_DATES_YEAR_PART_H_
