@@ -349,14 +349,15 @@
     const temvoOf = (dateText, hourText) => {
       const date = api.read("dateTime", dateText, clockNow());
       if (date.status !== 0) return { fault: { date: refusal(date) } };
-      const [year, month, day] = date.fields;
+      const { year, month, day } = date;
       const timed = !date.notes.includes("time-assumed");
       const hourGiven = hourText.trim() !== "";
-      let clock = date.fields.slice(3, 7);
+      const dateClock = [date.hour, date.minute, date.second, date.millisecond];
+      let clock = dateClock;
       if (hourGiven) {
         const time = api.read("time", hourText);
         if (time.status !== 0) return { fault: { hour: refusal(time) } };
-        clock = time.fields.slice(0, 4);
+        clock = [time.hour, time.minute, time.second, time.millisecond];
       }
       const star = api.starDateOf(year, month, day, ...clock);
       if (star.status !== 0) return { fault: { date: refusal(star) } };
@@ -368,9 +369,9 @@
       if (date.notes.includes("two-digit-year")) understood += ` (${pad(year % 100)} read as ${year})`;
       const note = hourGiven ? (timed ? words.timeNotUsed : "") : timed ? words.timeFromDate : words.noHour;
       // The other reading of an ambiguous date, written so that it reads one way only.
-      const [, oy, om, od] = date.fields.slice(8, 12);
-      const other = date.fields[8] === 1 ? `${od} ${facts.months[om - 1]} ${oy}` : undefined;
-      const otherText = other === undefined ? undefined : timed ? `${other} ${clockText(date.fields.slice(3, 7))}` : other;
+      const { year: oy, month: om, day: od } = date.other;
+      const other = date.ambiguous === 1 ? `${od} ${facts.months[om - 1]} ${oy}` : undefined;
+      const otherText = other === undefined ? undefined : timed ? `${other} ${clockText(dateClock)}` : other;
       // temvo's star date of the whole hour, which it is given.
       const hourly = api.starDateOf(year, month, day, clock[0], 0, 0, 0);
       return { year, month, day, clock, star, when, understood, note, other, otherText, hourly,
@@ -387,7 +388,7 @@
       if (reading.status !== 0) {
         return { arg: trimmed, fault: { "star-date": reading.status === 2 ? words.starDate : refusal(reading) } };
       }
-      const [year, part, value] = reading.fields;
+      const { year, part, value } = reading;
       const own = api.kalupReading(trimmed).status;
       let arg = trimmed;
       if (own !== 0) {
@@ -400,7 +401,7 @@
       const { status, named, carried } = api.kalupReading(arg);
       // Never a made-up time: what kalup will not read is refused here too.
       if (status !== 0) return { arg, fault: { "star-date": words.starDate } };
-      const timeText = ([y, m, d, hour, minute]) => `${clockText([hour, minute])} on ${dayText(y, m, d)}`;
+      const timeText = ({ year: y, month: m, day: d, hour, minute }) => `${clockText([hour, minute])} on ${dayText(y, m, d)}`;
       return { arg, notes: own === 0 ? [] : reading.notes.filter((name) => name in words.readAs), own, value,
         found: timeText(carried), named: timeText(named), key: `star ${value}` };
     };
