@@ -421,67 +421,13 @@ size_t stardate_output_size() { return stardate::lastOutput.size(); }
 }
 
 // ---------------------------------------------------------------------------
-// What temvo and kalup read, for a page's echo (stardate_temvo_reading,
-// stardate_kalup_reading).
+// What kalup reads, for a page's echo (stardate_kalup_reading).
 
 namespace stardate {
 
 namespace {
 
-double lastReading[22];
-
-const double* TemvoReading(Arguments arguments) {
-  std::fill(std::begin(lastReading), std::end(lastReading), 0);
-  const temvo::DateSourceResult read = temvo::ReadCommandLineDate(arguments);
-  lastReading[0] = static_cast<double>(read.error);
-  // The runs as the reading finds them, each placed back in its argument
-  // (its index, first byte and the byte after): temvo's text is a blank,
-  // then each argument and a blank.
-  const std::string text = temvo::JoinArguments(arguments);
-  size_t position = 0;
-  size_t found = 0;
-  size_t runs[12] = {};  // three to a run
-  for (; found < 4; ++found) {
-    const auto run = temvo::NextDigitRun(text, position);
-    if (!run) break;
-    size_t start = static_cast<size_t>(run->data() - text.data());
-    size_t field = 0;
-    for (size_t begin = 1; field < arguments.size(); ++field) {
-      if (start < begin + arguments[field].size()) {
-        start -= begin;
-        break;
-      }
-      begin += arguments[field].size() + 1;
-    }
-    runs[3 * found] = field;
-    runs[3 * found + 1] = start;
-    runs[3 * found + 2] = start + run->size();
-  }
-  lastReading[1] = static_cast<double>(found);
-  std::copy(std::begin(runs), std::end(runs), lastReading + 2);
-  // Whether the second argument holds a byte that is no blank and in no run taken.
-  for (size_t i = 0; arguments.size() > 1 && i < arguments[1].size(); ++i) {
-    bool taken = arguments[1][i] == ' ';
-    // A run not found is {0, 0, 0}, in the first argument.
-    for (const size_t* run = runs; run < std::end(runs); run += 3) {
-      taken = taken || (run[0] == 1 && i >= run[1] && i < run[2]);
-    }
-    if (!taken) lastReading[21] = 1;
-  }
-  if (read.error != temvo::DateSourceError::None) return lastReading;
-  const DateRecord date = read.date;
-  const int month = MonthNumber(date.month);
-  // The date of the star date temvo counts, read back and carried: a day
-  // past its month's end is a day of the next.
-  const CivilTime counted =
-      Normalized(CivilTimeOf(StarDateOf(date.year, month, date.day, read.hour).value));
-  const double values[] = {static_cast<double>(month),        static_cast<double>(date.day),
-                           static_cast<double>(date.year),    static_cast<double>(read.hour),
-                           static_cast<double>(counted.year), static_cast<double>(counted.month),
-                           static_cast<double>(counted.day)};
-  std::copy(std::begin(values), std::end(values), lastReading + 14);
-  return lastReading;
-}
+double lastReading[layout::KalupReading::size];
 
 const double* KalupReading(std::string_view text) {
   using Layout = layout::KalupReading;
@@ -497,10 +443,6 @@ const double* KalupReading(std::string_view text) {
 }  // namespace stardate
 
 extern "C" {
-
-const double* stardate_temvo_reading(const char* arguments, size_t size) {
-  return stardate::TemvoReading(stardate::TextsWithLengths(arguments, size));
-}
 
 const double* stardate_kalup_reading(const char* text, size_t size) {
   return stardate::KalupReading(std::string_view(text, size));
