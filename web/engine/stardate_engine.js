@@ -3,10 +3,12 @@
 // C++, through the same flows as the console programs (stardate_module.h);
 // this only moves the arguments in and the output out.
 
-// The programs' runs and the facts of the flows, over an engine instance.
+// The programs' runs and the facts of the flows, over an engine instance;
+// its numbers read by name (StardateResults, made from result_layout.h).
 function StardateRuns(engine) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
+  const results = StardateResults(engine);
   // The bytes in the engine's memory for the call `use`; a call too large
   // for that memory is refused before anything is written.
   const withBytes = (bytes, use) => {
@@ -39,27 +41,21 @@ function StardateRuns(engine) {
   };
   // Frozen, as every value the package gives.
   const outcome = (status) => Object.freeze({ output: output(), status });
-  // A reading's numbers and the names of its notes (the bits of the field
-  // at `notesAt`), or a refusal's field and words, as the engine left them.
-  const fieldsAt = () => engine._stardate_fields() / 8;
+  // A reading's fields by name, the names of its notes in place of their
+  // bits, or a refusal's field and words, as the engine left them.
   const utf8 = (at, size) => decoder.decode(engine.HEAPU8.subarray(at, at + size));
   let noteNames = null;
   const namesOf = (bits) => {
     if (noteNames === null) {
       noteNames = [];
-      for (let i = 0, bit; (bit = engine._stardate_note(i)) !== 0; i++) {
-        noteNames.push([bit, utf8(engine.HEAPF64[fieldsAt()], engine.HEAPF64[fieldsAt() + 1])]);
-      }
+      for (let i = 0, bit; (bit = engine._stardate_note(i)) !== 0; i++) noteNames.push([bit, results.note().name]);
     }
     return noteNames.filter(([bit]) => (bits & bit) !== 0).map(([, name]) => name);
   };
-  const taken = (count, notesAt) => {
-    const fields = [...engine.HEAPF64.slice(fieldsAt(), fieldsAt() + count)];
-    return { status: 0, fields, notes: namesOf(fields[notesAt]) };
-  };
+  const taken = (reading) => ({ status: 0, ...reading, notes: namesOf(reading.notes) });
   const refused = (status) => {
-    const [field, fieldSize, , message, messageSize] = engine.HEAPF64.slice(fieldsAt(), fieldsAt() + 5);
-    return { status, field: utf8(field, fieldSize), message: utf8(message, messageSize) };
+    const { field, message } = results.refusal();
+    return { status, field, message };
   };
   return {
     // For a page's own words (not exported by stardate.mjs): the ranges and
@@ -90,35 +86,36 @@ function StardateRuns(engine) {
     },
     // The time kalup's sentence for `text` names, and the same with a
     // minute 60 or a day past its month's end carried: "0.57" -> { status:
-    // 0, named: [2323, 1, 1, 4, 60], carried: [2323, 1, 1, 5, 0] }.
+    // 0, named: { year: 2323, month: 1, day: 1, hour: 4, minute: 60 },
+    // carried: { ..., hour: 5, minute: 0 } }.
     kalupReading(text) {
-      const at = withBytes(encoder.encode(String(text)), (bytes, size) => engine._stardate_kalup_reading(bytes, size)) / 8;
-      const r = engine.HEAPF64.slice(at, at + 11);
-      return { status: r[0], named: [...r.subarray(1, 6)], carried: [...r.subarray(6, 11)] };
+      return results.kalupReading(withBytes(encoder.encode(String(text)),
+        (bytes, size) => engine._stardate_kalup_reading(bytes, size)) / 8);
     },
     // For the page, the library's readers and its exact star date of a
-    // real time (stardate_module.h): `fields` as the engine gives them,
-    // `notes` the library's names of the notes; after a refusal, its
-    // field's name and plain message instead.
-    //   read("time", "9:30 pm") -> { status: 0, fields: [21, 30, 0, 0, 0], notes: [] }
+    // real time (stardate_module.h): the fields by name as result_layout.h
+    // names them, `notes` the library's names of the notes; after a
+    // refusal, its field's name and plain message instead.
+    //   read("time", "9:30 pm") -> { status: 0, hour: 21, minute: 30, second: 0, millisecond: 0, notes: [] }
     //   read("time", "25") -> { status: 6, field: "hour", message: "25 is not an hour ..." }
     // With `now` ([year, month, day, hour, minute, second, millisecond], the
     // local clock), a date and time is read on it: "today", "tonight", "now"
     // (a time or a star date has no day, and `now` is not asked of it); the
     // page's engine reads dates only so.
     read(kind, text, now) {
-      const reader = { dateTime: [engine._stardate_parse_date_time, 16, 7],
-        time: [engine._stardate_parse_time, 5, 4], starDate: [engine._stardate_parse_star_date, 4, 3] }[kind];
+      const reader = { dateTime: [engine._stardate_parse_date_time, results.dateTimeReading],
+        time: [engine._stardate_parse_time, results.timeReading],
+        starDate: [engine._stardate_parse_star_date, results.starDateReading] }[kind];
       const status = withBytes(encoder.encode(String(text)), (at, size) => (now === undefined || kind !== "dateTime"
         ? reader[0](at, size) : engine._stardate_parse_date_time_at(at, size, ...now)));
-      return status === 0 ? taken(reader[1], reader[2]) : refused(status);
+      return status === 0 ? taken(reader[1]()) : refused(status);
     },
     // The exact star date of a real time, field by field, and its text as
     // temvo writes one: { status: 0, value, text: "-314,537.96" }.
     starDateOf(year, month, day, hour, minute, second, millisecond) {
       const status = engine._stardate_star_date_of_date_time(year, month, day, hour, minute, second, millisecond);
       if (status !== 0) return refused(status);
-      const [y, part, value] = engine.HEAPF64.slice(fieldsAt(), fieldsAt() + 3);
+      const { year: y, part, value } = results.starDate();
       const size = engine._stardate_star_date_text(y, part, value);
       return { status, value, text: utf8(engine._stardate_text(), size) };
     },

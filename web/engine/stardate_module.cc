@@ -22,6 +22,7 @@
 #include "stardate/internal/star_dates/year_part.h"
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
+#include "web/engine/result_layout.h"
 
 namespace stardate {
 
@@ -53,10 +54,12 @@ int Run(Flow flow, Arguments arguments, std::string_view input) {
   return outcome.status;
 }
 
-// The numbers of the last value of the library (stardate_fields): at most
-// a date and time's reading, its seven fields and their other reading,
-// the notes and whether there is another.
-double lastFields[16];
+// The numbers of the last value of the library (stardate_fields), laid
+// out as result_layout.h says: room for the longest of its layouts.
+double lastFields[std::max({size_t{layout::StarDateReading::size}, size_t{layout::CivilTime::size},
+                            size_t{layout::Instant::size}, size_t{layout::DateTimeReading::size},
+                            size_t{layout::TimeReading::size}, size_t{layout::Refusal::size},
+                            size_t{layout::Note::size}, size_t{layout::Text::size}})];
 
 // A whole JavaScript number as an int: one beyond an int's range becomes
 // the int nearest it, which every range refuses too.
@@ -76,15 +79,25 @@ std::chrono::milliseconds Milliseconds(double value) {
 }
 
 int Fields(const StarDateValue& value) {
-  lastFields[0] = static_cast<double>(value.year);
-  lastFields[1] = value.part;
-  lastFields[2] = value.value;
+  using Layout = layout::StarDate;
+  lastFields[Layout::year] = static_cast<double>(value.year);
+  lastFields[Layout::part] = value.part;
+  lastFields[Layout::value] = value.value;
   return static_cast<int>(value.status);
 }
 
+// A date and time's five fields from `at`.
+void Fields(const CivilTime& time, double* at) {
+  using Layout = layout::CivilTime;
+  at[Layout::year] = time.year;
+  at[Layout::month] = time.month;
+  at[Layout::day] = time.day;
+  at[Layout::hour] = time.hour;
+  at[Layout::minute] = time.minute;
+}
+
 int Fields(const CivilTime& time) {
-  const int fields[] = {time.year, time.month, time.day, time.hour, time.minute};
-  std::copy(std::begin(fields), std::end(fields), lastFields);
+  Fields(time, lastFields);
   return static_cast<int>(time.status);
 }
 
@@ -93,7 +106,8 @@ int Fields(const CivilTime& time) {
 int TimeFields(double starDate) {
   const Status status = CivilTimeOf(starDate).status;
   if (status == Status::Ok) {
-    lastFields[0] = static_cast<double>(ToLocalTime(starDate).time_since_epoch().count());
+    lastFields[layout::Instant::milliseconds] =
+        static_cast<double>(ToLocalTime(starDate).time_since_epoch().count());
   }
   return static_cast<int>(status);
 }
@@ -120,11 +134,13 @@ double Address(std::string_view text) {
 }
 
 int Refused(Status status, Field field, size_t index, std::string_view message) {
+  using Layout = layout::Refusal;
   const std::string_view name = FieldName(field);
-  const double fields[] = {Address(name), static_cast<double>(name.size()),
-                           static_cast<double>(index), Address(message),
-                           static_cast<double>(message.size())};
-  std::copy(std::begin(fields), std::end(fields), lastFields);
+  lastFields[Layout::field] = Address(name);
+  lastFields[Layout::fieldSize] = static_cast<double>(name.size());
+  lastFields[Layout::index] = static_cast<double>(index);
+  lastFields[Layout::message] = Address(message);
+  lastFields[Layout::messageSize] = static_cast<double>(message.size());
   return static_cast<int>(status);
 }
 
@@ -135,9 +151,14 @@ int Refused(const Refusal& refusal) {
 
 // A real time's seven fields from `at`.
 void Fields(const DateTime& time, double* at) {
-  const int fields[] = {time.year,   time.month,  time.day,        time.hour,
-                        time.minute, time.second, time.millisecond};
-  std::copy(std::begin(fields), std::end(fields), at);
+  using Layout = layout::DateTime;
+  at[Layout::year] = time.year;
+  at[Layout::month] = time.month;
+  at[Layout::day] = time.day;
+  at[Layout::hour] = time.hour;
+  at[Layout::minute] = time.minute;
+  at[Layout::second] = time.second;
+  at[Layout::millisecond] = time.millisecond;
 }
 
 int64_t clockTime = 0;
@@ -294,11 +315,20 @@ namespace stardate {
 namespace {
 
 int DateTimeFields(const DateTimeReading& reading) {
+  using Layout = layout::DateTimeReading;
+  static_assert(size_t{Layout::year} == layout::DateTime::year &&
+                    size_t{Layout::month} == layout::DateTime::month &&
+                    size_t{Layout::day} == layout::DateTime::day &&
+                    size_t{Layout::hour} == layout::DateTime::hour &&
+                    size_t{Layout::minute} == layout::DateTime::minute &&
+                    size_t{Layout::second} == layout::DateTime::second &&
+                    size_t{Layout::millisecond} == layout::DateTime::millisecond,
+                "a date and time read begins with its real time");
   if (reading.time.status != Status::Ok) return Refused(reading.refusal);
   Fields(reading.time, lastFields);
-  lastFields[7] = static_cast<double>(reading.notes);
-  lastFields[8] = Has(reading.notes, Note::Ambiguous) ? 1.0 : 0.0;
-  Fields(reading.other, lastFields + 9);
+  lastFields[Layout::notes] = static_cast<double>(reading.notes);
+  lastFields[Layout::ambiguous] = Has(reading.notes, Note::Ambiguous) ? 1.0 : 0.0;
+  Fields(reading.other, lastFields + Layout::other);
   return 0;
 }
 
@@ -319,18 +349,26 @@ int stardate_parse_date_time_at(const char* text, size_t size, int year, int mon
 int stardate_parse_time(const char* text, size_t size) {
   using namespace stardate;  // NOLINT(google-build-using-namespace)
   const TimeReading reading = ParseTime(std::string_view(text, size));
+  using Layout = layout::TimeReading;
   if (reading.status != Status::Ok) return Refused(reading.refusal);
-  const int fields[] = {reading.hour, reading.minute, reading.second, reading.millisecond};
-  std::copy(std::begin(fields), std::end(fields), lastFields);
-  lastFields[4] = static_cast<double>(reading.notes);
+  lastFields[Layout::hour] = reading.hour;
+  lastFields[Layout::minute] = reading.minute;
+  lastFields[Layout::second] = reading.second;
+  lastFields[Layout::millisecond] = reading.millisecond;
+  lastFields[Layout::notes] = static_cast<double>(reading.notes);
   return 0;
 }
 
 int stardate_parse_star_date(const char* text, size_t size) {
   using namespace stardate;  // NOLINT(google-build-using-namespace)
   const StarDateReading reading = ParseStarDate(std::string_view(text, size));
+  using Layout = layout::StarDateReading;
+  static_assert(size_t{Layout::year} == layout::StarDate::year &&
+                    size_t{Layout::part} == layout::StarDate::part &&
+                    size_t{Layout::value} == layout::StarDate::value,
+                "a star date read begins with its star date");
   if (reading.star.status != Status::Ok) return Refused(reading.refusal);
-  lastFields[3] = static_cast<double>(reading.notes);
+  lastFields[Layout::notes] = static_cast<double>(reading.notes);
   return Fields(reading.star);
 }
 
@@ -340,9 +378,11 @@ unsigned stardate_note(size_t index) {
   const Note note = AllNotes[index];
   const std::string_view name = NoteName(note);
   const std::string_view message = NoteMessage(note);
-  const double fields[] = {Address(name), static_cast<double>(name.size()), Address(message),
-                           static_cast<double>(message.size())};
-  std::copy(std::begin(fields), std::end(fields), lastFields);
+  using Layout = layout::Note;
+  lastFields[Layout::name] = Address(name);
+  lastFields[Layout::nameSize] = static_cast<double>(name.size());
+  lastFields[Layout::message] = Address(message);
+  lastFields[Layout::messageSize] = static_cast<double>(message.size());
   return static_cast<unsigned>(note);
 }
 
@@ -350,7 +390,7 @@ size_t stardate_field_name(int field) {
   using namespace stardate;  // NOLINT(google-build-using-namespace)
   if (field < 0 || field > static_cast<int>(Field::StarDate)) return 0;
   const std::string_view name = FieldName(static_cast<Field>(field));
-  lastFields[0] = Address(name);
+  lastFields[layout::Text::address] = Address(name);
   return name.size();
 }
 
@@ -370,7 +410,7 @@ size_t stardate_sentence(double year, double month, double day, double hour, dou
 
 size_t stardate_status_message(int status) {
   const std::string_view message = stardate::StatusMessage(static_cast<stardate::Status>(status));
-  stardate::lastFields[0] = stardate::Address(message);
+  stardate::lastFields[stardate::layout::Text::address] = stardate::Address(message);
   return message.size();
 }
 
@@ -381,76 +421,20 @@ size_t stardate_output_size() { return stardate::lastOutput.size(); }
 }
 
 // ---------------------------------------------------------------------------
-// What temvo and kalup read, for a page's echo (stardate_temvo_reading,
-// stardate_kalup_reading).
+// What kalup reads, for a page's echo (stardate_kalup_reading).
 
 namespace stardate {
 
 namespace {
 
-double lastReading[22];
-
-const double* TemvoReading(Arguments arguments) {
-  std::fill(std::begin(lastReading), std::end(lastReading), 0);
-  const temvo::DateSourceResult read = temvo::ReadCommandLineDate(arguments);
-  lastReading[0] = static_cast<double>(read.error);
-  // The runs as the reading finds them, each placed back in its argument
-  // (its index, first byte and the byte after): temvo's text is a blank,
-  // then each argument and a blank.
-  const std::string text = temvo::JoinArguments(arguments);
-  size_t position = 0;
-  size_t found = 0;
-  size_t runs[12] = {};  // three to a run
-  for (; found < 4; ++found) {
-    const auto run = temvo::NextDigitRun(text, position);
-    if (!run) break;
-    size_t start = static_cast<size_t>(run->data() - text.data());
-    size_t field = 0;
-    for (size_t begin = 1; field < arguments.size(); ++field) {
-      if (start < begin + arguments[field].size()) {
-        start -= begin;
-        break;
-      }
-      begin += arguments[field].size() + 1;
-    }
-    runs[3 * found] = field;
-    runs[3 * found + 1] = start;
-    runs[3 * found + 2] = start + run->size();
-  }
-  lastReading[1] = static_cast<double>(found);
-  std::copy(std::begin(runs), std::end(runs), lastReading + 2);
-  // Whether the second argument holds a byte that is no blank and in no run taken.
-  for (size_t i = 0; arguments.size() > 1 && i < arguments[1].size(); ++i) {
-    bool taken = arguments[1][i] == ' ';
-    // A run not found is {0, 0, 0}, in the first argument.
-    for (const size_t* run = runs; run < std::end(runs); run += 3) {
-      taken = taken || (run[0] == 1 && i >= run[1] && i < run[2]);
-    }
-    if (!taken) lastReading[21] = 1;
-  }
-  if (read.error != temvo::DateSourceError::None) return lastReading;
-  const DateRecord date = read.date;
-  const int month = MonthNumber(date.month);
-  // The date of the star date temvo counts, read back and carried: a day
-  // past its month's end is a day of the next.
-  const CivilTime counted =
-      Normalized(CivilTimeOf(StarDateOf(date.year, month, date.day, read.hour).value));
-  const double values[] = {static_cast<double>(month),        static_cast<double>(date.day),
-                           static_cast<double>(date.year),    static_cast<double>(read.hour),
-                           static_cast<double>(counted.year), static_cast<double>(counted.month),
-                           static_cast<double>(counted.day)};
-  std::copy(std::begin(values), std::end(values), lastReading + 14);
-  return lastReading;
-}
+double lastReading[layout::KalupReading::size];
 
 const double* KalupReading(std::string_view text) {
+  using Layout = layout::KalupReading;
   const CivilTime time = CivilTimeOf(text);
-  const CivilTime carried = Normalized(time);
-  int index = 0;
-  lastReading[index++] = static_cast<int>(time.status);
-  for (const CivilTime& t : {time, carried}) {
-    for (const int value : {t.year, t.month, t.day, t.hour, t.minute}) lastReading[index++] = value;
-  }
+  lastReading[Layout::status] = static_cast<int>(time.status);
+  Fields(time, lastReading + Layout::named);
+  Fields(Normalized(time), lastReading + Layout::carried);
   return lastReading;
 }
 
@@ -459,10 +443,6 @@ const double* KalupReading(std::string_view text) {
 }  // namespace stardate
 
 extern "C" {
-
-const double* stardate_temvo_reading(const char* arguments, size_t size) {
-  return stardate::TemvoReading(stardate::TextsWithLengths(arguments, size));
-}
 
 const double* stardate_kalup_reading(const char* text, size_t size) {
   return stardate::KalupReading(std::string_view(text, size));

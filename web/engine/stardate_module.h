@@ -168,27 +168,11 @@ size_t stardate_facts();
 int stardate_temvo_mode(const char* text, size_t size);
 
 // ---------------------------------------------------------------------------
-// For a page that says what was counted: what temvo's command line takes
-// from these arguments (coded as for stardate_temvo), and the time kalup's
-// sentence names with its carries made. Each returns 22 doubles, valid
-// until the next call of either.
-
-// [0] ReadCommandLineDate's error (0, or 2..6), [1] how many digit runs
-// it found (0..4); then per run, the month's, the day's, the year's and the
-// hour's, at 2 + 3i: the argument it lies in and its first byte and the byte
-// after it there; [14..17] the month, day, year (two-digit ones made whole)
-// and hour taken; [18..20] the year, month and day counted (a day past its
-// month's end counts on into the next); [21] 1 when the second argument
-// holds more than blanks and the runs taken from it.
-//   {"2-30-2000", "8:30"} -> {0, 4, 0,0,1, 0,2,4, 0,5,9, 1,0,1,
-//                             2, 30, 2000, 8, 2000, 3, 1, 1}
-// Surprise: what lies past the 255 characters temvo reads is in no run,
-// though it can make [21] 1.
-const double* stardate_temvo_reading(const char* arguments, size_t size);
-
-// [0] the status of kalup's reading of `text`, [1..5] the year, month,
-// day, hour and minute its sentence names, [6..10] the same Normalized
-// (stardate/stardate.h): "0.57" -> {0, 2323, 1, 1, 4, 60, 2323, 1, 1, 5, 0}.
+// For a page that says what was counted: the time kalup's sentence names
+// with its carries made, valid until the next call: the status of kalup's
+// reading of `text`, the time its sentence names and the same Normalized
+// (stardate/stardate.h), laid out as KalupReading (result_layout.h).
+//   "0.57" -> {0, 2323, 1, 1, 4, 60, 2323, 1, 1, 5, 0}
 const double* stardate_kalup_reading(const char* text, size_t size);
 }
 

@@ -14,8 +14,10 @@ cmake_policy(SET CMP0057 NEW)
 include("${ENGINE_PARTS}")
 
 # The names of the fields and the notes, as JSON lists.
-execute_process(COMMAND "${NODE}" "${CMAKE_CURRENT_LIST_DIR}/engine_names.cjs" "${ENGINE}"
+file(WRITE "${ESM}.results.js" "${engine_results}")
+execute_process(COMMAND "${NODE}" "${CMAKE_CURRENT_LIST_DIR}/engine_names.cjs" "${ENGINE}" "${ESM}.results.js"
                 OUTPUT_VARIABLE names COMMAND_ERROR_IS_FATAL ANY)
+file(REMOVE "${ESM}.results.js")
 foreach(kind fields notes)
   set(${kind} "")
   string(JSON count LENGTH "${names}" ${kind})

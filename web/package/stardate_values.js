@@ -23,11 +23,12 @@ class StarDateError extends RangeError {
   }
 }
 
-// The conversions over an engine instance.
+// The conversions over an engine instance; its numbers read by name
+// (StardateResults, made from result_layout.h).
 function StardateValues(engine) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
-  const fieldsAt = engine._stardate_fields() / 8;
+  const results = StardateResults(engine);
   const textAt = engine._stardate_text();
   // The library's texts are ASCII, which Node's Buffer reads several times
   // faster than a TextDecoder; elsewhere the decoder reads them.
@@ -38,10 +39,9 @@ function StardateValues(engine) {
     if (bytes === null || bytes.buffer !== engine.HEAPU8.buffer) bytes = Buffer.from(engine.HEAPU8.buffer);
     return bytes.latin1Slice(at, at + size);
   };
-  const utf8 = (at, size) => decoder.decode(engine.HEAPU8.subarray(at, at + size));
   const refusal = (status) => {
     const size = engine._stardate_status_message(status);
-    return new StarDateError(status, ascii(engine.HEAPF64[fieldsAt], size));
+    return new StarDateError(status, ascii(results.text().address, size));
   };
   // The index in `text` of the UTF-16 unit that begins the character its
   // UTF-8 byte `offset` lies in (text.length past its end), its bytes as
@@ -61,19 +61,16 @@ function StardateValues(engine) {
   // (stardate_module.h): the field, the index, the plain message; the
   // index in `text`'s own units when a text was read.
   const refused = (status, text) => {
-    const heap = engine.HEAPF64;
-    const field = ascii(heap[fieldsAt], heap[fieldsAt + 1]);
-    const offset = heap[fieldsAt + 2];
-    const message = utf8(heap[fieldsAt + 3], heap[fieldsAt + 4]);
-    return new StarDateError(status, message, field, text === undefined ? offset : unitAt(text, offset));
+    const { field, index, message } = results.refusal();
+    return new StarDateError(status, message, field, text === undefined ? index : unitAt(text, index));
   };
 
   // The notes as the library names them, in its order, with their words;
   // a reading's notes are one frozen list for each set of them, made once.
   const notes = [];
   for (let index = 0, bit; (bit = engine._stardate_note(index)) !== 0; index++) {
-    const heap = engine.HEAPF64;
-    notes.push([bit, utf8(heap[fieldsAt], heap[fieldsAt + 1]), utf8(heap[fieldsAt + 2], heap[fieldsAt + 3])]);
+    const { name, message } = results.note();
+    notes.push([bit, name, message]);
   }
   const noteWords = new Map(notes.map(([, name, words]) => [name, words]));
   const noteLists = [];
@@ -119,19 +116,21 @@ function StardateValues(engine) {
       this.notes = notes;
     }
   }
+  const starDateHere = () => {
+    const { year, part, value } = results.starDate();
+    return Object.freeze(new StarDate(year, part, value));
+  };
   const starDate = (status) => {
     if (status !== 0) throw refusal(status);
-    const heap = engine.HEAPF64;
-    return Object.freeze(new StarDate(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2]));
+    return starDateHere();
   };
-  // A real time's seven fields, from the engine's fields at `at`.
-  const realTime = (heap, at) => Object.freeze({ year: heap[at], month: heap[at + 1], day: heap[at + 2],
-    hour: heap[at + 3], minute: heap[at + 4], second: heap[at + 5], millisecond: heap[at + 6] });
+  // A real time's seven fields, in their order.
+  const realTime = ({ year, month, day, hour, minute, second, millisecond }) =>
+    Object.freeze({ year, month, day, hour, minute, second, millisecond });
   const dateTime = (status) => {
     if (status !== 0) throw refusal(status);
-    const heap = engine.HEAPF64;
-    return Object.freeze(new DateTime(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2],
-      heap[fieldsAt + 3], heap[fieldsAt + 4]));
+    const { year, month, day, hour, minute } = results.civilTime();
+    return Object.freeze(new DateTime(year, month, day, hour, minute));
   };
 
   // A text for the library, in a buffer of the engine's kept from call to
@@ -269,8 +268,7 @@ function StardateValues(engine) {
           field("day", time.day), field("hour", time.hour), optionalField("minute", time.minute),
           optionalField("second", time.second), optionalField("millisecond", time.millisecond));
         if (status !== 0) throw refused(status);
-        const heap = engine.HEAPF64;
-        return Object.freeze(new StarDate(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2]));
+        return starDateHere();
       }
       const utc = inUtc("starDateOf", options);
       let date = time;
@@ -309,7 +307,7 @@ function StardateValues(engine) {
         status = engine._stardate_time_of(starDateNumber("toDate", starDate));
       }
       if (status !== 0) throw refusal(status);
-      return onClock(engine.HEAPF64[fieldsAt], utc);
+      return onClock(results.instant().milliseconds, utc);
     },
     // The real time of a star date, to the millisecond.
     dateTimeOf(starDate) {
@@ -318,44 +316,36 @@ function StardateValues(engine) {
       }
       const status = engine._stardate_date_time_of(starDate);
       if (status !== 0) throw refused(status);
-      return realTime(engine.HEAPF64, fieldsAt);
+      return realTime(results.dateTime());
     },
     // A date and time as people write it, with what was assumed.
     parseDateTime(text, more) {
       const length = readerText("parseDateTime", text, more);
       const status = engine._stardate_parse_date_time(scratch, length);
       if (status !== 0) throw refused(status, text);
-      const heap = engine.HEAPF64;
-      const year = heap[fieldsAt];
-      const month = heap[fieldsAt + 1];
-      const day = heap[fieldsAt + 2];
-      const hour = heap[fieldsAt + 3];
-      const minute = heap[fieldsAt + 4];
-      const second = heap[fieldsAt + 5];
-      const millisecond = heap[fieldsAt + 6];
-      const notes = notesOf(heap[fieldsAt + 7]);
+      const reading = results.dateTimeReading();
+      const { year, month, day, hour, minute, second, millisecond } = reading;
+      const notes = notesOf(reading.notes);
       // `other` only when it is another reading.
-      return Object.freeze(heap[fieldsAt + 8] === 0
+      return Object.freeze(reading.ambiguous === 0
         ? { year, month, day, hour, minute, second, millisecond, notes }
-        : { year, month, day, hour, minute, second, millisecond, notes, other: realTime(heap, fieldsAt + 9) });
+        : { year, month, day, hour, minute, second, millisecond, notes, other: realTime(reading.other) });
     },
     // A time of day, for an hour field.
     parseTime(text, more) {
       const length = readerText("parseTime", text, more);
       const status = engine._stardate_parse_time(scratch, length);
       if (status !== 0) throw refused(status, text);
-      const heap = engine.HEAPF64;
-      return Object.freeze({ hour: heap[fieldsAt], minute: heap[fieldsAt + 1], second: heap[fieldsAt + 2],
-        millisecond: heap[fieldsAt + 3], notes: notesOf(heap[fieldsAt + 4]) });
+      const { hour, minute, second, millisecond, notes } = results.timeReading();
+      return Object.freeze({ hour, minute, second, millisecond, notes: notesOf(notes) });
     },
     // A star date as people write and paste it.
     parseStarDate(text, more) {
       const length = readerText("parseStarDate", text, more);
       const status = engine._stardate_parse_star_date(scratch, length);
       if (status !== 0) throw refused(status, text);
-      const heap = engine.HEAPF64;
-      return Object.freeze(new StarDateReading(heap[fieldsAt], heap[fieldsAt + 1], heap[fieldsAt + 2],
-        notesOf(heap[fieldsAt + 3])));
+      const { year, part, value, notes } = results.starDateReading();
+      return Object.freeze(new StarDateReading(year, part, value, notesOf(notes)));
     },
     // What a note says, in the library's plain words.
     noteMessage(name) {

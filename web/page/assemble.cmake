@@ -34,7 +34,15 @@ file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_start.js" started)
 strip_script(started "${started}")
 set(compiling "${started}\nconst stardateWasm = stardateShell.compile(() => ${wasm_module});\n")
 
-file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_page.js" script)
+# The page's own script: its parts (parts.cmake) in one closure, so that
+# they share their names and no other script sees them.
+include("${CMAKE_CURRENT_LIST_DIR}/parts.cmake")
+set(script "(function () {\n\"use strict\";\n")
+foreach(part IN LISTS stardate_page_parts)
+  file(READ "${CMAKE_CURRENT_LIST_DIR}/${part}" text)
+  string(APPEND script "${text}\n")
+endforeach()
+string(APPEND script "})();\n")
 strip_script(script "${engine_runs}\n${script}")
 set(script "${engine}\n${script}")
 file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate.css" style)

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""stardate.html and the site in a real headless Chromium, as a visitor's browser runs them.
+"""stardate.html and the site in a real headless Chromium, as a visitor's browser runs them: pytest's tests.
 
 Opens the page from disk and, by behaviour, in tables: fills each form from
 the keyboard and compares every output block with the native programs and
@@ -14,19 +14,23 @@ at 360, 768 and 1280 px with screenshots; the site served on 127.0.0.1
 (service worker, manifest, offline reload); the page before its engine
 runs and when it cannot start; the layout shift at a phone's and a
 desktop's size; and the size budgets, which fail when exceeded. No time is
-checked here: page_bench.py prints them.
+checked here: page_bench.py prints them. Each behaviour is a test, in the
+order below, most over one browser that goes from one to the next; the
+browser, the page in it and the site's server are page_driver.py's.
 
     /usr/bin/python3 web/page/browser_test.py build/web/stardate.html build/web/site \\
-        build/programs axe.min.js OUT
+        build/programs axe.min.js OUT [pytest's options]
 
-Debian's chromium, chromium-driver and python3-selenium; CHROMIUM and
-CHROMEDRIVER choose others.
+runs them through pytest (Debian's python3-pytest); so does
+`/usr/bin/python3 -m pytest web/page/browser_test.py` with STARDATE_PAGE,
+STARDATE_SITE, STARDATE_PROGRAMS, STARDATE_AXE and STARDATE_SHOTS set to
+those five. Debian's chromium, chromium-driver and python3-selenium;
+CHROMIUM and CHROMEDRIVER choose others.
 """
 import base64
 import calendar
 import datetime
 import gzip
-import http.server
 import json
 import math
 import os
@@ -36,15 +40,21 @@ import socket
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 from fractions import Fraction
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+try:
+    import pytest
+except ImportError:
+    sys.exit("browser test: cannot check: no pytest for /usr/bin/python3 (apt-get install python3-pytest)")
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from page_driver import (LAYOUT_SHIFT_MAX, SHIFT_SIZES, Page, SiteServer, axe_violations,  # noqa: E402
+                         controls_of, fail, free_port, fresh_browser, layout_shift, requests_of, set_theme,
+                         set_viewport, start_browser)
 
 ZONE = "Pacific/Kiritimati"  # 14 hours east of UTC: the date differs from UTC's most of the day
 
@@ -175,9 +185,6 @@ HOSTILE = ["<img src=x onerror=window.hostile=1>", "</script><script>window.host
            "\"'><svg onload=window.hostile=1>", "x" * 100_000]
 
 
-def fail(message):
-    print(f"browser test: {message}", file=sys.stderr)
-    sys.exit(1)
 
 
 def native(folder, program, args, zone=None):
@@ -235,71 +242,8 @@ def named_time_of(sentence):
     return f"{clock.split()[0]} on {month_day}, {year}"
 
 
-def start_browser(user_data):
-    options = webdriver.ChromeOptions()
-    options.binary_location = os.environ.get("CHROMIUM") or shutil.which("chromium") or ""
-    if not options.binary_location:
-        fail("cannot check: no chromium on PATH (apt-get install chromium), nor CHROMIUM set")
-    for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                 "--disable-background-networking", "--disable-component-update",
-                 "--disable-sync", "--window-size=1280,1000", f"--user-data-dir={user_data}"):
-        options.add_argument(flag)
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium will not start as root without it
-    options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-    driver_path = os.environ.get("CHROMEDRIVER") or shutil.which("chromedriver")
-    if not driver_path:
-        fail("cannot check: no chromedriver on PATH (apt-get install chromium-driver)")
-    return webdriver.Chrome(service=Service(driver_path), options=options)
 
 
-class Page:
-    """The page in the browser, and what the checks found wrong."""
-
-    def __init__(self, driver, url):
-        self.driver = driver
-        self.url = url
-        self.failures = []
-        self.wait = WebDriverWait(driver, 20)
-
-    def check(self, good, message):
-        if not good:
-            self.failures.append(message)
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
-
-    def forget(self):
-        """What the page keeps cleared, once what it was about to keep (a conversion's, a moment after it
-        is shown) has been: a clear before that would be undone on a loaded machine."""
-        self.driver.execute_async_script("const done = arguments[0]; "
-                                         "setTimeout(() => { localStorage.clear(); done(); })")
-
-    def text(self, element_id):
-        return self.js("return document.getElementById(arguments[0]).textContent", element_id)
-
-    def open(self, fragment=""):
-        self.driver.get("about:blank")
-        self.driver.get(self.url + fragment)
-        self.wait.until(lambda d: d.execute_script("return !!window.stardatePage"))
-
-    def fill(self, field, text, submit=False):
-        element = self.driver.find_element(By.ID, field)
-        element.send_keys(Keys.CONTROL, "a")
-        element.send_keys(Keys.DELETE)
-        if len(text) > 1000:  # typing 100 KB takes minutes
-            self.js("arguments[0].value = arguments[1]", element, text)
-            if submit:
-                self.js("arguments[0].form.requestSubmit()", element)
-            return
-        element.send_keys(text + (Keys.ENTER if submit else ""))
-
-    def fault(self):
-        """The field marked invalid, whether it is focused and describedby the result."""
-        return self.js("""
-            const marked = [...document.querySelectorAll('[aria-invalid="true"]')];
-            return marked.map((e) => [e.id, document.activeElement === e,
-                                      e.getAttribute('aria-describedby')]);""")
 
 
 def exact_star_date(year, month, day, hour, minute, second=0, millisecond=0):
@@ -748,15 +692,8 @@ def check_forced_colours(page):
     page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 
 
-def set_theme(page, theme):
-    page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
-        "features": [{"name": "prefers-color-scheme", "value": theme}]})
 
 
-def set_viewport(page, width, height):
-    """A viewport of exactly this size, as a phone's or a desktop's."""
-    page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 700})
 
 
 def show_state(page, state):
@@ -788,15 +725,6 @@ def show_state(page, state):
         page.driver.find_element(By.CSS_SELECTOR, "#kalup-form button").click()
 
 
-def axe_violations(page, axe_source):
-    """axe-core's violations on the page as it is now."""
-    page.js(axe_source)
-    return page.driver.execute_async_script("""
-        const done = arguments[arguments.length - 1];
-        axe.run(document, { resultTypes: ['violations'] }).then(
-            (r) => done(r.violations.map((v) => ({ id: v.id, impact: v.impact,
-                nodes: v.nodes.map((n) => n.target.join(' ') + ': ' + n.failureSummary) }))),
-            (e) => done([{ id: 'axe failed', impact: String(e), nodes: [] }]));""")
 
 
 def check_axe_and_layout(page, axe_source, shots):
@@ -1408,21 +1336,8 @@ def check_kept(page, programs, url):
     page.check(others == [], f"requests left the page: {others}")
 
 
-def requests_of(page, url):
-    """Every request the page at `url` made, from the browser's log since the last call."""
-    requests = []
-    for entry in page.driver.get_log("performance"):
-        message = json.loads(entry["message"])["message"]
-        if message.get("method") == "Network.requestWillBeSent" and \
-                message["params"].get("documentURL", "").startswith(url):
-            requests.append(message["params"]["request"]["url"])
-    return requests
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 def check_site(page, site):
@@ -1486,12 +1401,8 @@ def check_site(page, site):
         "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
 
 
-# The layout shift the page may cause, at a phone's and a desktop's size
-# (Chromium calls under 0.1 good), and a slow link: about 3G's, 400 ms and
-# 50 KB a second, over which the site's first paint comes long before its
-# engine.
-LAYOUT_SHIFT_MAX = 0.02
-SHIFT_SIZES = [(360, 740), (1280, 800)]
+# A slow link: about 3G's, 400 ms and 50 KB a second, over which the
+# site's first paint comes long before its engine.
 SLOW_LINK = {"offline": False, "latency": 400, "downloadThroughput": 50_000, "uploadThroughput": 50_000}
 FAILED_WORDS = "The converter could not start."
 LOADING_WORDS = '"Loading\u2026"'
@@ -1514,80 +1425,10 @@ FAILURES = [
 ]
 
 
-class SiteServer:
-    """The site's folder on 127.0.0.1, in threads, stopped by itself after `lifetime` seconds.
-
-    `gate`, while clear, holds stardate.wasm back; `wasm_type` is the type it is served as."""
-
-    def __init__(self, folder, lifetime=300):
-        self.gate = threading.Event()
-        self.gate.set()
-        self.wasm_type = "application/wasm"
-        server = self
-
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            def __init__(self, *args, **kwargs):
-                super().__init__(*args, directory=folder, **kwargs)
-
-            def guess_type(self, path):
-                return server.wasm_type if str(path).endswith(".wasm") else super().guess_type(path)
-
-            def do_GET(self):
-                if self.path.split("?")[0].endswith(".wasm"):
-                    server.gate.wait(60)
-                super().do_GET()
-
-            def log_message(self, *args):
-                pass
-
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
-        threading.Thread(target=self.httpd.serve_forever, daemon=True).start()
-        timer = threading.Timer(lifetime, self.stop)
-        timer.daemon = True
-        timer.start()
-
-    def stop(self):
-        if self.httpd is not None:
-            self.gate.set()
-            self.httpd.shutdown()
-            self.httpd.server_close()
-            self.httpd = None
 
 
-def layout_shift(page):
-    """The page's cumulative layout shift so far (the layout-instability API's buffered entries, without
-    those after recent input), and what moved in each shift. `all` counts those too: Chromium takes the
-    first half second of a page, when no visitor has yet done anything, for recent input, and a test
-    that gives no input holds the page to every shift."""
-    found = page.driver.execute_async_script("""
-        const done = arguments[arguments.length - 1];
-        if (!PerformanceObserver.supportedEntryTypes.includes('layout-shift')) { done(null); return; }
-        const entries = [];
-        const observer = new PerformanceObserver((list) => entries.push(...list.getEntries()));
-        observer.observe({ type: 'layout-shift', buffered: true });
-        setTimeout(() => {
-            entries.push(...observer.takeRecords());
-            observer.disconnect();
-            const counted = entries.filter((e) => !e.hadRecentInput);
-            done({ sum: counted.reduce((sum, e) => sum + e.value, 0),
-                   all: entries.reduce((sum, e) => sum + e.value, 0),
-                   moved: entries.map((e) => e.value.toFixed(4) + ': ' + e.sources.map((s) =>
-                       `${s.node ? s.node.id || s.node.nodeName : '?'} ${Math.round(s.previousRect.y)}` +
-                       `->${Math.round(s.currentRect.y)}`).join(', ')) });
-        }, 200);""")
-    if found is None:
-        fail("cannot check the layout shift: this browser has no layout-instability API")
-    return found
 
 
-def fresh_browser(width, height):
-    """A browser with nothing kept from an earlier visit, at this size, and its profile to remove."""
-    user_data = tempfile.mkdtemp(prefix="stardate-fresh-")
-    driver = start_browser(user_data)
-    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-        "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < 700})
-    return driver, user_data
 
 
 def check_shift_is_measured():
@@ -1608,15 +1449,6 @@ def check_shift_is_measured():
         fail(f"cannot check the layout shift: a page that shifts gave {found}")
 
 
-def controls_of(page):
-    """Every visible field and button, with where it lies and whether it is disabled."""
-    return page.js("""
-        return [...document.querySelectorAll('input, button, select, textarea')]
-            .filter((e) => e.checkVisibility({ visibilityProperty: true }) && !e.closest('#release-notice')).map((e) => {
-                const box = e.getBoundingClientRect();
-                return [e.id || e.textContent, [box.x, box.y, box.width, box.height].map(Math.round),
-                        e.matches(':disabled')];
-            });""")
 
 
 # The contrast of each visible control's text with what lies behind it, as
@@ -1815,79 +1647,250 @@ def check_layout_shift(page_file, site, failures):
     return figures
 
 
-def main():
-    args = sys.argv[1:]
-    if len(args) != 5:
-        fail("usage: browser_test.py stardate.html site-folder native-program-folder axe.min.js "
-             "screenshot-folder")
-    page_file, site, programs, axe_file, shots = (os.path.abspath(a) for a in args)
-    os.makedirs(shots, exist_ok=True)
-    with open(axe_file, encoding="utf-8") as f:
-        axe_source = f.read()
-    with open(page_file, "rb") as f:
-        page_bytes = f.read()
-    sizes = {"raw bytes": len(page_bytes), "gzipped bytes": len(gzip.compress(page_bytes, 9))}
-    # The browser takes the zone of its clock from TZ, as temvo c does.
+# The tests. What they are given: the five paths, from the command line
+# (main) or the environment.
+PATHS = ("STARDATE_PAGE", "STARDATE_SITE", "STARDATE_PROGRAMS", "STARDATE_AXE", "STARDATE_SHOTS")
+
+
+@pytest.fixture(scope="session")
+def paths():
+    missing = [name for name in PATHS if not os.environ.get(name)]
+    if missing:
+        pytest.exit(f"browser test: no {', '.join(missing)}: run it as browser_test.py stardate.html site-folder "
+                    "native-program-folder axe.min.js screenshot-folder", returncode=2)
+    found = {name: os.path.abspath(os.environ[name]) for name in PATHS}
+    os.makedirs(found["STARDATE_SHOTS"], exist_ok=True)
+    return found
+
+
+@pytest.fixture(scope="session")
+def page_file(paths):
+    return paths["STARDATE_PAGE"]
+
+
+@pytest.fixture(scope="session")
+def site(paths):
+    return paths["STARDATE_SITE"]
+
+
+@pytest.fixture(scope="session")
+def programs(paths):
+    return paths["STARDATE_PROGRAMS"]
+
+
+@pytest.fixture(scope="session")
+def shots(paths):
+    return paths["STARDATE_SHOTS"]
+
+
+@pytest.fixture(scope="session")
+def axe_source(paths):
+    with open(paths["STARDATE_AXE"], encoding="utf-8") as f:
+        return f.read()
+
+
+@pytest.fixture(scope="session")
+def url(page_file):
+    return "file://" + page_file
+
+
+@pytest.fixture(scope="session")
+def browser():
+    """Chromium and its driver, there to start (or the run stops, saying which is missing), every browser
+    taking the zone of its clock from TZ, as temvo c does."""
     os.environ["TZ"] = ZONE
+    for name, variable, package in (("chromium", "CHROMIUM", "chromium"),
+                                    ("chromedriver", "CHROMEDRIVER", "chromium-driver")):
+        if not (os.environ.get(variable) or shutil.which(name)):
+            pytest.exit(f"browser test: cannot check: no {name} on PATH (apt-get install {package}), "
+                        f"nor {variable} set", returncode=1)
+
+
+@pytest.fixture(scope="session")
+def page(browser, url):
+    """The one file, in the browser most tests share, opened once; each test goes on from where the last
+    left it."""
     user_data = tempfile.mkdtemp(prefix="stardate-chromium-")
     driver = start_browser(user_data)
-    url = "file://" + page_file
-    page = Page(driver, url)
+    shared = Page(driver, url)
     try:
-        page.open()
-        check_temvo(page, programs)
-        check_kalup(page, programs)
-        requests = requests_of(page, url)
-        # data: addresses are the browser's own, of the date picker's icon.
-        others = [r for r in requests if not r.startswith(url) and not r.startswith("data:")]
-        page.check(requests != [], "cannot check the requests: the browser logged none, not even the page")
-        page.check(others == [], f"requests left the page: {others}")
-        check_echoes(page, programs)
-        check_links(page, programs)
-        check_copy_and_carry(page, programs)
-        check_now(page, programs)
-        check_without_script(page)
-        check_forced_colours(page)
-        axe = check_axe_and_layout(page, axe_source, shots)
-        check_phone(page, shots)
-        check_keyboard(page, shots)
-        check_zoom(page, shots)
-        check_announcements(page)
-        check_tab_stops(page)
-        check_live(page, programs)
-        check_typing(page, programs)
-        check_focus(page)
-        check_print(page)
-        check_plain_words(page)
-        check_kept(page, programs, url)
-        check_history(page, programs, url)
-        check_share(page, url)
-        check_site(page, site)
+        shared.open()
+        yield shared
     finally:
         driver.quit()
         shutil.rmtree(user_data, ignore_errors=True)
-    check_shift_is_measured()
-    check_loading(site, axe_source, shots, page.failures)
-    check_failures(page_file, site, axe_source, shots, page.failures)
-    shifts = check_layout_shift(page_file, site, page.failures)
 
-    for name, value in sizes.items():
-        page.check(value <= BUDGET[name], f"budget: {name} {value}, over {BUDGET[name]}")
-    print(f"page size: {sizes['raw bytes']} bytes, {sizes['gzipped bytes']} gzipped "
-          f"(budgets {BUDGET['raw bytes']} and {BUDGET['gzipped bytes']})")
-    print(f"layout shift (budget {LAYOUT_SHIFT_MAX}): " + "; ".join(shifts))
+
+def test_temvo(page, programs):
+    check_temvo(page, programs)
+    page.verify()
+
+
+def test_kalup(page, programs):
+    check_kalup(page, programs)
+    page.verify()
+
+
+def test_no_request_leaves_the_page(page, url):
+    requests = requests_of(page, url)
+    # data: addresses are the browser's own, of the date picker's icon.
+    others = [r for r in requests if not r.startswith(url) and not r.startswith("data:")]
+    page.check(requests != [], "cannot check the requests: the browser logged none, not even the page")
+    page.check(others == [], f"requests left the page: {others}")
+    page.verify()
+
+
+def test_echoes(page, programs):
+    check_echoes(page, programs)
+    page.verify()
+
+
+def test_links(page, programs):
+    check_links(page, programs)
+    page.verify()
+
+
+def test_copy_and_carry(page, programs):
+    check_copy_and_carry(page, programs)
+    page.verify()
+
+
+def test_now(page, programs):
+    check_now(page, programs)
+    page.verify()
+
+
+def test_without_script(page):
+    check_without_script(page)
+    page.verify()
+
+
+def test_forced_colours(page):
+    check_forced_colours(page)
+    page.verify()
+
+
+def test_axe_and_layout(page, axe_source, shots):
+    axe = check_axe_and_layout(page, axe_source, shots)
     print("axe-core violations: " + ", ".join(f"{state} {count}" for state, count in axe.items()))
     print(f"screenshots: {shots}")
-    if page.failures:
-        fail("\n".join(page.failures))
-    print(f"browser test: {len(TEMVO_CASES)} temvo and {len(KALUP_CASES)} kalup cases, {len(ECHO_CASES)} echoes, "
-          f"{len(PASTE_CASES)} pastes, {len(CARRY_CASES)} carries, {len(CONVERT_BACK_CASES)} converted back, "
-          f"{len(OTHER_READING_CASES)} other readings, links, "
-          f"copying, the picker, now, no script, forced colours, axe, layout, {len(PHONE_CASES)} phone views, "
-          f"{len(KEYBOARD_CASES)} with a keyboard up, 200 % zoom, announcements, tab stops, typing, "
-          f"{len(TYPING_CASES)} typed key by key, the focus kept, printing, plain words, "
-          f"the kept conversion, the history, sharing, the site, the loading state, {len(FAILURES)} failures to start "
-          "and the layout shift")
+    page.verify()
+
+
+def test_phone(page, shots):
+    check_phone(page, shots)
+    page.verify()
+
+
+def test_keyboard(page, shots):
+    check_keyboard(page, shots)
+    page.verify()
+
+
+def test_zoom(page, shots):
+    check_zoom(page, shots)
+    page.verify()
+
+
+def test_announcements(page):
+    check_announcements(page)
+    page.verify()
+
+
+def test_tab_stops(page):
+    check_tab_stops(page)
+    page.verify()
+
+
+def test_live(page, programs):
+    check_live(page, programs)
+    page.verify()
+
+
+def test_typing(page, programs):
+    check_typing(page, programs)
+    page.verify()
+
+
+def test_focus(page):
+    check_focus(page)
+    page.verify()
+
+
+def test_print(page):
+    check_print(page)
+    page.verify()
+
+
+def test_plain_words(page):
+    check_plain_words(page)
+    page.verify()
+
+
+def test_kept(page, programs, url):
+    check_kept(page, programs, url)
+    page.verify()
+
+
+def test_history(page, programs, url):
+    check_history(page, programs, url)
+    page.verify()
+
+
+def test_share(page, url):
+    check_share(page, url)
+    page.verify()
+
+
+def test_site(page, site):
+    check_site(page, site)
+    page.verify()
+
+
+def test_shift_is_measured(browser):
+    check_shift_is_measured()
+
+
+def test_loading(browser, site, axe_source, shots):
+    failures = []
+    check_loading(site, axe_source, shots, failures)
+    assert failures == [], "\n".join(failures)
+
+
+def test_failures_to_start(browser, page_file, site, axe_source, shots):
+    failures = []
+    check_failures(page_file, site, axe_source, shots, failures)
+    assert failures == [], "\n".join(failures)
+
+
+def test_layout_shift(browser, page_file, site):
+    failures = []
+    shifts = check_layout_shift(page_file, site, failures)
+    print(f"layout shift (budget {LAYOUT_SHIFT_MAX}): " + "; ".join(shifts))
+    assert failures == [], "\n".join(failures)
+
+
+def test_size_budgets(page_file):
+    with open(page_file, "rb") as f:
+        page_bytes = f.read()
+    sizes = {"raw bytes": len(page_bytes), "gzipped bytes": len(gzip.compress(page_bytes, 9))}
+    print(f"page size: {sizes['raw bytes']} bytes, {sizes['gzipped bytes']} gzipped "
+          f"(budgets {BUDGET['raw bytes']} and {BUDGET['gzipped bytes']})")
+    over = [f"budget: {name} {value}, over {BUDGET[name]}" for name, value in sizes.items() if value > BUDGET[name]]
+    assert over == [], "; ".join(over)
+
+
+def main():
+    """The tests through pytest, each named as it runs, what they print shown."""
+    args = sys.argv[1:]
+    if len(args) < 5:
+        fail("usage: browser_test.py stardate.html site-folder native-program-folder axe.min.js "
+             "screenshot-folder [pytest's options]")
+    for name, path in zip(PATHS, args[:5]):
+        os.environ[name] = os.path.abspath(path)
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.exit(pytest.main([os.path.abspath(__file__), "-v", "-s", "-p", "no:cacheprovider", "-p", "no:hypothesispytest",
+                          "--rootdir", here, "-c", os.devnull, *args[5:]]))
 
 
 if __name__ == "__main__":

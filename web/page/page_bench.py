@@ -24,7 +24,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import Page, start_browser  # noqa: E402
+from page_driver import Page, start_browser  # noqa: E402
 
 LOADS = 10
 BUDGET_MS = {"throttled first result": 100, "throttled first result beyond one script": 60,

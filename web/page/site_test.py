@@ -40,8 +40,8 @@ import time
 from selenium.webdriver.common.by import By
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser_test import (LAYOUT_SHIFT_MAX, SHIFT_SIZES, Page, axe_violations, free_port, layout_shift,  # noqa: E402
-                          set_theme, set_viewport, start_browser)
+from page_driver import (LAYOUT_SHIFT_MAX, SHIFT_SIZES, Page, axe_violations, free_port, layout_shift,  # noqa: E402
+                         set_theme, set_viewport, start_browser)
 
 SERVER_LIFETIME_S = 600  # the server stops by itself after this, whatever happens to the test
 OLD = time.time() - 30 * 24 * 3600
