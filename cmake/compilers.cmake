@@ -1,5 +1,5 @@
-# How a toolchain file of this project takes its compilers: from PATH, or
-# one message that names the Debian package to install.
+# stardate_use_compilers takes a toolchain file's compilers from PATH, or
+# gives one message that names the Debian package to install.
 #   stardate_use_compilers(gcc-name g++-name "The Windows build" package)
 macro(stardate_use_compilers cc cxx what package)
   find_program(stardate_cc ${cc} NO_CACHE NO_CMAKE_SYSTEM_PATH)

@@ -1,9 +1,8 @@
-# Cross-building for another Linux architecture with Debian's cross
-# compilers (g++-<triplet>), the tests run under qemu-user. Included by
-# the toolchain file of each architecture, which sets
-# CMAKE_SYSTEM_PROCESSOR and STARDATE_QEMU (the qemu-user program for it).
-# Read before project() too, so that a missing tool is one message that
-# names its package.
+# Cross-builds for another Linux architecture with Debian's cross compilers
+# (g++-<triplet>), the tests run under qemu-user. Included by the toolchain
+# file of each architecture, which sets CMAKE_SYSTEM_PROCESSOR and
+# STARDATE_QEMU (the qemu-user program for it). Read before project() too, so
+# that a missing tool is one message that names its package.
 set(CMAKE_SYSTEM_NAME Linux)
 set(triplet ${CMAKE_SYSTEM_PROCESSOR}-linux-gnu)
 include(${CMAKE_CURRENT_LIST_DIR}/compilers.cmake)

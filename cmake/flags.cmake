@@ -1,4 +1,4 @@
-# The compiler flags every target of the project builds with.
+# Sets the compiler flags every target of the project builds with.
 #
 # stardate_options: the warnings, and the fuzzer instrumentation when the
 # fuzzers are built. Every target links it.
@@ -12,7 +12,8 @@ target_compile_options(stardate_options INTERFACE
     $<$<CXX_COMPILER_ID:Clang>:-Wmissing-prototypes>
     $<$<BOOL:${STARDATE_WERROR}>:-Werror>)
 if(STARDATE_FUZZERS)
-  # Coverage for libFuzzer in every library; each fuzz target adds its main.
+  # Every library is built with libFuzzer's coverage; each fuzz target adds
+  # its main.
   target_compile_options(stardate_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 

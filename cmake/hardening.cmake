@@ -1,4 +1,4 @@
-# Hardening, for every target: what a distribution builds with. On Linux the
+# Every target gets the hardening a distribution builds with. On Linux the
 # programs are static-pie (cmake/probes.cmake), so they keep the start-up of
 # a static program and are still loaded at a random address; their relative
 # relocations are packed (DT_RELR) where the linker can, which is what makes

@@ -1,6 +1,6 @@
-# clang with LLVM's libc++ in place of libstdc++ (Debian's clang, libc++-dev
-# and libc++abi-dev). Read before project() too, so that a missing tool is
-# one message that names its package.
+# Builds with clang and LLVM's libc++ in place of libstdc++ (Debian's clang,
+# libc++-dev and libc++abi-dev). Read before project() too, so that a missing
+# tool is one message that names its package.
 include(${CMAKE_CURRENT_LIST_DIR}/compilers.cmake)
 stardate_use_compilers(clang clang++ "The libc++ build" clang)
 set(CMAKE_CXX_FLAGS_INIT -stdlib=libc++)

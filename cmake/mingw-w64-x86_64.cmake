@@ -1,7 +1,7 @@
-# Cross-building for 64-bit Windows on Debian with MinGW-w64 (the package
-# g++-mingw-w64-x86-64, its posix thread model for std::thread), the tests
-# run under Wine. Read before project() too, so that a missing tool is one
-# message that names its package.
+# Cross-builds for 64-bit Windows on Debian with MinGW-w64 (the package
+# g++-mingw-w64-x86-64, its posix thread model for std::thread), the tests run
+# under Wine. Read before project() too, so that a missing tool is one message
+# that names its package.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)

@@ -1,4 +1,4 @@
-# What the toolchain can do, asked of it rather than listed by platform.
+# Asks the toolchain what it can do, rather than listing it by platform.
 
 # The clock is read as a time_t: where the C library's is 32 bits by default
 # (glibc on 32-bit targets), ask for its 64-bit one, so that temvo c keeps

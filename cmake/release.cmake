@@ -1,5 +1,5 @@
-# The release, from its two homes: the version of project(), and the date of
-# the latest entry of packaging/changelog, whose version must be the same.
+# Reads the release from its two homes: the version of project(), and the date
+# of the latest entry of packaging/changelog, whose version must be the same.
 # Gives STARDATE_RELEASE_DATE (YYYY-MM-DD), its roff form for the manual
 # pages, STARDATE_BANNER_VERSION ("1.00" for 1.0.0) and console/version.h.
 include(${PROJECT_SOURCE_DIR}/packaging/release_date.cmake)

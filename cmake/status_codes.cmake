@@ -1,7 +1,7 @@
-# The refusals of the library's Status, from its enumerators in
-# stardate/stardate.h (`  BadMonth = 3,  // ...`, the last with no comma):
-# the one reading of their names for the faces that name them (the npm
-# package's codes, the Python package's).
+# Reads the refusals of the library's Status from its enumerators in
+# stardate/stardate.h (`  BadMonth = 3,  // ...`, the last with no comma): the
+# one reading of their names for the faces that name them (the npm package's
+# codes, the Python package's).
 #   stardate_status_codes(<header> <out>)   <out>: "3=BadMonth;4=BadDay;..."
 # Ok (0) is no refusal and is left out.
 function(stardate_status_codes header out)

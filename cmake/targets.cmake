@@ -1,9 +1,9 @@
-# How the project's targets are made: its libraries, its programs, and
+# Says how the project's targets are made: its libraries, its programs, and
 # either of them run under Node in the web build.
 
-# A static library of the project: its sources are named from the top of
-# the tree (`#include "console/console.h"`), it has the project's warnings
-# and the pinned double arithmetic.
+# stardate_library makes a static library of the project: its sources are
+# named from the top of the tree (`#include "console/console.h"`), it has
+# the project's warnings and the pinned double arithmetic.
 function(stardate_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

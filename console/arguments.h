@@ -1,4 +1,4 @@
-// A program's arguments after its name, each with its length. A flow takes
+// Gives a program's arguments after its name, each with its length. A flow takes
 // them this way so that a text holding a NUL (as a JavaScript string may)
 // reaches it whole, rather than ending early as a C string would.
 #ifndef CONSOLE_ARGUMENTS_H_
@@ -13,7 +13,7 @@ namespace stardate {
 
 using Arguments = std::span<const std::string_view>;
 
-// The command line of main() after the program's name.
+// ArgumentsOf gives the command line of main() after the program's name.
 //   argv {"kalup", "41153.7"} -> {"41153.7"};  argc 0 -> {}
 std::vector<std::string_view> ArgumentsOf(int argc, const char* const* argv);
 

@@ -1,4 +1,4 @@
-// The arguments a flow is given: main()'s after the program's name, and
+// Tests the arguments a flow is given: main()'s after the program's name, and
 // texts with their lengths, a NUL included.
 #include "console/arguments.h"
 

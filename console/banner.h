@@ -1,4 +1,4 @@
-// The two-line banner that starts every run of either program.
+// WriteBanner writes the two-line banner that starts every run of either program.
 #ifndef CONSOLE_BANNER_H_
 #define CONSOLE_BANNER_H_
 

@@ -1,4 +1,4 @@
-// The console of one run: its input, its output, and what went wrong when
+// A Console is the console of one run: its input, its output, and what went wrong when
 // writing. Both programs write only through these routines, so that a failed
 // write is noticed and its reason kept for the end of the run.
 #ifndef CONSOLE_CONSOLE_H_
@@ -15,7 +15,7 @@ struct Console {
   FILE* input;
   FILE* output;
   int writeError = 0;  // errno of the first failed write; 0 while none failed
-  // A run held in memory, as tests and fuzzers drive a whole flow on every
+  // These two hold a run in memory, as tests and fuzzers drive a whole flow on every
   // platform: while `memoryOutput` is set, what is written is appended to
   // it and the input is read from `memoryInput`, and the streams are unused.
   std::string* memoryOutput = nullptr;
@@ -28,7 +28,7 @@ struct Console {
 void Write(Console& console, std::string_view text);
 void WriteLine(Console& console, std::string_view text = {});
 
-// The line an error report ends with: a blank line, then
+// WriteErrorLine writes the line an error report ends with: a blank line, then
 // "ERROR: (#<number>) - <message>" and the line end.
 //   WriteErrorLine(console, 2, "Star date is not a valid number.")
 void WriteErrorLine(Console& console, int number, std::string_view message);

@@ -18,7 +18,7 @@ namespace stardate {
 
 namespace {
 
-// The lines of `input`, read from memory as the in-process runs read it;
+// Lines gives the lines of `input`, read from memory as the in-process runs read it;
 // the built programs read the same bytes from their standard input.
 std::vector<std::optional<std::string>> Lines(const std::string& input, size_t keep) {
   std::string unused;

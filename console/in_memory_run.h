@@ -1,4 +1,4 @@
-// A whole run of a program's flow held in memory: its arguments, its
+// Holds a whole run of a program's flow in memory: its arguments, its
 // standard input as a text and its output into a string. The web page runs
 // the programs this way, and so do the tests and fuzzers, by the thousand
 // and the same on every platform.
@@ -15,11 +15,11 @@
 
 namespace stardate {
 
-// A program's flow: the arguments after the program's name and the console
+// A Flow is a program's flow: the arguments after the program's name and the console
 // of the run in, the exit status out (RunTemvo, RunKalup).
 using Flow = int (*)(Arguments arguments, Console& console);
 
-// A console that reads `input` and appends what is written to `output`.
+// InMemoryConsole gives a console that reads `input` and appends what is written to `output`.
 Console InMemoryConsole(std::string& output, std::string_view input = {});
 
 struct RunOutcome {

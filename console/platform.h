@@ -1,4 +1,4 @@
-// The few calls into the operating system's C library that differ between
+// Holds the few calls into the operating system's C library that differ between
 // platforms, behind one seam: POSIX and Windows (MinGW-w64 and its C
 // runtime). Everything else the programs use is standard C and C++.
 #ifndef CONSOLE_PLATFORM_H_
@@ -10,11 +10,11 @@
 
 namespace stardate {
 
-// The next byte of `file` as getc gives it (EOF at the end), without taking
+// ReadByte gives the next byte of `file` as getc gives it (EOF at the end), without taking
 // the stream's lock for each byte: a run has one thread.
 int ReadByte(FILE* file);
 
-// The local time at `now`, in seconds since 1970 UTC, as TZ sets the zone;
+// LocalTime gives the local time at `now`, in seconds since 1970 UTC, as TZ sets the zone;
 // false when the platform cannot give it (a time its time_t or calendar
 // does not hold). In WebAssembly the platform is JavaScript's Date, in the
 // local time of the page (of TZ under Node).
@@ -28,7 +28,7 @@ bool LocalTime(int64_t now, struct tm& local);
 // sees every byte, so that a line end is taken once everywhere.
 bool LineEndsTranslated(FILE* file);
 
-// The reason to report for a write that just failed with `error` (errno):
+// WriteFailureReason gives the reason to report for a write that just failed with `error` (errno):
 // EIO when the C library gave none, and on Windows a pipe closed by its
 // reader as EPIPE, "Broken pipe", whatever the C runtime made of it.
 int WriteFailureReason(int error);

@@ -1,5 +1,5 @@
-// kalup: star date to real date. One run, from its arguments to its exit
-// status, with the console passed in so that a test can drive it whole.
+// kalup turns a star date into a real date. RunKalup is one run, from its
+// arguments to its exit status, with the console passed in so that a test can drive it whole.
 #ifndef KALUP_KALUP_H_
 #define KALUP_KALUP_H_
 

@@ -31,7 +31,7 @@ namespace chr = std::chrono;
 constexpr long double Epoch = 2323;
 constexpr long double FirstYear = -32768, LastYear = 32767;
 
-// A star date as a year and the thousandths of it, from either form.
+// A Star is a star date as a year and the thousandths of it, from either form.
 struct Star {
   long double year;  // whole, perhaps far outside every date
   long double part;  // 0 <= part < 1000
@@ -79,7 +79,7 @@ std::optional<Star> Number(std::string_view text) {
 
 bool InRange(long double year) { return year >= FirstYear && year <= LastYear; }
 
-// The minutes from the start of `year` to the instant a sentence names.
+// NamedMinutes gives the minutes from the start of `year` to the instant a sentence names.
 std::optional<long double> NamedMinutes(std::string_view sentence, int& year) {
   const std::string text(sentence);
   char month[16] = {};

@@ -1,4 +1,4 @@
-// The built kalup, run as a user would: hostile arguments, broken output.
+// Runs the built kalup as a user would: hostile arguments, broken output.
 #include <gtest/gtest.h>
 
 #include <string>

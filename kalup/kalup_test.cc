@@ -1,4 +1,4 @@
-// kalup's flow in-process: sentences, the day ends, the printed form, refusals.
+// Tests kalup's flow in-process: sentences, the day ends, the printed form, refusals.
 #include "kalup/kalup.h"
 
 #include <gtest/gtest.h>

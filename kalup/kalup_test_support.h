@@ -1,4 +1,4 @@
-// Test support for kalup's tests: its whole outputs, built from the texts in
+// Builds kalup's whole outputs for its tests from the texts in
 // testing/expected_texts.h.
 #ifndef KALUP_KALUP_TEST_SUPPORT_H_
 #define KALUP_KALUP_TEST_SUPPORT_H_

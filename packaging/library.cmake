@@ -1,9 +1,9 @@
-# The library for C++ programs, as the Development component of the install:
-# lib/libstardate.a, the headers of STARDATE_PUBLIC_HEADERS under include/
-# (include/stardate/stardate.h), the CMake package
+# Installs the library for C++ programs as the Development component of the
+# install: lib/libstardate.a, the headers of STARDATE_PUBLIC_HEADERS under
+# include/ (include/stardate/stardate.h), the CMake package
 # (find_package(StarDate) gives StarDate::stardate) and stardate.pc for
-# pkg-config. Both find the library relative to where they are installed,
-# so that any prefix works.
+# pkg-config. Both find the library relative to where they are installed, so
+# that any prefix works.
 include(CMakePackageConfigHelpers)
 install(TARGETS stardate EXPORT StarDateTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development

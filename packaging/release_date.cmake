@@ -1,6 +1,6 @@
-# The date of the latest entry of packaging/changelog, the one home of the
-# release date: its trailer line ends in an RFC 2822 date in UTC, such as
-# "Tue, 22 Dec 2026 12:00:00 +0000".
+# release_date gives the date of the latest entry of packaging/changelog, the
+# one home of the release date: its trailer line ends in an RFC 2822 date in
+# UTC, such as "Tue, 22 Dec 2026 12:00:00 +0000".
 #   release_date(epoch)       seconds since 1970-01-01 00:00 UTC
 #   release_date(day ISO)     "2026-12-22"
 function(release_date out)

@@ -1,4 +1,4 @@
-// What holds across both programs: temvo's star date, read back by kalup,
+// Proves what holds across both programs: temvo's star date, read back by kalup,
 // names the instant temvo started from, over the whole range of dates.
 #include <gtest/gtest.h>
 
@@ -91,7 +91,7 @@ TEST(RoundTrip, TemvoThenKalupComesBackWithinFourMinutes) {
 
 namespace {
 
-// The instant a split names, in minutes: minute 60 is the next hour's minute
+// InstantOf gives the instant a split names, in minutes: minute 60 is the next hour's minute
 // 0, and a day past the month's end (only ever at 0:00, on the month's last
 // hour mark) is the next month's first.
 chr::sys_time<chr::minutes> InstantOf(const RealDate& date) {
@@ -201,7 +201,7 @@ TEST(WholeDomain, EveryHourIsTheDocumentedProductItsInstantAndItsClockTime) {
 
 namespace {
 
-// A fixed sequence of pseudo-random numbers (splitmix64), the same on every
+// Scrambled gives a fixed sequence of pseudo-random numbers (splitmix64), the same on every
 // platform.
 uint64_t Scrambled(uint64_t& state) {
   uint64_t z = (state += 0x9E3779B97F4A7C15u);
@@ -210,7 +210,7 @@ uint64_t Scrambled(uint64_t& state) {
   return z ^ (z >> 31);
 }
 
-// Every year -32768..32767: its first and last millisecond and 200 others
+// Takes every year -32768..32767: its first and last millisecond and 200 others
 // drawn with a fixed seed, each as a DateTime split by std::chrono. The
 // strict StarDateOf of the time is chrono's star date of the instant to
 // the bit; DateTimeOf brings that star date back to the very time, and it

@@ -36,7 +36,7 @@ py::module_& Numpy() {
   return *numpy;
 }
 
-// An array of values as this machine holds them: one of another byte
+// NativeOrder gives an array of values as this machine holds them: one of another byte
 // order (a file's, as numpy.frombuffer or a FITS or HDF5 reader gives it)
 // is converted first, as numpy converts it.
 py::array NativeOrder(py::array array) {
@@ -45,7 +45,7 @@ py::array NativeOrder(py::array array) {
   return array.attr("astype")(dtype.attr("newbyteorder")("="));
 }
 
-// A new C-ordered array of `like`'s shape, a 0-d one too.
+// EmptyLike makes a new C-ordered array of `like`'s shape, a 0-d one too.
 py::array EmptyLike(const py::array& like, const char* dtype) {
   return Numpy().attr("empty")(like.attr("shape"), "dtype"_a = dtype);
 }
@@ -56,7 +56,7 @@ std::int64_t FloorDivide(std::int64_t a, std::int64_t b) {
   return q - (a % b < 0 ? 1 : 0);
 }
 
-// The first element refused and why, of those a loop has looked at.
+// A Refused holds the first element refused and why, of those a loop has looked at.
 struct Refused {
   std::size_t index = 0;
   Status status = Status::Ok;
@@ -69,7 +69,7 @@ struct Refused {
   }
 };
 
-// A datetime64 unit of a fixed length, as ticks of num / den of a second
+// A Period is a datetime64 unit of a fixed length, as ticks of num / den of a second
 // in lowest terms (ms is 1 / 1000, 7D is 604800 / 1, 3ns is 3 / 10^9);
 // {0, 0} for the calendar's units, Y and M.
 struct Period {

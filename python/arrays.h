@@ -1,4 +1,4 @@
-// The package's array functions: star_dates_of and datetimes_of over numpy
+// Declares the package's array functions: star_dates_of and datetimes_of over numpy
 // arrays, each a loop in C++ with the GIL released.
 #ifndef PYTHON_ARRAYS_H_
 #define PYTHON_ARRAYS_H_

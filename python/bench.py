@@ -1,4 +1,4 @@
-"""bench.py - the speed of temvo_kalup's calls, each beside its neighbour in the same run.
+"""bench.py times temvo_kalup's calls, each beside its neighbour in the same run.
 
 Prints, for star_date_of(datetime) and to_datetime(float), the package's
 calls a second beside those of the same arithmetic written in plain Python
@@ -29,17 +29,17 @@ import numpy as np
 
 import temvo_kalup as tk
 
-# The budgets: a ratio to the neighbour, or values a second.
+# The budgets are a ratio to the neighbour, or values a second.
 SCALAR_RATIO = 3.0
 KEPT_RATIO = 2.0
 ARRAY_RATE = 50e6
-# Of the loop over tolist(), whose star_date_of is the package's own: 30
-# while that call went through pybind11's dispatch, 10 since it is called as
-# a builtin is, twice as fast.
+# ARRAY_RATIO is to the loop over tolist(), whose star_date_of is the
+# package's own: 30 while that call went through pybind11's dispatch, 10
+# since it is called as a builtin is, twice as fast.
 ARRAY_RATIO = 10.0
 
 
-# The plain-Python neighbour: what a user would write without the package,
+# The plain-Python neighbour is what a user would write without the package,
 # held to the package's results before it is timed, and used by nothing else.
 # A star date is (year - 2323) * 1000 plus the share of the year elapsed, in
 # thousandths of its hours (8760, or 8784 in a leap year).
@@ -107,7 +107,7 @@ def array_rates(calls, repeats=3):
 
 
 def instants(count, seed):
-    """count datetime64[ms] instants spread over 1583..9999, to the millisecond."""
+    """Gives `count` datetime64[ms] instants spread over 1583..9999, to the millisecond."""
     low = np.datetime64("1583-01-01", "ms").astype(np.int64)
     high = np.datetime64("10000-01-01", "ms").astype(np.int64)
     return np.random.default_rng(seed).integers(low, high, count).astype("datetime64[ms]")

@@ -1,4 +1,4 @@
-// temvo_kalup._core: the star-date library for Python. This moves values
+// temvo_kalup._core is the star-date library for Python. This moves values
 // in and out of Python's own types (int, float, str, datetime) and says
 // when one is not of the type the library takes; every range, rule, text,
 // name and status is the C++ library's.
@@ -21,7 +21,7 @@
 // py::none()), and time both on one core (python/bench.py gives the rates
 // beside plain Python's).
 #include <Python.h>
-// The datetime C API after Python.h, as its header asks.
+// The datetime C API comes after Python.h, as its header asks.
 #include <datetime.h>
 
 #include <algorithm>
@@ -63,7 +63,8 @@ namespace chr = std::chrono;
 constexpr int64_t MicrosecondsPerHour = chr::microseconds{chr::hours{1}}.count();
 constexpr int64_t MicrosecondsPerDay = chr::microseconds{chr::days{1}}.count();
 
-// The years a datetime holds, datetime.MinYear and MaxYear, read at import.
+// MinYear and MaxYear, read at import, are the years a datetime holds
+// (datetime.MinYear and MaxYear).
 long MinYear = 0;
 long MaxYear = 0;
 
@@ -73,8 +74,8 @@ PyTypeObject* DateTimeReadingType = nullptr;
 PyTypeObject* TimeReadingType = nullptr;
 PyTypeObject* StarDateReadingType = nullptr;
 
-// The reference a C API call returned, or the exception it set thrown, so
-// that pybind11 passes it on.
+// Owned gives the reference a C API call returned, or throws the exception it
+// set, so that pybind11 passes it on.
 py::object Owned(PyObject* object) {
   if (object == nullptr) throw py::error_already_set();
   return py::reinterpret_steal<py::object>(object);
@@ -84,7 +85,7 @@ py::object Owned(PyObject* object) {
 
 std::string TypeName(py::handle value) { return Py_TYPE(value.ptr())->tp_name; }
 
-// A whole-number argument for a field the library takes as an int. One
+// WholeArgument reads a whole-number argument for a field the library takes as an int. One
 // beyond an int is out of every range the library has, so it is given as
 // the int nearest it, which the library refuses by the field's own rule.
 int WholeArgument(const char* function, const char* name, py::handle value) {
@@ -100,7 +101,7 @@ int WholeArgument(const char* function, const char* name, py::handle value) {
   return static_cast<int>(whole);
 }
 
-// A star date given as a number: a float, or an int taken as its float.
+// A star date is given as a number when it is a float, or an int taken as its float.
 bool IsNumber(py::handle value) {
   return PyFloat_Check(value.ptr()) || (PyLong_Check(value.ptr()) && !PyBool_Check(value.ptr()));
 }
@@ -114,7 +115,7 @@ double NumberOf(py::handle value) {
   return number;
 }
 
-// A text as the library reads it: its UTF-8.
+// TextOf gives a text as the library reads it: its UTF-8.
 std::string_view TextOf(py::handle text) {
   Py_ssize_t size = 0;
   const char* bytes = PyUnicode_AsUTF8AndSize(text.ptr(), &size);
@@ -150,8 +151,8 @@ CivilTime CivilTimeFields(PyObject* record) {
           IntField(record, 2), IntField(record, 3), IntField(record, 4)};
 }
 
-// A field of a record in C's int, for the checks of a record made by a
-// caller: one beyond an int is no value of the library's.
+// FitsInt tells whether a field of a record fits in C's int, for the checks of a
+// record made by a caller: one beyond an int is no value of the library's.
 bool FitsInt(PyObject* value) {
   int overflow = 0;
   const long long whole = PyLong_AsLongLongAndOverflow(value, &overflow);
@@ -163,7 +164,7 @@ bool NotGiven(const char* what) {
   return false;
 }
 
-// The refusal of Check raised as the library words it, for a check.
+// Refused raises the refusal of Check as the library words it, for a check.
 bool Refused(const Refusal& refusal) {
   try {
     RaiseRefusal(refusal, {});
@@ -173,7 +174,7 @@ bool Refused(const Refusal& refusal) {
   return false;
 }
 
-// The ints of fields[0..count) into `to`, or false with a ValueError.
+// IntFields puts the ints of fields[0..count) into `to`, or gives false with a ValueError.
 bool IntFields(PyObject* const* fields, int count, int* const* to, const char* what) {
   for (int i = 0; i < count; ++i) {
     if (!FitsInt(fields[i])) return NotGiven(what);
@@ -186,7 +187,7 @@ bool SameBits(double a, double b) {
   return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
-// The shortest text of a double that reads back as it, in plain digits
+// ShortestText gives the shortest text of a double that reads back as it, in plain digits
 // (`fixed`) or as to_chars chooses.
 std::string ShortestText(double value, bool fixed) {
   char text[400];
@@ -197,7 +198,7 @@ std::string ShortestText(double value, bool fixed) {
   return {text, written.ptr};
 }
 
-// A number's point written as a comma, where the reader reads one: a
+// WithDecimalComma writes a number's point as a comma, where the reader reads one: a
 // fraction of three digits would be temvo's part, so it gets a fourth.
 std::string WithDecimalComma(std::string number) {
   const size_t point = number.find('.');
@@ -243,7 +244,7 @@ bool ReaderGives(const StarDateValue& v, Notes notes) {
   return false;
 }
 
-// A StarDate made by a caller: a star date the library gives, to the bit:
+// A StarDate made by a caller must be a star date the library gives, to the bit:
 // one parse_star_date reads (its year, part and value), or the one
 // to_star_date or star_date_of gives, the star date of the microsecond its
 // year and part name (to_datetime's), of a whole hour outside datetime's
@@ -286,7 +287,7 @@ TimeKey KeyOf(const CivilTime& t, double star) {
   return {t.year, t.month, t.day, t.hour, t.minute};
 }
 
-// The doubles in their order as int64s, and back.
+// OrderOf puts the doubles in their order as int64s, and DoubleAt back.
 int64_t OrderOf(double value) {
   const auto bits = std::bit_cast<int64_t>(value);
   return bits >= 0 ? bits : -(bits & INT64_MAX);
@@ -316,7 +317,7 @@ bool SomeStarDateGives(const CivilTime& t, CivilTime (*of)(double)) {
 CivilTime KalupsTime(double star) { return CivilTimeOf(star); }
 CivilTime NormalizedOfStarDate(double star) { return Normalized(CivilTimeOf(star)); }
 
-// A CivilTime made by a caller: one to_civil_time gives (kalup's minute 60
+// A CivilTime made by a caller must be one to_civil_time gives (kalup's minute 60
 // and day past a month's end only where some star date gives them), or
 // one normalized gives of those.
 bool CheckCivilTime(PyObject** fields) {
@@ -332,7 +333,7 @@ bool CheckCivilTime(PyObject** fields) {
   return NotGiven("date and time");
 }
 
-// A reading's notes made by a caller: a tuple of the library's names in
+// CheckNotes checks a reading's notes made by a caller: a tuple of the library's names in
 // the library's order, as the reader gives them; the field is made the
 // library's own tuple of them.
 bool CheckNotes(PyObject** field, Notes& notes) {
@@ -460,7 +461,7 @@ bool IsNotATime(py::handle value) {
   return truth == 1;
 }
 
-// The civil time a datetime or a date shows, to the microsecond: an aware
+// CivilTimeOfPython gives the civil time a datetime or a date shows, to the microsecond: an aware
 // one in its own zone, or in UTC when `utc` is asked (then it must be
 // aware).
 chr::local_time<chr::microseconds> CivilTimeOfPython(py::handle value, bool utc,
@@ -498,7 +499,7 @@ chr::local_time<chr::microseconds> CivilTimeOfPython(py::handle value, bool utc,
   return civil;
 }
 
-// The naive (or, with a zone, aware) datetime `tick` microseconds into
+// DatetimeOfTick gives the naive (or, with a zone, aware) datetime `tick` microseconds into
 // `year`, where the tick may be the year's length: the next year's first
 // instant.
 py::object DatetimeOfTick(int64_t year, int64_t tick, py::handle zone) {
@@ -591,7 +592,7 @@ py::object ToDatetime(py::handle star, py::handle zone) {
   return DatetimeOfTick(at.year, at.tick, zone);
 }
 
-// A reader's text: a str, and nothing else.
+// ReaderText gives a reader's text: a str, and nothing else.
 std::string_view ReaderText(const char* function, py::handle text) {
   if (!PyUnicode_Check(text.ptr()))
     WrongType(std::string(function) + " takes a str, not " + TypeName(text));
@@ -678,7 +679,7 @@ bool CheckStarDateReading(PyObject** fields) {
 // ---------------------------------------------------------------------------
 // The calls from Python
 
-// The arguments of a call bound to the function's parameters as Python
+// Bind binds the arguments of a call to the function's parameters as Python
 // binds them: the first `positional` by place or by name, the rest by name
 // only, the first `required` needed; `bound` gets each (nullptr where none
 // was given). A misuse is one TypeError of one line, in Python's words.
@@ -717,7 +718,7 @@ bool Bind(const char* function, const char* const (&names)[N], size_t positional
   return true;
 }
 
-// The result of `call`, or nullptr with its exception set.
+// Guarded gives the result of `call`, or nullptr with its exception set.
 template <class Call>
 PyObject* Guarded(Call call) {
   try {
@@ -732,7 +733,7 @@ PyObject* Guarded(Call call) {
   return nullptr;
 }
 
-// A function of one argument, by position or by name.
+// Calls a function of one argument, by position or by name.
 template <py::object (*Of)(py::handle)>
 PyObject* OneArgumentCall(const char* function, const char* name, PyObject* const* args,
                           Py_ssize_t nargs, PyObject* kwnames) {
@@ -819,7 +820,7 @@ PYBIND11_MODULE(_core, m) {
   py::options options;
   options.disable_function_signatures();
   m.doc() = "The star-date library in C++, for the package temvo_kalup; import temvo_kalup.";
-  // The project's version, from its one home (CMakeLists.txt's project()).
+  // __version__ is the project's version, from its one home (CMakeLists.txt's project()).
   m.attr("__version__") = STARDATE_VERSION;
 
   static RecordKind starDate{
@@ -918,7 +919,7 @@ PYBIND11_MODULE(_core, m) {
   m.add_object("TimeReading", reinterpret_cast<PyObject*>(TimeReadingType));
   m.add_object("StarDateReading", reinterpret_cast<PyObject*>(StarDateReadingType));
 
-  // The functions, as Python's own builtins take their arguments.
+  // The functions take their arguments as Python's own builtins do.
   static PyMethodDef functions[] = {
       {"to_star_date", reinterpret_cast<PyCFunction>(reinterpret_cast<void (*)()>(ToStarDateCall)),
        METH_FASTCALL | METH_KEYWORDS,

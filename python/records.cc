@@ -1,4 +1,4 @@
-// The record types made with the C API (PyType_FromSpec), not as
+// Makes the record types with the C API (PyType_FromSpec), not as
 // pybind11's py::class_: a record is the object header and its fields as
 // Python objects, made in one allocation and read by a member descriptor.
 // A py::class_ of the same three fields (def_readonly), made by the same
@@ -24,7 +24,7 @@ namespace stardate::python {
 
 namespace {
 
-// A record: the object header and its fields, as many as its type has.
+// A Record is the object header and its fields, as many as its type has.
 struct Record {
   PyObject_HEAD PyObject* fields[1];
 };
@@ -39,7 +39,7 @@ PyObject** Fields(PyObject* self) {
   return reinterpret_cast<PyObject**>(reinterpret_cast<char*>(self) + FieldsOffset);
 }
 
-// The kinds of the types made here, by the type's address: a handful,
+// Kinds holds the kinds of the types made here, by the type's address: a handful,
 // looked up only when a caller makes or prints a record.
 std::vector<std::pair<PyTypeObject*, RecordKind*>>& Kinds() {
   static std::vector<std::pair<PyTypeObject*, RecordKind*>> kinds;
@@ -55,7 +55,7 @@ RecordKind* KindOf(PyTypeObject* type) {
   return nullptr;
 }
 
-// The fields as a tuple, in order: for hashing, ordering and pickling.
+// FieldTuple gives the fields as a tuple, in order: for hashing, ordering and pickling.
 PyObject* FieldTuple(PyObject* self) {
   const Py_ssize_t count = FieldCount(Py_TYPE(self));
   PyObject* tuple = PyTuple_New(count);
@@ -80,7 +80,7 @@ void RecordDealloc(PyObject* self) {
   Py_DECREF(type);
 }
 
-// StarDate(year, part, value), positionally or by name, every field given:
+// StarDate(year, part, value) takes every field, positionally or by name:
 // each of its field's type (an int for a float field is taken as its
 // float), then the kind's check.
 PyObject* RecordNew(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
@@ -197,7 +197,7 @@ PyObject* RecordRepr(PyObject* self) {
   return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
 }
 
-// The value of a record that is a number, a borrowed reference, or
+// NumberOf gives the value of a record that is a number, a borrowed reference, or
 // nullptr for one that is not.
 PyObject* NumberOf(PyObject* self) {
   const RecordKind* kind = KindOf(Py_TYPE(self));

@@ -1,4 +1,4 @@
-// The package's results as Python types of their own: immutable records
+// Makes the package's results Python types of their own: immutable records
 // with named fields, made in C so that a conversion costs one allocation.
 // Each record type has read-only fields (and so no __dict__: __slots__
 // names them), __match_args__ in the same order, a __repr__ that evaluates
@@ -39,7 +39,7 @@ struct RecordKind {
   std::vector<RecordField> fields;
   std::vector<PyGetSetDef> properties;  // without the terminating entry
   bool (*check)(PyObject** fields) = nullptr;
-  // A record that is a number (a star date): 1 + the index of the float
+  // `number` says whether a record is a number (a star date): 1 + the index of the float
   // field that is its value, or 0. Such a record is float() of that field,
   // equal to a number (int or float) and ordered with it as that field is,
   // and hashed as it; str() and format(record, "") are `text`, and a
@@ -48,16 +48,16 @@ struct RecordKind {
   getter text = nullptr;
 };
 
-// A new record type, or nullptr with an exception set. The kind must
+// MakeRecordType makes a new record type, or gives nullptr with an exception set. The kind must
 // outlive the type (the module keeps its kinds in statics).
 PyTypeObject* MakeRecordType(RecordKind& kind);
 
-// A new record of `type` holding `fields` (new references, all stolen,
-// none null), or nullptr with an exception set when one is null: a
+// NewRecord makes a new record of `type` holding `fields` (new references, all stolen,
+// none null), or gives nullptr with an exception set when one is null: a
 // failed PyLong_FromLong in the list fails the record.
 PyObject* NewRecord(PyTypeObject* type, std::initializer_list<PyObject*> fields);
 
-// The field at `index` of a record of a type made here (a borrowed
+// FieldOf gives the field at `index` of a record of a type made here (a borrowed
 // reference).
 PyObject* FieldOf(PyObject* record, std::size_t index);
 

@@ -17,7 +17,7 @@ namespace stardate::python {
 
 namespace {
 
-// The fields, from the first (None, "") to the last the library names.
+// FieldCount counts the fields, from the first (None, "") to the last the library names.
 constexpr auto FieldCount = static_cast<std::size_t>(Field::StarDate) + 1;
 
 std::string_view CodeOf(int status) {
@@ -27,7 +27,7 @@ std::string_view CodeOf(int status) {
   return {};
 }
 
-// The field a status is about, as the npm package names it: the field
+// FieldOfStatus gives the field a status is about, as the npm package names it: the field
 // whose name the code holds, the longest (NotAStarDate's is "starDate",
 // not "date"); the star date's for a code that holds none (kalup's
 // OutOfRange).

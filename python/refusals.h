@@ -1,4 +1,4 @@
-// The package's refusals and notes: StarDateError raised with the
+// Raises the package's refusals and names its notes: StarDateError with the
 // library's status, code, field, index and message, and a reading's notes
 // as the library names them.
 #ifndef PYTHON_REFUSALS_H_
@@ -18,11 +18,11 @@ namespace stardate::python {
 // message is StatusMessage's, the field the status's own, the index 0.
 [[noreturn]] void RaiseStatus(Status status);
 
-// The same for the element at `index` of an array: its index is the
+// Does the same for the element at `index` of an array: its index is the
 // element's.
 [[noreturn]] void RaiseStatusAt(Status status, std::size_t index);
 
-// The same with the module's own message, for what only Python has (NaT,
+// Does the same with the module's own message, for what only Python has (NaT,
 // pandas' years): the status, code and field stay the library's.
 [[noreturn]] void RaiseStatusAt(Status status, std::size_t index, std::string_view message);
 
@@ -31,7 +31,7 @@ namespace stardate::python {
 // UTF-8 is `text` (a code point's, not a byte's).
 [[noreturn]] void RaiseRefusal(const Refusal& refusal, std::string_view text);
 
-// The names of the notes among `notes`, in the library's order, as one
+// NotesOf gives the names of the notes among `notes`, in the library's order, as one
 // tuple made once for each set of them.
 pybind11::tuple NotesOf(Notes notes);
 

@@ -1,6 +1,6 @@
 // File: stardate/chrono.h
 //
-// <stardate/stardate.h> with std::chrono's dates and instants: the star date
+// Adds std::chrono's dates and instants to <stardate/stardate.h>: the star date
 // of a year_month_day and hour, the exact star date of a sys_time or a
 // local_time, and the instant of a star date. C++20 (it needs <chrono>'s
 // calendar); linked as stardate.h is.
@@ -53,14 +53,14 @@ namespace stardate {
 // names and arguments may change in any release.
 namespace detail {
 
-// The star date of a civil time `seconds` after 1970-01-01 0:00 (rounded
+// Gives the star date of a civil time `seconds` after 1970-01-01 0:00 (rounded
 // down) and `numerator` / `denominator` of a second more, where
 // 0 <= numerator < denominator. YearOutOfRange outside the years
 // -32768..32767.
 [[nodiscard]] StarDateValue StarDateOfSeconds(std::int64_t seconds, std::int64_t numerator,
                                               std::int64_t denominator) noexcept;
 
-// The civil time of a star date, in milliseconds after 1970-01-01 0:00:
+// Gives the civil time of a star date, in milliseconds after 1970-01-01 0:00:
 // the nearest, exact halves to the later one. The least int64_t for NaN
 // and for a star date before the year -32768, the greatest for one after
 // 32767 (the infinities too).
@@ -71,7 +71,7 @@ namespace detail {
 // before it is multiplied.
 inline constexpr std::int64_t BeyondEverySecond = std::int64_t{1} << 41;
 
-// The star date of `count` ticks of `Period` after 1970-01-01 0:00, split
+// Gives the star date of `count` ticks of `Period` after 1970-01-01 0:00, split
 // into whole seconds (rounded down) and a fraction with integer operations
 // that cannot overflow.
 template <class Rep, class Period>
@@ -109,7 +109,7 @@ template <class Rep, class Period>
 
 }  // namespace detail
 
-// The star date of `hour` o'clock on `date`: StarDateOf(year, month, day,
+// Gives the star date of `hour` o'clock on `date`: StarDateOf(year, month, day,
 // hour) with the same checks in the same order, month 1..12, day 1..31,
 // hour 0..23.
 //   StarDateOf(1996y / April / 11, 13h) == StarDateOf(1996, 4, 11, 13)
@@ -127,7 +127,7 @@ template <class Rep, class Period>
                     ofADay ? static_cast<int>(hour.count()) : -1);
 }
 
-// The exact star date of the UTC date and time of `time`: minutes, seconds
+// Gives the exact star date of the UTC date and time of `time`: minutes, seconds
 // and every finer tick count as the share of the year they are, so the
 // hours into the year with their fraction, times 1000 / hoursInYear, as
 // StarDateOf(const DateTime&) counts a time given field by field.
@@ -158,7 +158,7 @@ template <class D>
       time.time_since_epoch().count());
 }
 
-// The same for a time in the caller's own zone: the star date of its local
+// Does the same for a time in the caller's own zone: the star date of its local
 // date and time, the same digits as a sys_time with the same count.
 //   StarDateOf(local_days{1996y / April / 11} + 13h) == StarDateOf(1996, 4, 11, 13)
 template <class D>
@@ -167,7 +167,7 @@ template <class D>
       time.time_since_epoch().count());
 }
 
-// The instant of a star date read as UTC, to the nearest millisecond (exact
+// ToSysTime gives the instant of a star date read as UTC, to the nearest millisecond (exact
 // halves to the later one). The star date is split as CivilTimeOf splits
 // it, but without kalup's minute: CivilTimeOf(0.57) is 4:60, ToSysTime(0.57)
 // is 4:59:35.520 on 1 January 2323. DateTimeOf gives the same instant as
@@ -185,7 +185,7 @@ template <class D>
       std::chrono::milliseconds{detail::MillisecondsOfStarDate(starDate)}};
 }
 
-// The same read in the caller's own zone: the same count as ToSysTime's.
+// ToLocalTime does the same, read in the caller's own zone: the same count as ToSysTime's.
 //   ToLocalTime(0) == local_days{2323y / January / 1}
 [[nodiscard]] inline std::chrono::local_time<std::chrono::milliseconds> ToLocalTime(
     double starDate) noexcept {

@@ -24,7 +24,7 @@ namespace chr = std::chrono;
 using chr::sys_days;
 using Milliseconds = chr::sys_time<chr::milliseconds>;
 
-// 1 January of `y`, from std::chrono alone. Its year stops at -32767, so
+// NewYear gives 1 January of `y` from std::chrono alone. Its year stops at -32767, so
 // -32768 is reckoned from 400 years later: a Gregorian cycle is 146097 days.
 sys_days NewYear(int y) {
   constexpr int cycleYears = 400;
@@ -34,7 +34,7 @@ sys_days NewYear(int y) {
   return sys_days{chr::year{y} / chr::January / 1};
 }
 
-// The exact star date of a millisecond, computed here from std::chrono: the
+// ExpectedStarDate gives the exact star date of a millisecond, computed here from std::chrono: the
 // whole hours since the year's first instant, plus the rest of the hour as
 // a share of it, times 1000 / the year's hours.
 StarDateValue ExpectedStarDate(Milliseconds t) {
@@ -89,7 +89,7 @@ TEST(ChronoStarDateOf, YearMonthDayAsTheNumbers) {
   }
 }
 
-// Every year -32768..32767: its first and last hour, the hours around the
+// Takes every year -32768..32767: its first and last hour, the hours around the
 // end of February, and one more that walks through the year as the years
 // go. Each is StarDateOf(y, m, d, h) to the bit, as a sys_time of hours, of
 // milliseconds and of nanoseconds where they reach, and as a local_time;

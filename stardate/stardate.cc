@@ -26,12 +26,12 @@ CivilTime CivilTimeOf(const YearAndPart& star) {
   return {Status::Ok, date.year, MonthNumber(date.month), date.day, date.hour, date.minutes};
 }
 
-// The days of month 1..12 of a year a date holds.
+// DaysOfMonth gives the days of month 1..12 of a year a date holds.
 int DaysOfMonth(int year, int month) {
   return DaysInMonthOf(MonthFromNumber(month), static_cast<Year>(year));
 }
 
-// A time as CivilTimeOf gives it, or as Normalized makes it: the only ones
+// IsCivilTime tells whether a time is one CivilTimeOf gives, or one Normalized makes: the only ones
 // the sentence and Normalized take.
 bool IsCivilTime(const CivilTime& t) {
   return t.status == Status::Ok && t.year >= FirstYear && t.year <= LastYear + 1 &&

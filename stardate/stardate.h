@@ -1,6 +1,6 @@
 // File: stardate/stardate.h
 //
-// The star-date library: the conversions of temvo and kalup, for a program
+// The star-date library gives the conversions of temvo and kalup to a program
 // that wants a star date without starting either. Every value is the one
 // the programs print for the same input, and every range and status is
 // theirs. The header needs only the standard library and C++17; link
@@ -63,7 +63,7 @@ enum class Status : int {
   BadDay = 4,        // temvo: the day is not 1..31
   BadYear = 5,       // the year is not -32768..32767 (for a typed date: not temvo's year)
   BadHour = 6,       // temvo: the hour is not 0..23
-  // The library's own refusals, of a DateTime and of the readers below. No
+  // These are the library's own refusals, of a DateTime and of the readers below. No
   // program returns these; each message is a plain sentence.
   NotADate = 10,        // the text holds no date the reader knows
   NotATime = 11,        // the text holds no time of day the reader knows
@@ -76,7 +76,7 @@ enum class Status : int {
   OutOfRange = 207      // kalup: the star date's year lies outside -32768..32767
 };
 
-// The message the program prints for `status`, after "ERROR: (#n) - ":
+// StatusMessage gives the message the program prints for `status`, after "ERROR: (#n) - ":
 //   StatusMessage(Status::NotAStarDate) == "Star date is not a valid number."
 //   StatusMessage(Status::BadMonth) == "First number out of range for a MONTH value."
 // and for the library's own statuses a plain sentence:
@@ -86,7 +86,7 @@ enum class Status : int {
 // more, with the values (Refusal below).
 [[nodiscard]] std::string_view StatusMessage(Status status) noexcept;
 
-// The category of Status's error codes, named "stardate".
+// StatusCategory gives the category of Status's error codes, named "stardate".
 [[nodiscard]] const std::error_category& StatusCategory() noexcept;
 
 // Found by argument-dependent lookup, so Status converts to std::error_code.
@@ -95,7 +95,7 @@ enum class Status : int {
 // ---------------------------------------------------------------------------
 // Values
 
-// A star date. A default one is star date 0, the first instant of 2323.
+// A StarDateValue holds a star date. A default one is star date 0, the first instant of 2323.
 struct StarDateValue {
   Status status = Status::Ok;
   int year = 2323;   // the calendar year
@@ -110,7 +110,7 @@ struct StarDateValue {
 [[nodiscard]] bool operator==(const StarDateValue& a, const StarDateValue& b) noexcept;
 [[nodiscard]] bool operator!=(const StarDateValue& a, const StarDateValue& b) noexcept;
 
-// The star date of `hour` o'clock on `day` `month` `year`, as temvo
+// StarDateOf gives the star date of `hour` o'clock on `day` `month` `year`, as temvo
 // converts it, counting on past a month's end (for a strict date with
 // minutes and seconds, see StarDateOf(const DateTime&) below): month
 // 1..12, day 1..31, hour 0..23, and any year -32768..32767, checked in that
@@ -128,7 +128,7 @@ struct StarDateValue {
 //   temvo's command line.
 [[nodiscard]] StarDateValue StarDateOf(int year, int month, int day, int hour) noexcept;
 
-// A calendar date and clock time as kalup shows it. A default one is star
+// A CivilTime holds a calendar date and clock time as kalup shows it. A default one is star
 // date 0: January 1, 2323, at 0:00.
 struct CivilTime {
   Status status = Status::Ok;
@@ -147,7 +147,7 @@ struct CivilTime {
   return !(a == b);
 }
 
-// The date and time of a star date, as kalup shows it (for a real clock
+// CivilTimeOf gives the date and time of a star date, as kalup shows it (for a real clock
 // time to the millisecond, with no minute 60, see DateTimeOf below): the minute rounded
 // to the nearest, exact halves to the even one. OutOfRange for a star date
 // whose year lies outside -32768..32767 (from 30445000 up, or below
@@ -163,7 +163,7 @@ struct CivilTime {
 //   13.6986301369863 is January 6, 2323, at 0:00.
 [[nodiscard]] CivilTime CivilTimeOf(double starDate) noexcept;
 
-// The same for a star date typed as kalup reads its argument: a decimal
+// CivilTimeOf does the same for a star date typed as kalup reads its argument: a decimal
 // number (leading blanks, a sign, a point, an exponent within -63..63), or
 // the form temvo prints ("-327,277.44"). NotAStarDate for any other text
 // ("41153,7", "abc", "", a trailing blank).
@@ -189,12 +189,12 @@ struct CivilTime {
 // errc::value_too_large} and what lies in the room is unspecified. No text
 // is NUL-terminated.
 
-// The room the longest text needs: "-35091,999.99" (13 characters) and
+// StarDateTextSize is the room the longest text needs: "-35091,999.99" (13 characters) and
 // "September 32, -32768, at 23:60 o'clock." (39).
 inline constexpr std::size_t StarDateTextSize = 13;
 inline constexpr std::size_t SentenceSize = 39;
 
-// The text temvo prints for a star date after "Star date = ": the years
+// WriteStarDateText writes the text temvo prints for a star date after "Star date = ": the years
 // since 2323, a comma, and the year part with two decimals (rounded half
 // away from zero), zero-filled to six characters.
 //   StarDateOf(1996, 4, 11, 13) -> "-327,277.44"    StarDateOf(2323, 1, 1, 0) -> "0,000.00"
@@ -206,7 +206,7 @@ inline constexpr std::size_t SentenceSize = 39;
 [[nodiscard]] std::to_chars_result WriteStarDateText(char* first, char* last,
                                                      const StarDateValue& value) noexcept;
 
-// The sentence kalup writes after "Star date <argument> is ":
+// WriteSentence gives the sentence kalup writes after "Star date <argument> is ":
 //   CivilTimeOf(41153.7) -> "February 26, 2364, at 6:06 o'clock."
 //   CivilTimeOf(0.57) -> "January 1, 2323, at 4:60 o'clock."
 // The minutes have two digits and the hour none to spare. A normalized time
@@ -226,7 +226,7 @@ inline constexpr std::size_t SentenceSize = 39;
 // and the functions below hold to it: a strict star date of any time to the
 // millisecond, and the time of a star date to the nearest millisecond.
 
-// A calendar date and clock time that exists: month 1..12, day 1..the
+// A DateTime is a calendar date and clock time that exists: month 1..12, day 1..the
 // month's length, hour 0..23, minute and second 0..59, millisecond 0..999,
 // year -32768..32767. A default one is star date 0: 1 January 2323, 0:00.
 struct DateTime {
@@ -265,7 +265,7 @@ enum class Field : unsigned char {
   StarDate       // "starDate"
 };
 
-// The name of a field, as above: FieldName(Field::StarDate) == "starDate".
+// FieldName gives the name of a field, as above: FieldName(Field::StarDate) == "starDate".
 [[nodiscard]] std::string_view FieldName(Field field) noexcept;
 
 // Why a value or a text was refused, in plain words for the person who
@@ -304,7 +304,7 @@ struct Refusal {
 //   {Ok, 40000, 1, 1}  -> {YearOutOfRange, CalendarYear, "40000 is not a year of a star date: ..."}
 [[nodiscard]] Refusal Check(const DateTime& time) noexcept;
 
-// The exact star date of a real time: the hours into its year with the
+// StarDateOf gives the exact star date of a real time: the hours into its year with the
 // minutes, seconds and milliseconds as their share of an hour (one
 // correctly rounded division), times 1000 / hoursInYear, as
 // <stardate/chrono.h> counts an instant: the same bits as StarDateOf of
@@ -317,7 +317,7 @@ struct Refusal {
 // Surprise: StarDateOf(1996, 2, 30, 0) is 1 March; this refuses it.
 [[nodiscard]] StarDateValue StarDateOf(const DateTime& time) noexcept;
 
-// The real time of a star date, to the nearest millisecond (exact halves to
+// DateTimeOf gives the real time of a star date, to the nearest millisecond (exact halves to
 // the later): never minute 60 nor a day past its month's end. It is the
 // instant <stardate/chrono.h>'s ToSysTime gives, split into its fields.
 // OutOfRange, every other field zero, as CivilTimeOf says: NaN, the
@@ -361,13 +361,13 @@ using Notes = unsigned;
   return (notes & static_cast<unsigned>(note)) != 0;
 }
 
-// The name of a note, as above ("two-digit-year"), and what it says in plain
-// words ("The year was written in two digits, as temvo reads them: 00 to 79
-// are 2000 to 2079, 80 to 99 are 1980 to 1999.").
+// NoteName and NoteMessage give the name of a note, as above ("two-digit-year"), and what it says
+// in plain words ("The year was written in two digits, as temvo reads them: 00 to 79 are 2000 to
+// 2079, 80 to 99 are 1980 to 1999.").
 [[nodiscard]] std::string_view NoteName(Note note) noexcept;
 [[nodiscard]] std::string_view NoteMessage(Note note) noexcept;
 
-// A date and time read from a text. When time.status is Ok, `time` is what
+// A DateTimeReading is a date and time read from a text. When time.status is Ok, `time` is what
 // was read and is real; otherwise time.status is refusal.status and every
 // other field of `time` is zero. `other` is the day-first reading when
 // Note::Ambiguous is among the notes, and `time` itself otherwise.
@@ -386,7 +386,7 @@ struct DateTimeReading {
 #pragma GCC diagnostic pop
 #endif
 
-// A date, optionally followed by a time of day (ParseTime's forms, after a
+// ParseDateTime reads a date, optionally followed by a time of day (ParseTime's forms, after a
 // blank, a comma or a "T"; "at" may stand before it):
 //   "7-14-1985", "07/14/1985", "7.14.1985", "7 14 1985"  month first, as temvo
 //   "14.07.1985", "14/7/1985"  day first, as the first number is over 12 (DayFirst)
@@ -405,7 +405,7 @@ struct DateTimeReading {
 // NotADate, with words that say so, and read by the overload below.
 [[nodiscard]] DateTimeReading ParseDateTime(std::string_view text) noexcept;
 
-// The same, with `now` the caller's clock (its local date and time), for
+// Reads the same, with `now` the caller's clock (its local date and time), for
 // the words that name it, in any case: "today" and "tonight" are its date,
 // a time may follow ("today 9pm", "tonight at 21:30", else 0:00,
 // TimeAssumed); "now" is its date and time, or its date with the time
@@ -415,7 +415,7 @@ struct DateTimeReading {
 // A `now` that is no real time (Check) is refused with Check's refusal.
 [[nodiscard]] DateTimeReading ParseDateTime(std::string_view text, const DateTime& now) noexcept;
 
-// A time of day read from a text, for an hour field.
+// A TimeReading is a time of day read from a text, for an hour field.
 struct TimeReading {
   Status status = Status::Ok;
   int hour = 0;
@@ -426,13 +426,13 @@ struct TimeReading {
   Refusal refusal{};
 };
 
-// "13", "13:30", "13:30:15", "13:30:15.250", "9 pm", "9pm", "9 p.m.",
-// "9:30 PM", "12 am" (0:00), "12 pm" (12:00), "noon" (12:00), "midnight"
-// (0:00 of the day). "" and blanks are 0:00 with Note::TimeAssumed.
-// Refused: "13 pm" (BadHour), "25" (BadHour), "9:60" (BadMinute).
+// ParseTime reads a time of day: "13", "13:30", "13:30:15", "13:30:15.250", "9 pm", "9pm", "9
+// p.m.", "9:30 PM", "12 am" (0:00), "12 pm" (12:00), "noon" (12:00), "midnight" (0:00 of the day).
+// "" and blanks are 0:00 with Note::TimeAssumed. Refused: "13 pm" (BadHour), "25" (BadHour), "9:60"
+// (BadMinute).
 [[nodiscard]] TimeReading ParseTime(std::string_view text) noexcept;
 
-// A star date read from a text. When star.status is Ok, `star` is what was
+// A StarDateReading is a star date read from a text. When star.status is Ok, `star` is what was
 // read; otherwise star.status is refusal.status and every other field of
 // `star` is zero.
 // No order of its fields fills the 4 bytes of padding.
@@ -449,7 +449,7 @@ struct StarDateReading {
 #pragma GCC diagnostic pop
 #endif
 
-// A star date as kalup reads it ("41153.7", "-0.5", "4.1153e4") or as
+// ParseStarDate reads a star date as kalup reads it ("41153.7", "-0.5", "4.1153e4") or as
 // temvo prints it ("-327,277.44", TemvoForm: the year 1996 and 277.44
 // thousandths of it), or as people paste it:
 //   "Captain's log, stardate 41153.7."  a label ending in "stardate" or
@@ -468,7 +468,7 @@ struct StarDateReading {
 // ---------------------------------------------------------------------------
 // With std::string
 
-// A date and hour as a star date, with its text. Every field but `status`
+// A StarDate is a date and hour as a star date, with its text. Every field but `status`
 // is zero or empty when the status is not Ok.
 // Padded after `status` and `year`: in another order its fields would bind
 // otherwise in the callers' braces and structured bindings.
@@ -487,11 +487,11 @@ struct StarDate {
 #pragma GCC diagnostic pop
 #endif
 
-// StarDateOf with the text:
+// ToStarDate is StarDateOf with the text:
 //   ToStarDate(1996, 4, 11, 13).text == "-327,277.44"
 [[nodiscard]] StarDate ToStarDate(int year, int month, int day, int hour);
 
-// A star date as a calendar date and clock time as kalup shows it (minute
+// A CivilTimeText is a star date as a calendar date and clock time as kalup shows it (minute
 // 60 and all), with its sentence. Every field but `status` is zero or empty
 // when the status is not Ok.
 struct CivilTimeText {
@@ -504,7 +504,7 @@ struct CivilTimeText {
   std::string sentence = "January 1, 2323, at 0:00 o'clock.";  // WriteSentence's
 };
 
-// CivilTimeOf with the sentence:
+// ToDateTime is CivilTimeOf with the sentence:
 //   ToDateTime("41153.7").sentence == "February 26, 2364, at 6:06 o'clock."
 //   ToDateTime(41153.7) == ToDateTime("41153.7")
 // Surprise: ToDateTime is named for the date and time kalup writes, and

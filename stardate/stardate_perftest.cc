@@ -1,4 +1,4 @@
-// The library's calls, each over a spread of inputs, with the heap
+// Times the library's calls, each over a spread of inputs, with the heap
 // allocations each makes (only the std::string of ToDateTime's sentence may
 // allocate: a star date's text fits a string's own buffer).
 //
@@ -38,7 +38,7 @@ struct DateAndHour {
   int year, month, day, hour;
 };
 
-// A fixed sequence of pseudo-random numbers, the same every run.
+// Scrambled gives a fixed sequence of pseudo-random numbers, the same every run.
 uint32_t Scrambled(uint32_t i) {
   uint32_t x = i * 2654435761u + 0x9E3779B9u;
   x ^= x >> 15;
@@ -114,7 +114,7 @@ const std::vector<CivilTime>& Times() {
   return times;
 }
 
-// A quarter each: one decimal ("41153.7"), the shortest text that reads
+// The texts are a quarter each of: one decimal ("41153.7"), the shortest text that reads
 // back as the double (up to 17 digits), temvo's form ("-327,277.44"), and
 // an exponent ("4.11537e4").
 const std::vector<std::string>& Texts() {
@@ -299,7 +299,7 @@ char* Signed(char* at, int64_t n) {
   return Digits(at, static_cast<uint32_t>(n < 0 ? -n : n));
 }
 
-// The hundredths of a part 0 <= part < 1000, rounded half away from zero
+// Hundredths gives the hundredths of a part 0 <= part < 1000, rounded half away from zero
 // on its exact binary value.
 uint32_t Hundredths(double part) {
   uint64_t bits = 0;
@@ -409,7 +409,7 @@ bool Same(const CivilTimeText& a, const CivilTimeText& b) {
               CivilTime{b.status, b.year, b.month, b.day, b.hour, b.minute});
 }
 
-// A writer's text as a string, to compare.
+// Written gives a writer's text as a string, to compare.
 template <typename Writer, typename Input>
 std::string Written(Writer write, const Input& input) {
   char text[64];

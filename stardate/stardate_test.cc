@@ -209,7 +209,7 @@ TEST(StatusMessage, TheProgramsWords) {
   EXPECT_EQ(StatusMessage(static_cast<Status>(1)), "Unanticipated error of unknown type.");
 }
 
-// The text after `prefix` on the line of `output` that starts with it.
+// LineAfter gives the text after `prefix` on the line of `output` that starts with it.
 std::string LineAfter(const std::string& output, const std::string& prefix) {
   const size_t at = output.find("\n" + prefix);
   if (at == std::string::npos) return "(no such line)";

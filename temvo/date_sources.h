@@ -1,4 +1,4 @@
-// Where temvo gets its date and hour: the command line, four prompts or the
+// Gives temvo its date and hour from the command line, four prompts or the
 // clock. A source that cannot give one says why as a DateSourceError; what
 // temvo then prints is temvo's own (temvo/temvo.h).
 #ifndef TEMVO_DATE_SOURCES_H_
@@ -17,7 +17,7 @@
 
 namespace stardate::temvo {
 
-// Why a date source gave no date. Each input error's number is also the
+// A DateSourceError says why a date source gave no date. Each input error's number is also the
 // exit status that ends the run. OutputFailed is no input error: the
 // prompts could not be written, so the run ends at once, without the usage,
 // and FinishRun reports the write error.
@@ -25,7 +25,7 @@ enum class DateSourceError : uint8_t {
   None = 0,
   OutputFailed = 1,
   TooFewNumbers = 2,
-  // The values the library refuses too, with its numbers.
+  // These are the values the library refuses too, with its numbers.
   BadMonth = static_cast<uint8_t>(Status::BadMonth),
   BadDay = static_cast<uint8_t>(Status::BadDay),
   BadYear = static_cast<uint8_t>(Status::BadYear),
@@ -42,7 +42,7 @@ struct DateSourceResult {
   DateSourceError error;
 };
 
-// A value temvo reads, as its prompt names it, and the range both the
+// A ValueRange is a value temvo reads, as its prompt names it, and the range both the
 // command line and the prompts hold it to.
 struct ValueRange {
   std::string_view noun;
@@ -57,12 +57,12 @@ inline constexpr ValueRange DayRange{"a date", FirstDayOfMonth, LastDayOfMonth};
 inline constexpr ValueRange YearRange{"a year", FirstTypedYear, LastTypedYear};
 inline constexpr ValueRange HourRange{"an hour", FirstHourOfDay, LastHourOfDay};
 
-// A blank, then each argument followed by a blank: {"4-11-1996", "13"} gives
-// " 4-11-1996 13 ". Surprise: the text stops at 255 characters, so a long
+// JoinArguments joins the arguments as a blank, then each argument followed by a blank:
+// {"4-11-1996", "13"} gives " 4-11-1996 13 ". Surprise: the text stops at 255 characters, so a long
 // command line can lose its final blank and its last digits.
 std::string JoinArguments(Arguments arguments);
 
-// The next run of decimal digits in text after the 1-based `position`, which
+// NextDigitRun gives the next run of decimal digits in text after the 1-based `position`, which
 // is left on the character after the run. Any other character separates
 // runs, a minus sign included. nullopt when the text ends before a run has
 // ended, which a text that ends in a blank only does when no run is left.
@@ -90,13 +90,13 @@ DateSourceResult ReadCommandLineDate(Arguments arguments);
 std::optional<int32_t> AskNumber(Console& console, std::string_view noun, uint16_t low,
                                  uint16_t high);
 
-// A blank line, then the month, day, year and hour prompts, each held to
+// ReadPromptedDate writes a blank line, then the month, day, year and hour prompts, each held to
 // its range (no two-digit years here). When the input ends before all four are answered,
 // the pending prompt line is ended and the result is error 7; when a prompt
 // cannot be written, the result is OutputFailed.
 DateSourceResult ReadPromptedDate(Console& console);
 
-// The local date and hour of the time `now`, as TZ sets the time zone;
+// ReadClockDate gives the local date and hour of the time `now`, as TZ sets the time zone;
 // minutes and seconds are dropped. The caller reads the system clock.
 //   now 0 under TZ=UTC -> 1-1-1970, hour 0
 // Error 8 when the C library cannot give the local date (a year beyond an

@@ -39,7 +39,7 @@ TEST(NextDigitRun, WalksTheRuns) {
   EXPECT_FALSE(NextDigitRun("", position).has_value());
 }
 
-// The command-line year rule in full: two-digit expansion by value, and
+// Checks the command-line year rule in full: two-digit expansion by value, and
 // everything else checked against 1583..9999.
 TEST(ReadCommandLineDate, YearExpansion) {
   const struct {
@@ -114,7 +114,7 @@ TEST(AskNumber, AcceptsOnlyAWholeNumberInRange) {
   EXPECT_EQ(RunFlow(AskHour, {}, "$18\n").status, -1);
 }
 
-// The clock source against UTC arithmetic: every year a date holds is taken
+// Holds the clock source to UTC arithmetic: every year a date holds is taken
 // as it is, and any other gives error 8.
 TEST(ReadClockDate, TakesEverySixteenBitYear) {
   namespace chr = std::chrono;

@@ -1,5 +1,5 @@
-// temvo: real date to star date. One run, from its arguments to its exit
-// status, with the console passed in so that a test can drive it whole.
+// temvo turns a real date into a star date. RunTemvo is one run, from its
+// arguments to its exit status, with the console passed in so that a test can drive it whole.
 #ifndef TEMVO_TEMVO_H_
 #define TEMVO_TEMVO_H_
 
@@ -38,7 +38,7 @@ Mode ModeOf(std::string_view firstArgument);
 // Only an exact "p" or "c" picks a mode; "P" is read as a date like any text.
 int RunTemvo(Arguments arguments, Console& console);
 
-// The same run with the clock of "c" given: `readClock` is called once, and
+// RunTemvo makes the same run with the clock of "c" given: `readClock` is called once, and
 // only in that mode. RunTemvo passes the system clock.
 using ReadClock = int64_t (*)();  // seconds since 1970 UTC
 int RunTemvo(Arguments arguments, Console& console, ReadClock readClock);

@@ -1,4 +1,4 @@
-// temvo's clock mode, in-process: the local date of a given clock, and error 8.
+// Tests temvo's clock mode in-process: the local date of a given clock, and error 8.
 #include <gtest/gtest.h>
 
 #include <chrono>

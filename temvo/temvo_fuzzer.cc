@@ -31,13 +31,13 @@ int64_t ReadFixedClock() { return FixedClock; }
 
 constexpr size_t Limit = 255;  // the joined text and a prompt's line
 
-// A date as temvo reports it, or the error that ends the run.
+// A ModelDate is a date as temvo reports it, or the error that ends the run.
 struct ModelDate {
   int month, day, year, hour;
   int error;  // 0, or 2..7
 };
 
-// The joined arguments: a blank, then each argument and a blank, all of it
+// Joined joins the arguments: a blank, then each argument and a blank, all of it
 // cut at 255 characters. Cutting the whole is cutting each append.
 std::string Joined(const std::vector<std::string_view>& arguments) {
   std::string text = " ";
@@ -45,7 +45,7 @@ std::string Joined(const std::vector<std::string_view>& arguments) {
   return text.substr(0, Limit);
 }
 
-// The value of a run of digits, leading zeros dropped; any value above
+// AtMost reads the value of a run of digits, leading zeros dropped; any value above
 // `high` is just "too large", however long the run.
 bool AtMost(const std::string& digits, int high, int& value) {
   const size_t first = digits.find_first_not_of('0');
@@ -85,7 +85,7 @@ ModelDate CommandLine(const std::vector<std::string_view>& arguments) {
   return {month, day, year, hour, 0};
 }
 
-// The prompts, each written until its line reads as a whole number in its
+// Prompted writes the prompts, each until its line reads as a whole number in its
 // range. A line ends at LF or at the end of the input; one CR just before
 // its end is no part of it; then only 255 characters count.
 ModelDate Prompted(std::string_view input, std::string& output) {
@@ -116,7 +116,7 @@ ModelDate Prompted(std::string_view input, std::string& output) {
   return {values[0], values[1], values[2], values[3], 0};
 }
 
-// The star date of a date: std::chrono counts the hours since 1 January,
+// StarDate gives the star date of a date: std::chrono counts the hours since 1 January,
 // a day past the month's end counting on.
 std::string StarDate(const ModelDate& date) {
   const chr::year year{date.year};

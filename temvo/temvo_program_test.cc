@@ -1,4 +1,4 @@
-// The built temvo, run as a user would: hostile arguments and input, broken output, zones, a live
+// Runs the built temvo as a user would: hostile arguments and input, broken output, zones, a live
 // prompt.
 #include <gtest/gtest.h>
 

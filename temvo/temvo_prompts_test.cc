@@ -1,4 +1,5 @@
-// temvo's prompts, in-process: answers accepted and refused, input that ends, output that fails.
+// Tests temvo's prompts in-process: answers accepted and refused, input that ends, output that
+// fails.
 #include <gtest/gtest.h>
 
 #include <string>

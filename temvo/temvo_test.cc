@@ -1,4 +1,4 @@
-// temvo's flow in-process: the date on the command line, its errors and the usage.
+// Tests temvo's flow in-process: the date on the command line, its errors and the usage.
 #include "temvo/temvo.h"
 
 #include <gtest/gtest.h>

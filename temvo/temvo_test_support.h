@@ -1,4 +1,4 @@
-// Test support for temvo's tests: its whole outputs built from the texts in
+// Builds temvo's whole outputs for its tests from the texts in
 // testing/expected_texts.h, and the real-date line of a clock by UTC
 // arithmetic, apart from the C library.
 #ifndef TEMVO_TEMVO_TEST_SUPPORT_H_
@@ -37,7 +37,7 @@ inline const std::string& DatePrompt = expected::TemvoPrompts[1];
 inline const std::string& YearPrompt = expected::TemvoPrompts[2];
 inline const std::string& HourPrompt = expected::TemvoPrompts[3];
 
-// The whole output of temvo p when the input ends after `prompts` were shown.
+// InputEndedAfter gives the whole output of temvo p when the input ends after `prompts` were shown.
 inline std::string InputEndedAfter(const std::string& prompts) {
   return Banner + "\n" + prompts + "\n" + Usage + "\nERROR: (#7) - " + expected::TemvoMessages[7] +
          "\n";

@@ -1,4 +1,4 @@
-// The main of every benchmark program, and the global operator new that
+// Holds the main of every benchmark program, and the global operator new that
 // counts its allocations (testing/counted_allocations.h).
 #include <benchmark/benchmark.h>
 

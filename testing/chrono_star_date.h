@@ -1,5 +1,5 @@
-// Test support: the unrounded star date of a date and hour as the library
-// documents it, computed apart from the library: the hours come from
+// Computes the unrounded star date of a date and hour as the library
+// documents it, apart from the library: the hours come from
 // std::chrono's day arithmetic, not from the calendar unit, so a test can
 // hold ToStarDate's `part` and `value` to it bit for bit.
 #ifndef TESTING_CHRONO_STAR_DATE_H_

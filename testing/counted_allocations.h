@@ -1,4 +1,4 @@
-// Heap allocations counted in the benchmark programs. Each links
+// The benchmark programs count their heap allocations. Each links
 // testing/benchmark_main.cc, which replaces the global operator new with one
 // that counts, gives every benchmark the counter "allocs/call", and makes
 // the program fail when one allocated more than it may: unlike a time, a
@@ -18,7 +18,7 @@
 
 namespace stardate {
 
-// The heap allocations this program has made so far.
+// AllocationsSoFar counts the heap allocations this program has made so far.
 size_t AllocationsSoFar();
 
 // Sets the counter "allocs/call" of `state` from the allocations made since

@@ -1,4 +1,4 @@
-// The bits of a double, for tests that pin a value to its last bit.
+// Gives the bits of a double, for tests that pin a value to its last bit.
 #ifndef TESTING_DOUBLE_BITS_H_
 #define TESTING_DOUBLE_BITS_H_
 

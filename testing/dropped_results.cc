@@ -1,4 +1,4 @@
-// Compiled, never run, by the test Library.IgnoredResultsAreWarnedOf
+// This file is compiled, never run, by the test Library.IgnoredResultsAreWarnedOf
 // (testing/count_warnings.cmake): every call below drops a result the
 // library marks [[nodiscard]], so each line marked "dropped" must draw
 // exactly one warning. It is compiled as C++17, the header's promise.

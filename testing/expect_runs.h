@@ -1,4 +1,4 @@
-// Test support: tables of whole program runs and what each must give.
+// Holds the tests' tables of whole program runs and what each must give.
 #ifndef TESTING_EXPECT_RUNS_H_
 #define TESTING_EXPECT_RUNS_H_
 
@@ -12,7 +12,7 @@
 
 namespace stardate {
 
-// One row of a table of program runs.
+// A ProgramCase is one row of a table of program runs.
 struct ProgramCase {
   const char* what;
   ProgramRun run;
@@ -31,7 +31,7 @@ std::string WithLineEnds(const std::string& text);
 // expectations named by the case's `what`.
 void ExpectProgramRuns(const std::string& path, std::span<const ProgramCase> cases);
 
-// One row of a table of in-process runs of a flow.
+// A FlowCase is one row of a table of in-process runs of a flow.
 struct FlowCase {
   std::vector<std::string> arguments;
   std::string output;

@@ -1,4 +1,4 @@
-// Test support: the fixed texts the two programs print, written out here
+// Holds the fixed texts the two programs print, written out here
 // once, apart from the code that prints them, for the tests and the fuzzers
 // to hold the output against.
 #ifndef TESTING_EXPECTED_TEXTS_H_
@@ -12,7 +12,7 @@ namespace stardate {
 
 namespace expected {
 
-// The release line of both banners; the version and the date are the
+// ReleaseLine is the release line of both banners; the version and the date are the
 // build's (console/version.h), so that a release changes no test.
 inline const std::string ReleaseLine =
     std::string("Released ") + ReleaseDate +
@@ -38,7 +38,7 @@ inline const std::string TemvoMessages[9] = {
     "Fourth number out of range for a HOUR value.",
     "Input ended before a valid answer was given.",
     "The system clock does not give a usable date."};
-// The month, day, year and hour prompts, in the order temvo asks.
+// TemvoPrompts are the month, day, year and hour prompts, in the order temvo asks.
 inline const std::string TemvoPrompts[4] = {"Please specify a month, in the range 1 to 12: ",
                                             "Please specify a date, in the range 1 to 31: ",
                                             "Please specify a year, in the range 1583 to 9999: ",

@@ -1,4 +1,4 @@
-// Fuzz-target support: an invariant that does not hold stops the run with
+// In a fuzz target, an invariant that does not hold stops the run with
 // what was broken and the output or input that broke it.
 #ifndef TESTING_FUZZ_CHECK_H_
 #define TESTING_FUZZ_CHECK_H_
@@ -17,7 +17,7 @@ inline void CheckInvariant(bool holds, const char* what, std::string_view contex
   std::abort();
 }
 
-// A run's arguments at the start of a fuzz input: a count (the first byte,
+// TakeArguments takes a run's arguments from the start of a fuzz input: a count (the first byte,
 // taken modulo 6) and that many texts, each ended by a NUL, empty ones too
 // (those past the end are empty). What follows is left in `bytes`, as the
 // run's standard input. The views point into the input.

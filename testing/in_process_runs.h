@@ -1,4 +1,4 @@
-// Test support: a program's flow run in-process, in memory, the same on
+// Runs a program's flow for the tests in-process, in memory, the same on
 // every platform (console/in_memory_run.h), with the arguments as strings.
 // Use it for whole runs of either program by the thousand: tables of
 // outputs and statuses, properties, fuzzing. It needs no built program and

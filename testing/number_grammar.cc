@@ -12,7 +12,7 @@ namespace {
 bool Digit(char c) { return c >= '0' && c <= '9'; }
 bool HexDigit(char c) { return Digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// The whole-number grammar from text[at] on: sign? ("$" hex+ | digit+),
+// A Whole is the whole-number grammar read from text[at] on: sign? ("$" hex+ | digit+),
 // the decimal value within 32 bits signed. `end` is where it stopped, and
 // `value` its value (hexadecimal: the last eight digits, as 32 bits).
 struct Whole {

@@ -1,4 +1,4 @@
-// A model of the programs' number grammar, written apart from
+// Models the programs' number grammar apart from
 // stardate/internal/numbers/number_reading so that the fuzzers can hold the readings to it:
 // whether a text is a number, where a refusal points, and its value by the
 // C library's own conversions (strtoll, strtoul, strtod).
@@ -18,12 +18,12 @@ struct Verdict {
   size_t position;
 };
 
-// The whole-number rule: blanks, sign?, ("$" hex+ | digit+) with the
+// WholeNumber checks the whole-number rule: blanks, sign?, ("$" hex+ | digit+) with the
 // decimal value within 32 bits signed, nothing left over. Sets `value`.
 //   "  +7" -> accepted, 7;  "12 " -> refused at 3;  "$1FFFFFFFF" -> -1
 Verdict WholeNumber(std::string_view text, int64_t& value);
 
-// The real rule: blanks, sign?, (digit+ ("." digit*)? | "." digit*), then
+// RealNumber checks the real rule: blanks, sign?, (digit+ ("." digit*)? | "." digit*), then
 // ("e" | "E") and a whole number within -63..63; a value too large for a
 // double is refused one past the text. Sets `value` (strtod's).
 //   "5." -> 5;  "." -> 0;  "1e64" -> refused at 5

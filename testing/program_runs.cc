@@ -1,4 +1,4 @@
-// What the POSIX and Windows program runs share.
+// Holds what the POSIX and Windows program runs share.
 #include "testing/program_runs.h"
 
 namespace stardate {

@@ -1,4 +1,4 @@
-// Test support: a built program run in a child process, as a user would,
+// Runs a built program for the tests in a child process, as a user would,
 // with hostile arguments, input and broken output (a full disk, a closed or
 // unread pipe). Use it for what only a real process shows: exit statuses
 // by signal, the descriptors, the system's limits; the cases that are facts
@@ -52,7 +52,7 @@ constexpr bool RunsHere(Where where) {
 #endif
 }
 
-// The longest single argument the system hands a program at `path`: Linux
+// LongestArgument gives the longest single argument the system hands a program at `path`: Linux
 // takes 128 KiB with its NUL; Windows a whole command line of 32,767
 // characters with its NUL, the program's path and a blank included. 0 where
 // it is not known here; the cases that use it are marked ArgumentLimitKnown.
@@ -64,7 +64,7 @@ inline constexpr Where ArgumentLimitKnown = Where::Linux;
 #endif
 
 #ifndef _WIN32
-// A program running with its standard input and output on pipes, for a
+// A LiveProgram is a program running with its standard input and output on pipes, for a
 // test that reads what it shows before it answers.
 struct LiveProgram {
   int pid;
@@ -80,7 +80,7 @@ struct LiveProgram {
 LiveProgram StartProgram(const std::string& path, const std::vector<std::string>& arguments,
                          size_t outputRoom = 0);
 
-// The least room a pipe can be given here: one page on Linux (4096 bytes
+// SmallestPipeRoom gives the least room a pipe can be given here: one page on Linux (4096 bytes
 // on x86-64), 0 where pipes cannot be sized.
 size_t SmallestPipeRoom();
 

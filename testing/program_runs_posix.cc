@@ -1,4 +1,4 @@
-// Running the built programs as a user would, on POSIX systems: fork, exec,
+// Runs the built programs as a user would, on POSIX systems: fork, exec,
 // pipes and temporary files.
 #include <fcntl.h>
 #include <poll.h>
@@ -20,7 +20,7 @@ namespace stardate {
 
 namespace {
 
-// The texts as execv takes them, ended by a null pointer; they point into
+// ExecArguments gives the texts as execv takes them, ended by a null pointer; they point into
 // `texts`, which must stay in place while they are used.
 std::vector<const char*> ExecArguments(const std::vector<std::string>& texts) {
   std::vector<const char*> pointers;
@@ -49,7 +49,7 @@ std::string ReadAll(FILE* file) {
   return text;
 }
 
-// The command line that starts `path`: in a cross build the kernel cannot
+// CommandFor gives the command line that starts `path`: in a cross build the kernel cannot
 // run the programs itself, so they start under the build's emulator
 // (STARDATE_PROGRAM_EMULATOR, its words separated by '|').
 std::vector<std::string> CommandFor(const std::string& path,

@@ -1,4 +1,4 @@
-// Running the built programs as a user would, on Windows: CreateProcess
+// Runs the built programs as a user would, on Windows: CreateProcess
 // with the three standard handles on pipes, each drained by a thread of its
 // own so that no pipe fills while the program waits on another.
 #include <windows.h>
@@ -14,7 +14,7 @@ namespace stardate {
 
 namespace {
 
-// One argument as the C runtime's command-line parser reads it back:
+// AppendQuoted appends one argument as the C runtime's command-line parser reads it back:
 // quotes around it when needed, a quote inside escaped, and the
 // backslashes before a quote (or before the closing one) doubled.
 void AppendQuoted(std::string& line, const std::string& argument) {
@@ -43,7 +43,7 @@ struct Pipe {
   HANDLE write = nullptr;
 };
 
-// A pipe of which the child inherits one end: the read end when `childReads`,
+// MakePipe makes a pipe of which the child inherits one end: the read end when `childReads`,
 // else the write end.
 Pipe MakePipe(bool childReads) {
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};

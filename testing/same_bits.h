@@ -1,5 +1,5 @@
-// Test support: a star date held to another to its last bit, with both
-// shown to 17 digits when they differ.
+// Holds a star date to another to its last bit in a test, and shows both
+// to 17 digits when they differ.
 #ifndef TESTING_SAME_BITS_H_
 #define TESTING_SAME_BITS_H_
 
@@ -21,7 +21,7 @@ inline std::string Describe(const StarDateValue& v) {
   return text.str();
 }
 
-// Equal to the last bit: the status, the year and both doubles' bits.
+// SameBits holds two star dates equal to the last bit: the status, the year and both doubles' bits.
 inline ::testing::AssertionResult SameBits(const StarDateValue& got,
                                            const StarDateValue& expected) {
   if (got.status == expected.status && got.year == expected.year &&

@@ -1,4 +1,4 @@
-// A model of temvo's star-date text in whole numbers, written apart from
+// Models temvo's star-date text in whole numbers, apart from
 // stardate/ so that the fuzzers can hold temvo's report to it.
 #ifndef TESTING_STAR_DATE_MODEL_H_
 #define TESTING_STAR_DATE_MODEL_H_
@@ -8,10 +8,10 @@
 
 namespace stardate::model {
 
-// The Gregorian rule, for any year: 2000 and -400 are leap years, 1900 not.
+// IsLeap applies the Gregorian rule to any year: 2000 and -400 are leap years, 1900 not.
 bool IsLeap(int64_t year);
 
-// The star date temvo prints for `hours` whole hours into `year`: the
+// StarDateText gives the star date temvo prints for `hours` whole hours into `year`: the
 // years since 2323, a comma, and hours * 100,000 over the year's hours,
 // rounded half away from zero, as thousandths with two decimals filled
 // to six characters.

@@ -1,4 +1,4 @@
-// A consumer of every public type and function of the library, compiled
+// Uses every public type and function of the library, and is compiled
 // (never linked or run) under each compiler's strictest warnings as errors
 // by strict_warnings.cmake: as C++17 it includes <stardate/stardate.h>
 // alone, as C++20 <stardate/chrono.h> too, with its templates instantiated

@@ -1,4 +1,4 @@
-// Test support: the time zone of a test, for what reads the local clock
+// Sets the time zone of a test, for what reads the local clock
 // (temvo c): a guard that sets TZ and puts it back, and fixed-offset zones
 // that need no time-zone database entry.
 #ifndef TESTING_TIME_ZONES_H_

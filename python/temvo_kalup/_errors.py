@@ -1,4 +1,4 @@
-"""StarDateError: a value or a text the library refuses."""
+"""Defines StarDateError, raised for a value or a text the library refuses."""
 
 from . import _core
 

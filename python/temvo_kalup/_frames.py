@@ -1,4 +1,4 @@
-"""The array functions over pandas and Dask as well as numpy arrays.
+"""Runs the array functions over pandas and Dask as well as numpy arrays.
 
 A pandas Series goes through the same C++ loops as its values and comes
 back with its index and name; a Dask array or Series comes back a Dask
@@ -14,7 +14,7 @@ from . import _core
 
 
 def _kind(values):
-    """'series', 'index' (a pandas DatetimeIndex), 'dask-array' or
+    """Gives 'series', 'index' (a pandas DatetimeIndex), 'dask-array' or
     'dask-series' for what is none of numpy's, else None."""
     pandas = sys.modules.get("pandas")
     if pandas is not None:
@@ -32,7 +32,7 @@ def _kind(values):
 
 
 def _wall_clock(values, utc):
-    """The naive datetime64 of a pandas Series or DatetimeIndex: with a time
+    """Gives the naive datetime64 of a pandas Series or DatetimeIndex: with a time
     zone, its wall clock there, or its UTC time with utc=True."""
     pandas = sys.modules["pandas"]
     zone = None
@@ -46,8 +46,8 @@ def _wall_clock(values, utc):
     return values.to_numpy()
 
 
-# Each block or partition of Dask's through a function of this module, which
-# pickles by its name for a worker process (a C++ function pickles not).
+# Each block or partition of Dask's goes through a function of this module,
+# which pickles by its name for a worker process (a C++ function pickles not).
 def _star_dates_of_block(block):
     return _core.star_dates_of(block)
 
@@ -93,7 +93,7 @@ def star_dates_of(times, *, utc=False):
 
 @functools.cache
 def _pandas_times(pandas):
-    """(first, last, message) of the times a pandas Series holds, in
+    """Gives (first, last, message) of the times a pandas Series holds, in
     milliseconds, where it holds fewer than datetime64[ms] (pandas 1 holds
     nanoseconds only); else None."""
     numpy = sys.modules["numpy"]

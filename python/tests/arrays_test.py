@@ -1,4 +1,4 @@
-"""The arrays: star_dates_of and datetimes_of against the scalar functions
+"""Tests the arrays: star_dates_of and datetimes_of against the scalar functions
 element by element, in every unit; NaT and NaN; pandas Series with their
 index; Dask arrays chunk by chunk; either byte order; every unit's
 range."""
@@ -19,7 +19,8 @@ from hypothesis import strategies as st
 
 import temvo_kalup as tk
 
-# Milliseconds from 1583 to 9999, the years a datetime and the readers share.
+# FIRST_MS and LAST_MS bound the milliseconds from 1583 to 9999, the years a
+# datetime and the readers share.
 FIRST_MS = int(np.datetime64("1583-01-01T00:00", "ms").astype(np.int64))
 LAST_MS = int(np.datetime64("9999-12-31T23:59:59.999", "ms").astype(np.int64))
 
@@ -172,8 +173,8 @@ def test_a_0d_array_keeps_its_shape():
     assert tk.datetimes_of(np.float64(0.0)).shape == ()
 
 
-# The seconds from 1970 of the first instant of the year -32768 and of the
-# one past 32767, as numpy's own calendar counts them.
+# FIRST_S and END_S are the seconds from 1970 of the first instant of the
+# year -32768 and of the one past 32767, as numpy's own calendar counts them.
 FIRST_S, END_S = (int(s) for s in np.array([-32768 - 1970, 32768 - 1970], "datetime64[Y]")
                   .astype("datetime64[s]").astype(np.int64))
 SECONDS = {"W": 604800, "D": 86400, "h": 3600, "m": 60, "s": 1, "ms": Fraction(1, 10**3),
@@ -181,7 +182,7 @@ SECONDS = {"W": 604800, "D": 86400, "h": 3600, "m": 60, "s": 1, "ms": Fraction(1
 
 
 def ends_of(unit):
-    """The first and the last value of a unit (such as '7D' or '2Y') inside
+    """Gives the first and the last value of a unit (such as '7D' or '2Y') inside
     the years -32768..32767, and the finer unit numpy converts them to exactly."""
     count, base = re.fullmatch(r"(\d*)(\w+)", unit).groups()
     count = int(count or 1)
@@ -275,7 +276,7 @@ def test_a_series_past_pandas_nanoseconds_names_them_and_its_array():
 
 @pytest.fixture(scope="module")
 def client():
-    """A Dask cluster of two worker processes on this machine, closed after."""
+    """Gives a Dask cluster of two worker processes on this machine, closed after."""
     import distributed
     with distributed.LocalCluster(n_workers=2, threads_per_worker=1, processes=True, host="127.0.0.1",
                                   dashboard_address="127.0.0.1:0", silence_logs=logging.ERROR) as cluster:

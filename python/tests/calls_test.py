@@ -1,4 +1,4 @@
-"""A call a function does not take: a TypeError of one line, in Python's
+"""A call a function does not take raises a TypeError of one line, in Python's
 own words, that names the argument or the function at fault."""
 
 import datetime as dt

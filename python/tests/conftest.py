@@ -1,4 +1,4 @@
-"""What the tests share: the built programs, named by the build (TEMVO,
+"""Holds what the tests share: the built programs, named by the build (TEMVO,
 KALUP), and the hypothesis settings of a run."""
 
 import os

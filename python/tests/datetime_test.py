@@ -1,4 +1,4 @@
-"""Python's own times: star_date_of of a datetime or a date, to_datetime of
+"""Tests Python's own times: star_date_of of a datetime or a date, to_datetime of
 a star date, and their round trips, held against Python's own datetime
 arithmetic; zones with gaps and folds."""
 
@@ -17,7 +17,7 @@ UTC = dt.timezone.utc
 
 
 def hours_into_year(t):
-    """The hours since 1 January of t's year, by Python's own arithmetic."""
+    """Counts the hours since 1 January of t's year, by Python's own arithmetic."""
     return (t - dt.datetime(t.year, 1, 1)) / dt.timedelta(hours=1)
 
 

@@ -1,4 +1,4 @@
-"""Records made by a caller: each constructor takes exactly the records the
+"""Tests records made by a caller: each constructor takes exactly the records the
 library gives, and every record the library gives makes itself again from
 its fields."""
 
@@ -12,17 +12,17 @@ from hypothesis import strategies as st
 
 import temvo_kalup as tk
 
-# The star dates whose year a date holds (-32768..32767).
+# STARS draws the star dates whose year a date holds (-32768..32767).
 STARS = st.floats(-35091000, 30444999.999999996)
 
 
 def remade(record):
-    """The record made again from its fields, by name."""
+    """Makes the record again from its fields, by name."""
     return type(record)(**{name: getattr(record, name) for name in type(record).__match_args__})
 
 
 def same(a, b):
-    """Equal, field by field, floats to the bit."""
+    """Checks two records equal, field by field, floats to the bit."""
     return type(a) is type(b) and repr(a) == repr(b) and a == b
 
 
@@ -136,7 +136,7 @@ def test_every_star_date_of_a_datetime_remakes_itself(t):
 
 
 def star_texts():
-    """What parse_star_date reads: a float as repr writes it, in temvo's
+    """Draws what parse_star_date reads: a float as repr writes it, in temvo's
     form, in digit groups or with a decimal comma."""
     return st.one_of(
         STARS.map(repr),

@@ -1,5 +1,5 @@
-"""to_civil_time's old name, to_date_time, one underscore from to_datetime:
-it gives the same, with a DeprecationWarning at the caller's line; no other
+"""Tests to_civil_time's old name, to_date_time, one underscore from
+to_datetime: it gives the same, with a DeprecationWarning at the caller's line; no other
 name warns."""
 
 import datetime as dt
@@ -13,14 +13,14 @@ import temvo_kalup as tk
 DEPRECATED = ("to_date_time is deprecated and goes in the next release: call to_civil_time, its "
               "new name")
 
-# Numbers and texts, kalup's minute 60 and day past a month's end among them,
+# STARS holds numbers and texts, kalup's minute 60 and day past a month's end among them,
 # and what kalup refuses.
 STARS = [41153.7, "41153.7", 0.57, 0, -0.5, "-327,277.44", 84.93150684931507, "  12.5", 1e40,
          "abc", "", float("nan"), None, b"41153.7"]
 
 
 def outcome(call, star):
-    """What a call gives: its result, or its exception's type and words."""
+    """Records what a call gives: its result, or its exception's type and words."""
     try:
         return call(star)
     except (tk.StarDateError, TypeError) as error:
@@ -64,11 +64,11 @@ except ImportError:  # the arrays' cases are skipped
 
 
 def again(record):
-    """A record made by hand from the fields of one the library gave."""
+    """Makes a record by hand from the fields of one the library gave."""
     return type(record)(*(getattr(record, field) for field in record.__match_args__))
 
 
-# One call of every other public function.
+# CALLS makes one call of every other public function.
 CALLS = {
     "to_star_date": lambda: tk.to_star_date(1996, 4, 11, 13),
     "to_civil_time": lambda: tk.to_civil_time("41153.7"),

@@ -1,4 +1,4 @@
-"""The package as installed: the wheel's module, its names and its version."""
+"""Tests the package as installed: the wheel's module, its names and its version."""
 
 import importlib.metadata
 import pathlib

@@ -1,4 +1,4 @@
-"""The programs' values against the built programs: for the same input,
+"""Holds the programs' values to the built programs: for the same input,
 temvo's star date and kalup's sentence are the package's text and
 sentence, character for character, and a refusal is the program's error
 line and (temvo's) exit status."""
@@ -10,7 +10,7 @@ from hypothesis import strategies as st
 import temvo_kalup as tk
 
 def line(output, start):
-    """The one line of a program's output that begins with `start`."""
+    """Gives the one line of a program's output that begins with `start`."""
     found = [text for text in output.splitlines() if text.startswith(start)]
     assert len(found) == 1, output
     return found[0]

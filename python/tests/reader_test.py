@@ -1,4 +1,4 @@
-"""The readers: what was read, its notes and the other reading; refusals
+"""Tests the readers: what was read, its notes and the other reading; refusals
 with status, code, field, index and message; and readings of the package's
 own texts and of Python's."""
 

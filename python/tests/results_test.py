@@ -1,4 +1,4 @@
-"""The results: immutable, hashable, ordered by their fields, with a repr
+"""Tests the results: immutable, hashable, ordered by their fields, with a repr
 that evaluates back, __slots__ and __match_args__; made by a caller only
 with fields the library gives."""
 

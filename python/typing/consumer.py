@@ -1,4 +1,4 @@
-"""consumer.py - every public name of temvo_kalup used as a typed program would.
+"""consumer.py uses every public name of temvo_kalup as a typed program would.
 
 mypy --strict must take it against the installed package (.ci/python-types);
 each value is given the type a caller counts on, so a stub that said less

@@ -1,4 +1,4 @@
-"""datetimes.py - temvo_kalup with Python's datetime only, as a program without numpy uses it.
+"""datetimes.py uses temvo_kalup with Python's datetime only, as a program without numpy does.
 
 mypy --strict must take it, and it must run, in a venv that holds the wheel
 and not numpy (.ci/python-types): the package's types ask for numpy only

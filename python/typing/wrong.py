@@ -1,4 +1,4 @@
-"""wrong.py - misuses of temvo_kalup that its types refuse.
+"""wrong.py holds misuses of temvo_kalup that its types refuse.
 
 mypy --strict must report an error on each line whose comment says it is
 refused, and on no other; at run time each raises a TypeError or an

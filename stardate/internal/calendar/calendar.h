@@ -1,4 +1,4 @@
-// Calendar arithmetic shared by temvo, kalup and the library: the month
+// Holds the calendar arithmetic shared by temvo, kalup and the library: the month
 // tables of a common year, the Gregorian leap-year test, the lengths of
 // the units of a day, and the one Gregorian day count.
 #ifndef STARDATE_INTERNAL_CALENDAR_CALENDAR_H_
@@ -13,19 +13,19 @@
 
 namespace stardate {
 
-// The whole values of a date and a time of day, each with its range.
+// These types hold the whole values of a date and a time of day, each with its range.
 using Year = int16_t;         // [-32768:32767]: Gregorian, with no year 0 of its own
 using DayOfMonth = int8_t;    // [1:31] as typed; kalup's day on a month's end mark is one more
 using HourOfDay = int8_t;     // [0:23]
 using MinuteOfHour = int8_t;  // [0:60]: kalup rounds the minute and carries no hour
 
-// The years a date holds, -32768..32767: InYearRange(32767) is true,
+// A date holds the years -32768..32767: InYearRange(32767) is true,
 // InYearRange(32768) false.
 inline constexpr int64_t FirstYear = std::numeric_limits<Year>::min();
 inline constexpr int64_t LastYear = std::numeric_limits<Year>::max();
 constexpr bool InYearRange(int64_t year) { return year >= FirstYear && year <= LastYear; }
 
-// The twelve months in calendar order, 0-based and held in 8 bits.
+// MonthOfYear holds the twelve months in calendar order, 0-based, in 8 bits.
 enum MonthOfYear : int8_t {
   January = 0,
   February,
@@ -41,7 +41,7 @@ enum MonthOfYear : int8_t {
   December
 };
 
-// The one place a month number as people write it, 1..12, becomes a
+// This is the one place a month number as people write it, 1..12, becomes a
 // MonthOfYear, and back: MonthFromNumber(4) == April, MonthNumber(April) == 4.
 constexpr MonthOfYear MonthFromNumber(int number) { return static_cast<MonthOfYear>(number - 1); }
 constexpr int MonthNumber(MonthOfYear month) { return month + 1; }
@@ -59,7 +59,7 @@ constexpr std::string_view MonthName(MonthOfYear month) {
   return MonthNameRows[static_cast<size_t>(month)];
 }
 
-// A calendar date passed by value. Nothing checks `day` against the length
+// A DateRecord is a calendar date passed by value. Nothing checks `day` against the length
 // of the month; see DayNumber for what a day past the month's end means.
 struct DateRecord {
   DayOfMonth day;     // 1..31 as accepted by the callers
@@ -94,7 +94,7 @@ inline constexpr CalendarTables CommonYearTables = InitCalendarTables();
 inline constexpr const MonthTable& DaysInMonth = CommonYearTables.daysInMonth;
 inline constexpr const MonthTable& DaysBeforeMonth = CommonYearTables.daysBeforeMonth;
 
-// The lengths of a year, in days, of a day in hours, of an hour in
+// These are the lengths of a year, in days, of a day in hours, of an hour in
 // minutes, of a minute in seconds and of a second in milliseconds.
 inline constexpr int DaysInCommonYear = DaysBeforeMonth[December] + DaysInMonth[December];
 inline constexpr int DaysInLeapYear = DaysInCommonYear + 1;
@@ -103,7 +103,7 @@ inline constexpr int MinutesPerHour = 60;
 inline constexpr int SecondsPerMinute = 60;
 inline constexpr int MillisecondsPerSecond = 1000;
 
-// The same units counted in seconds and milliseconds, in 64 bits so that a
+// These are the same units counted in seconds and milliseconds, in 64 bits so that a
 // product of them with a count of days or hours does not overflow.
 inline constexpr int64_t SecondsPerHour = int64_t{SecondsPerMinute} * MinutesPerHour;
 inline constexpr int64_t SecondsPerDay = SecondsPerHour * HoursPerDay;
@@ -112,7 +112,7 @@ inline constexpr int64_t MillisecondsPerHour = MillisecondsPerMinute * MinutesPe
 inline constexpr int64_t MillisecondsPerDay = MillisecondsPerHour * HoursPerDay;
 static_assert(SecondsPerDay == 86400 && MillisecondsPerDay == 86'400'000);
 
-// The values of a date and a time of day as people write them: months
+// These are the values of a date and a time of day as people write them: months
 // 1..12, days 1..31 (the longest month's), hours 0..23.
 inline constexpr int FirstMonthNumber = MonthNumber(January);
 inline constexpr int LastMonthNumber = MonthNumber(December);
@@ -122,7 +122,7 @@ inline constexpr int FirstHourOfDay = 0;
 inline constexpr int LastHourOfDay = HoursPerDay - 1;
 static_assert(LastDayOfMonth == 31);
 
-// The values of a clock time finer than the hour: minutes and seconds
+// These are the values of a clock time finer than the hour: minutes and seconds
 // 0..59, milliseconds 0..999.
 inline constexpr int FirstMinuteOfHour = 0;
 inline constexpr int LastMinuteOfHour = MinutesPerHour - 1;
@@ -135,7 +135,7 @@ inline constexpr int LastMillisecondOfSecond = MillisecondsPerSecond - 1;
 // above is written: Within(12, FirstMonthNumber, LastMonthNumber) is true.
 constexpr bool Within(int value, int low, int high) { return value >= low && value <= high; }
 
-// The years as temvo takes them typed: four digits from 1583, the first
+// These are the years as temvo takes them typed: four digits from 1583, the first
 // whole year of the Gregorian calendar, to 9999; and its two-digit years,
 // where a year from `low` to `high` means `century` more: 79 is 2079, 80 is
 // 1980.
@@ -148,7 +148,7 @@ struct TwoDigitYears {
 };
 inline constexpr TwoDigitYears TwoDigitYearWindows[] = {{0, 79, 2000}, {80, 99, 1900}};
 
-// The year a typed value means, by its value alone (so "0079" is 2079):
+// TypedYear gives the year a typed value means, by its value alone (so "0079" is 2079):
 // 0..99 through TwoDigitYearWindows, FirstTypedYear..LastTypedYear as it is,
 // and -1 for any other.
 //   TypedYear(96) == 1996   TypedYear(1583) == 1583   TypedYear(100) == -1
@@ -159,7 +159,7 @@ constexpr int TypedYear(int64_t value) {
   return value >= FirstTypedYear && value <= LastTypedYear ? static_cast<int>(value) : -1;
 }
 
-// Gregorian leap year: divisible by 4 and not by 100, or divisible by 400.
+// A Gregorian leap year is divisible by 4 and not by 100, or divisible by 400.
 //   IsLeapYear(1996) == true, IsLeapYear(1900) == false,
 //   IsLeapYear(2000) == true, IsLeapYear(2323) == false.
 // Negative years are tested by truncating remainders, so -4 is a leap year.
@@ -168,14 +168,14 @@ constexpr bool IsLeapYear(Year year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-// The days of `month` in `year`: DaysInMonth's, and one more for February
+// Gives the days of `month` in `year`: DaysInMonth's, and one more for February
 // of a leap year.
 //   DaysInMonthOf(February, 1985) == 28   DaysInMonthOf(February, 2000) == 29
 constexpr int DaysInMonthOf(MonthOfYear month, Year year) {
   return DaysInMonth[static_cast<size_t>(month)] + (month == February && IsLeapYear(year) ? 1 : 0);
 }
 
-// The first day of each month, counted from 0 on 1 January, in a common
+// MonthStartsByLeap holds the first day of each month, counted from 0 on 1 January, in a common
 // year (MonthStartsByLeap[0]) and in a leap year ([1]).
 //   MonthStartsByLeap[1][March] == 60   MonthStartsByLeap[0][December] == 334
 using MonthStarts = std::array<int16_t, 12>;
@@ -189,7 +189,7 @@ constexpr MonthStarts MonthStartsOf(bool leap) {
 }
 inline constexpr MonthStarts MonthStartsByLeap[2] = {MonthStartsOf(false), MonthStartsOf(true)};
 
-// The day of the year of `date`, 1 on 1 January. The day is not checked
+// Gives the day of the year of `date`, 1 on 1 January. The day is not checked
 // against the month's length and counts on past its end.
 //   DayOfYear({11, April, 1996}) == 102   DayOfYear({31, February, 1900}) == 62
 constexpr int DayOfYear(DateRecord date) {
@@ -197,7 +197,7 @@ constexpr int DayOfYear(DateRecord date) {
          date.day;
 }
 
-// The Gregorian day count, the library's one: by its cycles, in exact
+// This is the Gregorian day count, the library's one: by its cycles, in exact
 // integer steps with no table and no call, fast enough for a loop over
 // many unrelated instants. 400 years are 146097 days, a century of them
 // 36524 (the cycle's last one more), four years 1461 (a century's last
@@ -207,21 +207,21 @@ inline constexpr uint32_t DaysPerCentury = 36524;
 inline constexpr uint32_t DaysPerFourYears = 1461;
 inline constexpr uint32_t DaysPerCommonYear = DaysInCommonYear;
 
-// The first year of a cycle (a year 1 more than a multiple of 400, so that
+// CycleBase is the first year of a cycle (a year 1 more than a multiple of 400, so that
 // each cycle ends on its leap century) before every year a date holds:
 // counted from its 1 January, every day of the years is a count from 0, and
 // each division rounds down.
 inline constexpr int64_t CycleBase = -32799;
 static_assert((CycleBase - 1) % 400 == 0 && CycleBase < FirstYear);
 
-// The days from 1 January of CycleBase to 1 January of `year`, for any
+// Gives the days from 1 January of CycleBase to 1 January of `year`, for any
 // year from CycleBase up.
 constexpr int64_t DaysFromCycleBase(int64_t year) {
   const int64_t years = year - CycleBase;
   return years * int64_t{DaysPerCommonYear} + years / 4 - years / 100 + years / 400;
 }
 
-// The days from 1970-01-01 to 1 January of `year`, for any year from
+// Gives the days from 1970-01-01 to 1 January of `year`, for any year from
 // CycleBase up (FirstYear..LastYear + 1 among them).
 //   DaysToNewYear(2000) == 10957   DaysToNewYear(1969) == -365
 constexpr int64_t DaysToNewYear(int64_t year) {
@@ -230,13 +230,13 @@ constexpr int64_t DaysToNewYear(int64_t year) {
 static_assert(DaysToNewYear(1970) == 0 && DaysToNewYear(2000) == 10957 &&
               DaysToNewYear(1969) == -365 && DaysToNewYear(1600) == -135140);
 
-// A day as its year and the day of that year.
+// A YearAndDay is a day as its year and the day of that year.
 struct YearAndDay {
   int64_t year;
   int64_t dayOfYear;  // 0 on 1 January
 };
 
-// The year and day of the year of `day`, a day after 1970-01-01 (before
+// YearAndDayOf gives the year and day of the year of `day`, a day after 1970-01-01 (before
 // it, below 0) within the years FirstYear..LastYear: DaysToNewYear read
 // back.
 //   YearAndDayOf(0) -> {1970, 0}   YearAndDayOf(-1) -> {1969, 364}
@@ -260,7 +260,7 @@ constexpr YearAndDay YearAndDayOf(int64_t day) {
 static_assert(YearAndDayOf(0).year == 1970 && YearAndDayOf(-1).year == 1969 &&
               YearAndDayOf(-1).dayOfYear == 364 && YearAndDayOf(11057).dayOfYear == 100);
 
-// Proleptic Gregorian serial day number; 1 January of year 1 is day 1.
+// Gives the proleptic Gregorian serial day number; 1 January of year 1 is day 1.
 //   DayNumber({1, January, 2}) == 366
 //   DayNumber({11, April, 1996}) - DayNumber({1, January, 1996}) == 101
 // Surprise: the day is not checked against the month's length and counts on

@@ -20,7 +20,7 @@ int HexDigitValue(char c) {
   return -1;
 }
 
-// A scan over part of a text. `end` is the index after the last character
+// A Scan is the result of scanning part of a text. `end` is the index after the last character
 // used; on failure `failure` is the 0-based index that the position reports.
 struct Scan {
   int32_t value;
@@ -31,7 +31,7 @@ struct Scan {
 
 Scan Fail(size_t index) { return {0, index, true, index}; }
 
-// The whole-number rule from text[i] on, without leading blanks.
+// ScanWhole reads the whole-number rule from text[i] on, without leading blanks.
 Scan ScanWhole(std::string_view text, size_t i) {
   const bool negative = ReadSign(text, i);
   const bool hex = i < text.size() && text[i] == '$';
@@ -84,7 +84,7 @@ enum class Conversion { Exact, TooSmall, TooLarge };
 // last "1" standing for every later digit when one of them is nonzero,
 // and its exponent: a few hundred bytes, for a text of 100,000 digits too.
 constexpr size_t KeptDigits = 800;
-// The kept digits, the "1", "e", a sign and the digits of an int64, a NUL.
+// BoundedDecimalSize holds the kept digits, the "1", "e", a sign and the digits of an int64, a NUL.
 constexpr size_t BoundedDecimalSize = KeptDigits + 1 + 2 + 20 + 1;
 
 // Writes whole "." fraction "e" exponent, exactly or as the kept digits
@@ -123,11 +123,10 @@ char* WriteBoundedDecimal(char* at, std::string_view whole, std::string_view fra
   return at;
 }
 
-// The double nearest to whole "." fraction "e" exponent, done here when it
-// is a single correctly rounded operation: the digits form a whole number m
-// of at most 2^53, which a double holds exactly, and the power of ten is
-// 10^0..10^22, which it also holds; then m * 10^k or m / 10^k is rounded
-// once, to the nearest (Clinger's fast path). Most texts typed are so.
+// ConvertInOneOperation gives the double nearest to whole "." fraction "e" exponent, done here when
+// it is a single correctly rounded operation: the digits form a whole number m of at most 2^53,
+// which a double holds exactly, and the power of ten is 10^0..10^22, which it also holds; then m *
+// 10^k or m / 10^k is rounded once, to the nearest (Clinger's fast path). Most texts typed are so.
 // False, leaving `value`, for any other; also where doubles are evaluated
 // with excess precision, which would round twice.
 bool ConvertInOneOperation(std::string_view whole, std::string_view fraction, int32_t exponent,
@@ -156,7 +155,7 @@ bool ConvertInOneOperation(std::string_view whole, std::string_view fraction, in
 #endif
 }
 
-// The double nearest to the decimal whole "." fraction "e" exponent, whose
+// ConvertDecimal gives the double nearest to the decimal whole "." fraction "e" exponent, whose
 // text, from its first digit or point on, is `text` when `exponentIsDecimal`:
 // the standard library's from_chars where it has one for floating point,
 // reading the text itself when it is in a form from_chars takes, else
@@ -177,7 +176,7 @@ Conversion ConvertDecimal(std::string_view text, bool exponentIsDecimal, std::st
     read = std::from_chars(decimal, end, value);
   }
   if (read.ec != std::errc::result_out_of_range) return Conversion::Exact;
-  // Out of range either way. With the exponent within -63..63, only a
+  // The value is out of range either way. With the exponent within -63..63, only a
   // value with a nonzero digit before the point can be too large, and only
   // one without can be too small.
   const bool wholeDigits = whole.find_first_not_of('0') != std::string_view::npos;

@@ -1,4 +1,4 @@
-// Reading a whole text as a number, the one way both programs read numbers.
+// Reads a whole text as a number, the one way both programs read numbers.
 #ifndef STARDATE_INTERNAL_NUMBERS_NUMBER_READING_H_
 #define STARDATE_INTERNAL_NUMBERS_NUMBER_READING_H_
 
@@ -8,15 +8,15 @@
 
 namespace stardate {
 
-// '0'..'9' only, whatever the locale.
+// Takes '0'..'9' only, whatever the locale.
 constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The one reading of a sign: an optional "+" or "-" at text[i], which moves
+// ReadSign is the one reading of a sign: an optional "+" or "-" at text[i], which moves
 // i past it. True for "-".
 //   "-5" with i 0 -> true, i 1     "5" with i 0 -> false, i 0
 bool ReadSign(std::string_view text, size_t& i);
 
-// The outcome of reading a text as a number. On success `position` is 0.
+// A NumberReading is the outcome of reading a text as a number. On success `position` is 0.
 // On failure `value` is 0 and `position` is the 1-based position of the
 // first character that cannot be used, or one past the last character read
 // when the text ends too early or the value is too large.
@@ -27,7 +27,7 @@ struct NumberReading {
   bool ok() const { return position == 0; }
 };
 
-// A whole number: leading spaces (blanks only, no tabs), an optional "+" or
+// ReadWholeNumber reads a whole number: leading spaces (blanks only, no tabs), an optional "+" or
 // "-", then either decimal digits whose value fits in 32 bits signed, or "$"
 // and hexadecimal digits in either case.
 //   ReadWholeNumber("  +7") -> 7        ReadWholeNumber("$C") -> 12
@@ -37,7 +37,7 @@ struct NumberReading {
 // both read as -1.
 NumberReading<int32_t> ReadWholeNumber(std::string_view text);
 
-// A real number: leading spaces, an optional sign, then digits with an
+// ReadRealNumber reads a real number: leading spaces, an optional sign, then digits with an
 // optional "." and fraction, or "." and a fraction; then optionally "E" or
 // "e" and an exponent, read by the whole-number rule, within -63..63.
 // The value is the double nearest to the exact decimal value.

@@ -1,4 +1,4 @@
-// Reading numbers as both programs do, from the short texts people type to
+// Times reading numbers as both programs do, from the short texts people type to
 // the longest a command line holds; none of it allocates.
 #include <benchmark/benchmark.h>
 

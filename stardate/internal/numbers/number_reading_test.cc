@@ -159,7 +159,7 @@ TEST(ReadRealNumber, DecimalsExponentsAndWhereItFails) {
   }
 }
 
-// The exact decimal of the point halfway between `below` and the next
+// HalfwayAbove gives the exact decimal of the point halfway between `below` and the next
 // double up, as digits, a "." and digits. `below` is m * 2^(1 - k) with m
 // of 53 bits, so the point is (2m + 1) * 2^-k: (2m + 1) * 5^k with k digits
 // after the point. For a `below` up to 2^53, where k >= 0.

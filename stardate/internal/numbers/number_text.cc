@@ -79,7 +79,7 @@ bool IsHalfway(double x, int places) {
   return exponent == -(places + 1);
 }
 
-// The exact value of x (finite, |x| < 2^53) times 10^places (0..3), rounded
+// ScaledAndRounded gives the exact value of x (finite, |x| < 2^53) times 10^places (0..3), rounded
 // half away from zero, in whole numbers: x = m * 2^-k with m < 2^53, so
 // m * 10^places < 2^63 and the rounding is a shift and its remainder. This
 // is what every star date's text takes, at a tenth of printf's cost.

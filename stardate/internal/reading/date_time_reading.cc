@@ -1,4 +1,4 @@
-// The reader of a date and its time: temvo's numeric orders, the year
+// Reads a date and its time: temvo's numeric orders, the year
 // first, a month's name before or after the day, a weekday checked against
 // the date, and the clock's words "today", "tonight" and "now".
 #include "stardate/internal/reading/date_time_reading.h"
@@ -29,7 +29,7 @@ int WeekdayOf(int year, int month, int day) {
   return static_cast<int>(number % DaysPerWeek);
 }
 
-// A word quoted in a message, cut so that the message fits.
+// Quoted gives a word quoted in a message, cut so that the message fits.
 std::string_view Quoted(std::string_view word) {
   constexpr std::size_t LongestQuoted = 24;
   return word.substr(0, LongestQuoted);
@@ -64,7 +64,7 @@ struct DateFields {
   bool clockTime = false;  // "now": the time is the clock's unless one follows
 };
 
-// The year of a run of digits, by temvo's rule; with the note it takes.
+// TypedYearOf reads the year of a run of digits by temvo's rule; with the note it takes.
 // Only a year written in one or two digits is a two-digit year: "0085" is
 // the year 85, which temvo's command line would take for 1985.
 bool TypedYearOf(const Digits& digits, DateFields& date) {
@@ -77,7 +77,7 @@ bool TypedYearOf(const Digits& digits, DateFields& date) {
   return true;
 }
 
-// A separator of numbers in a numeric date: "-", "/", "." or blanks, with
+// TakeDateSeparator takes a separator of numbers in a numeric date: "-", "/", "." or blanks, with
 // blanks allowed around the others.
 bool TakeDateSeparator(Scanner& s) {
   const bool blanks = s.SkipBlanks();
@@ -90,7 +90,7 @@ bool TakeDateSeparator(Scanner& s) {
   return blanks;
 }
 
-// An ordinal's letters after a day: "st", "nd", "rd", "th".
+// TakeOrdinal takes an ordinal's letters after a day: "st", "nd", "rd", "th".
 void TakeOrdinal(Scanner& s) {
   const std::string_view word = s.WordAhead();
   for (const std::string_view ordinal : {"st", "nd", "rd", "th"}) {
@@ -101,7 +101,7 @@ void TakeOrdinal(Scanner& s) {
   }
 }
 
-// A period, a comma or both ("Thurs., 1 January") after a word or a
+// TakePunctuation takes a period, a comma or both ("Thurs., 1 January") after a word or a
 // number, and the blanks around them.
 void TakePunctuation(Scanner& s) {
   s.SkipBlanks();
@@ -124,7 +124,7 @@ DateTimeReading DateRefused(const Refusal& refusal) {
   return reading;
 }
 
-// A numeric date at the scanner: three numbers, year first when the first
+// Reads a numeric date at the scanner: three numbers, year first when the first
 // has four digits, else month first unless the first can only be a day.
 bool ReadNumericDate(Scanner& s, DateFields& date, Refusal& refusal) {
   constexpr std::size_t YearDigits = 4;
@@ -180,7 +180,7 @@ bool ReadNumericDate(Scanner& s, DateFields& date, Refusal& refusal) {
   return true;
 }
 
-// A date with its month's name: "July 14, 1985", "14 July 1985", after an
+// ReadNamedDate reads a date with its month's name: "July 14, 1985", "14 July 1985", after an
 // optional weekday has been taken.
 bool ReadNamedDate(Scanner& s, DateFields& date, Refusal& refusal) {
   Digits day;
@@ -270,7 +270,7 @@ bool IsNamedDate(const Scanner& s) {
   return ahead.AtLetter();
 }
 
-// "today", "tonight" and "now" at the scanner: the date of the clock given
+// Reads "today", "tonight" and "now" at the scanner: the date of the clock given
 // (one that gives no real time is refused with the date), and for "now"
 // its time, which a time after it replaces.
 bool ReadClockDate(Scanner& s, const DateTime* now, DateFields& date, ClockTime& clock,

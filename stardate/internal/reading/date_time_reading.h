@@ -1,4 +1,4 @@
-// Reading a date and its time as people write them: ParseDateTime, declared
+// Reads a date and its time as people write them: ParseDateTime, declared
 // with its forms in stardate.h. A date is three numbers (year first when
 // the first has four digits, else month first as temvo reads dates, unless
 // the first can only be a day) or a month's name before or after the day;

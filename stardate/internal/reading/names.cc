@@ -1,4 +1,4 @@
-// The names of the months and the weekdays, matched on their folded forms,
+// Matches the names of the months and the weekdays on their folded forms,
 // which are built when the library is compiled.
 #include "stardate/internal/reading/names.h"
 
@@ -12,7 +12,7 @@ namespace stardate {
 
 namespace {
 
-// A word folded to lower case, when it is no longer than the longest name
+// A word is folded to lower case when it is no longer than the longest name
 // of a month or a weekday: the names are matched on these, a length and a
 // few bytes, rather than letter by letter in any case.
 constexpr std::size_t LongestName = 9;  // "September", "Wednesday"
@@ -29,7 +29,7 @@ constexpr Folded Fold(std::string_view word) {
   return folded;
 }
 
-// A name as people write it: whole, its first three letters, or one longer
+// NameForms holds a name as people write it: whole, its first three letters, or one longer
 // short form.
 struct NameForms {
   Folded whole, three, other;

@@ -1,4 +1,4 @@
-// The notes' names and plain words. The words that name a fact (the
+// Holds the notes' names and plain words. The words that name a fact (the
 // two-digit years' windows, the star dates' first year) are built from it
 // when the library is compiled, so that they say what the readers do.
 #include "stardate/internal/reading/notes.h"
@@ -14,7 +14,7 @@ namespace stardate {
 
 namespace {
 
-// A sentence put together piece by piece when the library is compiled, in
+// A Sentence is put together piece by piece when the library is compiled, in
 // a room of its own: the notes' words are constants, never allocated.
 class Sentence {
  public:

@@ -1,4 +1,4 @@
-// What a reading assumed or chose, said two ways: NoteName and NoteMessage,
+// Says what a reading assumed or chose, two ways: NoteName and NoteMessage,
 // declared with the notes in stardate.h. A name is a short word for a
 // program or a page to key on; a message says it in plain words, with the
 // facts it names (the two-digit years' windows, the star dates' first

@@ -23,7 +23,7 @@ namespace stardate {
 
 namespace {
 
-// The input's bytes as choices; past its end every choice is 0.
+// Choices takes the input's bytes as choices; past its end every choice is 0.
 class Choices {
  public:
   explicit Choices(std::string_view bytes) : bytes_(bytes) {}
@@ -81,7 +81,7 @@ std::string Describe(const DateTime& t) {
   return text;
 }
 
-// A time of day written in one of ParseTime's forms, after the date; with
+// WriteTime writes a time of day in one of ParseTime's forms, after the date; with
 // the notes it takes. `t` holds the hours, minutes, seconds, milliseconds
 // that the text says.
 std::string WriteTime(Choices& c, DateTime& t, Notes& notes) {
@@ -136,7 +136,7 @@ std::string WriteTime(Choices& c, DateTime& t, Notes& notes) {
   }
 }
 
-// A real date written in one of ParseDateTime's forms, with a time, and
+// WriteAndReadDate writes a real date in one of ParseDateTime's forms, with a time, and
 // the reading it must have.
 void WriteAndReadDate(Choices& c) {
   DateTime want{Status::Ok, FirstTypedYear + c.Below(LastTypedYear - FirstTypedYear + 1),
@@ -229,7 +229,7 @@ void WriteAndReadDate(Choices& c) {
   CheckInvariant(StarDateOf(r.time).status == Status::Ok, "a star date of what was read", text);
 }
 
-// A star date written as a number or as temvo prints it, pasted in one of
+// WriteAndReadStarDate writes a star date as a number or as temvo prints it, pasted in one of
 // the forms people paste, and read back to the same value.
 void WriteAndReadStarDate(Choices& c) {
   const bool temvoForm = c.Coin();

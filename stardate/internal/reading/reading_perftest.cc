@@ -1,4 +1,4 @@
-// The readers of what people type, each beside a neighbour that reads the
+// Times the readers of what people type, each beside a neighbour that reads the
 // same text in the same run: the C library's strptime(3) for a date and
 // time, kalup's own reading for a star date. None of the readers may
 // allocate.
@@ -37,8 +37,8 @@ void BM_ParseDateTimeNumeric(benchmark::State& state) {
 BENCHMARK(BM_ParseDateTimeNumeric);
 
 #if defined(__GLIBC__)
-// The neighbour: the same text by strptime, which reads it to struct tm
-// fields and checks nothing against the calendar.
+// The neighbour: strptime reads the same text to struct tm fields and
+// checks nothing against the calendar.
 void BM_StrptimeNeighbour(benchmark::State& state) {
   Reading(state, "July 14, 1985 9:30 pm", [](std::string_view t) {
     std::tm fields{};
@@ -66,7 +66,7 @@ void BM_ParseStarDatePasted(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseStarDatePasted);
 
-// The neighbour: kalup's own reading of the same number.
+// The neighbour is kalup's own reading of the same number.
 void BM_KalupReadingNeighbour(benchmark::State& state) {
   Reading(state, "41153.7", [](std::string_view t) { return ReadStarDate(t); });
 }

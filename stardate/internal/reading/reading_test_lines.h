@@ -19,7 +19,7 @@
 namespace stardate {
 namespace reading_lines {
 
-// A row of a table: a text and its reading as one line.
+// A Row is a row of a table: a text and its reading as one line.
 struct Row {
   std::string_view text;
   std::string_view reading;

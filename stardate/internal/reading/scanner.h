@@ -1,4 +1,4 @@
-// The readers' one pass over a text: a place in it that moves left to
+// A Scanner is the readers' one pass over a text: a place in it that moves left to
 // right, taking blanks, a character, a run of digits or a word, and never
 // reading past the text's end. It is all inline, as every reader steps it
 // a character at a time.
@@ -15,7 +15,7 @@
 
 namespace stardate {
 
-// A run of decimal digits in the text: where it starts, how many digits it
+// A Digits is a run of decimal digits in the text: where it starts, how many digits it
 // has, and its value (stopped at Beyond, so that nothing overflows).
 struct Digits {
   std::size_t start = 0;
@@ -24,7 +24,7 @@ struct Digits {
 };
 inline constexpr int64_t Beyond = 1'000'000'000;
 
-// A run of letters in the text and where it starts.
+// A Word is a run of letters in the text and where it starts.
 struct Word {
   std::size_t start = 0;
   std::string_view letters;
@@ -74,7 +74,7 @@ class Scanner {
   [[nodiscard]] std::string_view Slice(std::size_t start, std::size_t count) const {
     return text_.substr(start, count);
   }
-  // The letters ahead, without taking them.
+  // WordAhead gives the letters ahead, without taking them.
   [[nodiscard]] std::string_view WordAhead() const {
     std::size_t end = at_;
     while (end < text_.size() && IsLetter(text_[end])) ++end;

@@ -1,4 +1,4 @@
-// The reader of a star date: kalup's own forms read as kalup reads them,
+// Reads a star date: kalup's own forms read as kalup reads them,
 // temvo's printed form, and what a paste brings around and inside them.
 #include "stardate/internal/reading/star_date_reading.h"
 
@@ -38,7 +38,7 @@ StarDateReading OutOfYears(std::size_t index) {
                      << LastYear);
 }
 
-// A number read as kalup reads it: the double, split as CivilTimeOf splits it.
+// OfNumber gives a number read as kalup reads it: the double, split as CivilTimeOf splits it.
 StarDateReading OfNumber(double value, Notes notes, std::size_t index) {
   const YearAndPart star = SplitStarDate(value);
   if (!InDateRange(star)) return OutOfYears(index);
@@ -74,7 +74,7 @@ constexpr std::string_view Minuses[] = {"-", "\xE2\x88\x92", "\xE2\x80\x93"};
 constexpr std::string_view GroupGaps[] = {
     " ", "'", "\xC2\xA0", "\xE2\x80\x89", "\xE2\x80\xAF", "\xE2\x80\x99"};
 
-// The length of the one of `forms` that `text` starts with at `at`, or 0.
+// StartsWithOne gives the length of the one of `forms` that `text` starts with at `at`, or 0.
 template <std::size_t N>
 std::size_t StartsWithOne(std::string_view text, std::size_t at,
                           const std::string_view (&forms)[N]) {
@@ -88,7 +88,7 @@ bool IsTrailingPunctuation(char c) {
   return IsBlank(c) || c == '.' || c == ',' || c == ';' || c == ':' || c == '!' || c == '?';
 }
 
-// The end of a label "... stardate" or "... star date" in any case, the
+// LabelEnd gives the end of a label "... stardate" or "... star date" in any case, the
 // last one in the text; 0 when there is none.
 std::size_t LabelEnd(std::string_view text) {
   std::size_t end = 0;
@@ -103,7 +103,7 @@ std::size_t LabelEnd(std::string_view text) {
   return end;
 }
 
-// A pasted star date made into one kalup reads, each character with the
+// Normalized makes a pasted star date into one kalup reads, each character with the
 // place in the text it came from.
 // The text put together is never longer than the text it comes from, and
 // the three characters temvo's form may add: "," and ".0".

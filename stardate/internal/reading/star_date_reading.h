@@ -1,4 +1,4 @@
-// Reading a star date as people type and paste it: ParseStarDate, declared
+// Reads a star date as people type and paste it: ParseStarDate, declared
 // with its forms in stardate.h. kalup's own forms are read first, as kalup
 // reads them ("41153.7", "4.1153e4"), then temvo's printed form
 // ("-327,277.44", TemvoForm), then a paste: a label ending in "stardate" or

@@ -14,7 +14,7 @@ namespace {
 
 using namespace reading_lines;
 
-// The reading of a text as kalup reads it: the number, or temvo's form.
+// AsKalupReadsIt gives the reading of a text as kalup reads it: the number, or temvo's form.
 std::string AsKalupReadsIt(std::string_view text) {
   const CivilTime kalup = CivilTimeOf(text);
   const StarDateReading reading = ParseStarDate(text);

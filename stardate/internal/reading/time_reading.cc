@@ -1,4 +1,4 @@
-// The reader of a time of day: the clock's forms, the 12-hour clock's
+// Reads a time of day: the clock's forms, the 12-hour clock's
 // "am" and "pm", and the words "noon" and "midnight".
 #include "stardate/internal/reading/time_reading.h"
 
@@ -23,7 +23,7 @@ Refusal NotATime(std::size_t index) {
          << "Type the time as 21:30, 9:30 pm, noon or midnight";
 }
 
-// "am", "a.m.", "pm", "p.m." at the scanner, in any case: 0 for none, 1 am,
+// Reads "am", "a.m.", "pm", "p.m." at the scanner, in any case: 0 for none, 1 am,
 // 2 pm; taken when found.
 int TakeMeridiem(Scanner& s) {
   const char first = Lower(s.Peek());

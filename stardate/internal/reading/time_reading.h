@@ -1,4 +1,4 @@
-// Reading a time of day as people write it: ParseTime (declared in
+// Reads a time of day as people write it: ParseTime (declared in
 // stardate.h) for an hour field, and ReadClockTime, the same reading at a
 // scanner, for the time that may follow a date (ParseDateTime).
 //   "13", "13:30:15.250", "9 pm", "9:30 p.m.", "noon", "midnight"
@@ -28,7 +28,7 @@ struct FieldPlaces {
 // 12, where "60" stands.
 Refusal Placed(Refusal refusal, const FieldPlaces& places);
 
-// A time of day as read, not yet checked for range, with where each field
+// A ClockTime is a time of day as read, not yet checked for range, with where each field
 // stands and the note it takes.
 struct ClockTime {
   int hour = 0, minute = 0, second = 0, millisecond = 0;
@@ -36,7 +36,7 @@ struct ClockTime {
   Notes notes = 0;
 };
 
-// A time of day at the scanner, up to the end of the text: ParseTime's
+// ReadClockTime reads a time of day at the scanner, up to the end of the text: ParseTime's
 // forms, blanks before and after it allowed. The fields are checked for
 // range by the caller, with the date; only a 12-hour clock's hour (1..12
 // before "am" or "pm") is checked here, as it is made a 24-hour one. False,

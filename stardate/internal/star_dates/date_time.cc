@@ -1,4 +1,4 @@
-// The real civil times of stardate.h: FieldName, Check, StarDateOf of a
+// Defines the real civil times of stardate.h: FieldName, Check, StarDateOf of a
 // DateTime and DateTimeOf; and the instant within its year that they share
 // with chrono.h (stardate/internal/star_dates/date_time.h).
 #include "stardate/internal/star_dates/date_time.h"
@@ -21,7 +21,7 @@ namespace stardate {
 
 namespace {
 
-// The share of an hour that `second` seconds and `numerator` /
+// FractionOfHour gives the share of an hour that `second` seconds and `numerator` /
 // `denominator` of one more are. Where both counts in the hour's ticks fit
 // a double exactly (to the picosecond), it is one correctly rounded
 // division.
@@ -36,7 +36,7 @@ double FractionOfHour(int64_t second, int64_t numerator, int64_t denominator) {
          static_cast<double>(SecondsPerHour);
 }
 
-// The hours into the year, whole and with the share of the hour added:
+// HoursIntoYear gives the hours into the year, whole and with the share of the hour added:
 // 0 for a whole hour, so a whole hour's part is StarDateOf(y, m, d, h)'s.
 double HoursIntoYear(int64_t wholeHours, int64_t secondOfHour, int64_t numerator,
                      int64_t denominator) {
@@ -49,7 +49,7 @@ double BelowYearsEnd(double part) {
   return part >= StarUnitsPerYear ? std::nextafter(StarUnitsPerYear, 0.0) : part;
 }
 
-// The days of the years a date holds, from 1970-01-01.
+// These are the days of the years a date holds, from 1970-01-01.
 constexpr int64_t FirstDay = DaysToNewYear(FirstYear);
 constexpr int64_t EndDay = DaysToNewYear(LastYear + 1);
 
@@ -199,7 +199,7 @@ Refusal Check(const DateTime& t) noexcept {
   const Fault fault = FaultOf(t);
   RefusalText refusal = Refuse(fault.status, fault.field, 0);
   if (fault.field == Field::None) {
-    // Ok, or the status the time came with.
+    // The status is Ok, or the one the time came with.
     return refusal << StatusMessage(fault.status);
   }
   switch (fault.status) {

@@ -1,6 +1,6 @@
-// An instant within its year, both ways: the star date of whole hours and
+// Converts an instant within its year both ways: the star date of whole hours and
 // a share of an hour into a year, and the millisecond of its year that a
-// star date names. The one path of the real civil times of stardate.h
+// star date names. It is the one path of the real civil times of stardate.h
 // (stardate/internal/star_dates/date_time.cc) and of the instants of chrono.h
 // (stardate/chrono.cc), so that a DateTime and a sys_time of the same civil
 // time give the same bits, and DateTimeOf and ToSysTime the same instant.
@@ -16,7 +16,7 @@
 
 namespace stardate {
 
-// The star date `wholeHours` hours into `year` (0 <= wholeHours <
+// StarDateOfHours gives the star date `wholeHours` hours into `year` (0 <= wholeHours <
 // HoursInYear(year)), `secondOfHour` seconds more (0..3599) and
 // `numerator` / `denominator` of a second more (0 <= numerator <
 // denominator): the rest of the hour as its share of an hour, added to the
@@ -32,7 +32,7 @@ namespace stardate {
 StarDateValue StarDateOfHours(Year year, int64_t wholeHours, int64_t secondOfHour,
                               int64_t numerator, int64_t denominator);
 
-// The star dates of `count` ticks at `ticks`, each tick 1 / `ticksPerSecond`
+// StarDatesOfTicks gives the star dates of `count` ticks at `ticks`, each tick 1 / `ticksPerSecond`
 // of a second (1..10^9: to the nanosecond) after 1970-01-01 0:00, into `out`: each the value
 // StarDateOf gives a local_time of duration<int64_t, ratio<1,
 // ticksPerSecond>> with that count, to the bit, in one loop that crosses
@@ -47,7 +47,7 @@ StarDateValue StarDateOfHours(Year year, int64_t wholeHours, int64_t secondOfHou
 size_t StarDatesOfTicks(const int64_t* ticks, size_t count, int64_t ticksPerSecond, int64_t missing,
                         double* out);
 
-// A year and a tick of it, counted from its first instant: the
+// A TickOfYear is a year and a tick of it, counted from its first instant: the
 // millisecond (MillisecondOfYearOf), or a finer tick (TickOfYearOf). The
 // year is wide, so that a star date's year outside -32768..32767 is told.
 struct TickOfYear {
@@ -55,7 +55,7 @@ struct TickOfYear {
   int64_t tick;
 };
 
-// A star date as a year and the millisecond of that year it names: the
+// MillisecondOfYearOf gives a star date as a year and the millisecond of that year it names: the
 // hours into the year as kalup reads them back (HoursOfYearPart), to the
 // nearest millisecond, an exact half to the later. The millisecond is
 // 0..the year's length: the length itself, for a star date within half a
@@ -66,7 +66,7 @@ struct TickOfYear {
 //   MillisecondOfYearOf(-0.5) -> {2322, 31520232000}   (31 December, 19:37:12)
 TickOfYear MillisecondOfYearOf(double starDate);
 
-// A year and its part as the tick of that year it names, for ticks of
+// TickOfYearOf gives a year and its part as the tick of that year it names, for ticks of
 // 1 / `ticksPerHour` of an hour: MillisecondOfYearOf's reading at any
 // tick, so that a finer clock than the millisecond (Python's microsecond)
 // reads a star date the same way. The year is taken as it is, in range
@@ -76,7 +76,7 @@ TickOfYear MillisecondOfYearOf(double starDate);
 //   TickOfYearOf({2364, 153.7}, 3'600'000'000) -> {2364, 4860362880000}
 TickOfYear TickOfYearOf(const YearAndPart& star, int64_t ticksPerHour);
 
-// The same of a star date split as kalup splits it (SplitStarDate); for a
+// It does the same for a star date split as kalup splits it (SplitStarDate); for a
 // star date whose year lies outside -32768..32767 the year is that one and
 // the tick 0, as MillisecondOfYearOf says.
 TickOfYear TickOfYearOf(double starDate, int64_t ticksPerHour);

@@ -47,7 +47,7 @@ sys_days NewYear(int y) { return ChronoNewYear(y); }
 DateTime FieldsOf(Milliseconds t) { return ChronoFieldsOf(t); }
 Milliseconds InstantOf(const DateTime& t) { return ChronoInstantOf(t); }
 
-// The whole of a Refusal: its status, field and index, the size of its
+// SameRefusal compares the whole of a Refusal: its status, field and index, the size of its
 // message, and every byte of its room (the message, then NULs).
 ::testing::AssertionResult SameRefusal(const Refusal& got, Status status, Field field,
                                        std::string_view message) {
@@ -63,7 +63,7 @@ Milliseconds InstantOf(const DateTime& t) { return ChronoInstantOf(t); }
   return ::testing::AssertionFailure() << got << " is not " << expected;
 }
 
-// A fixed sequence of pseudo-random numbers (splitmix64), the same on every
+// A Scramble gives a fixed sequence of pseudo-random numbers (splitmix64), the same on every
 // platform.
 struct Scramble {
   uint64_t state;
@@ -587,7 +587,7 @@ TEST(InstantInItsYear, TheNearestMillisecondIsStdRoundsOfKalupsHours) {
   EXPECT_GT(exactHalves, 1000);
 }
 
-// The first second of `year` after 1970, -32768..32768, from std::chrono
+// FirstSecondOf gives the first second of `year` after 1970, -32768..32768, from std::chrono
 // (a cycle of 400 years inward at the end it does not hold).
 int64_t FirstSecondOf(int year) {
   constexpr int64_t cycleSeconds = int64_t{146097} * 86400;

@@ -1,4 +1,4 @@
-// Included by every unit whose printed digits rest on the last bit of its
+// This header is included by every unit whose printed digits rest on the last bit of its
 // double arithmetic: temvo's year part (stardate/internal/star_dates/year_part.cc), the share
 // of an hour of a real time or an instant and the millisecond of a star
 // date (stardate/internal/star_dates/date_time.cc), and kalup's month split and minute

@@ -9,8 +9,8 @@ namespace stardate {
 
 namespace {
 
-// The hour at which each month of a common year ends, from the calendar's
-// month lengths: 744 for January, ..., 8760 for December.
+// MonthEndsOfACommonYear gives the hour at which each month of a common year ends, from the
+// calendar's month lengths: 744 for January, ..., 8760 for December.
 constexpr MonthEnds MonthEndsOfACommonYear() {
   MonthEnds ends{};
   for (size_t m = January; m <= December; ++m) {

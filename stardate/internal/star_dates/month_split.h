@@ -1,4 +1,4 @@
-// Locating an instant inside a year by hours: the hour at which each month
+// Locates an instant inside a year by hours: the hour at which each month
 // ends, the month that holds a number of hours, and the day and hour in it.
 #ifndef STARDATE_INTERNAL_STAR_DATES_MONTH_SPLIT_H_
 #define STARDATE_INTERNAL_STAR_DATES_MONTH_SPLIT_H_
@@ -15,7 +15,7 @@ namespace stardate {
 // 8784, at MonthEnds[December].
 using MonthEnds = std::array<uint16_t, 12>;
 
-// The month-end marks of `year`: 744 for January in every year, 1416 for
+// BuildMonthEnds gives the month-end marks of `year`: 744 for January in every year, 1416 for
 // February (1440 in a leap year), ..., 8760 (8784) for December.
 const MonthEnds& BuildMonthEnds(Year year);
 
@@ -24,7 +24,7 @@ struct MonthStart {
   uint16_t start;  // hours from the start of the year to the 1st
 };
 
-// The month m whose marks hold `hoursIntoYear`: the end of the month before
+// FindMonth gives the month m whose marks hold `hoursIntoYear`: the end of the month before
 // < h <= MonthEnds[m], with that end as its start (0 for January). Only
 // the marks of January to November are tested, each with a strict "greater
 // than", so what lies past November's end is December whatever the year's

@@ -62,7 +62,7 @@ TEST(SplitMonth, MarksDayEndsAndTheLastHours) {
   EXPECT_NEAR(february.hourOfDay, 2.41, 0.01);
 }
 
-// Half past every hour of a common and a leap year against std::chrono.
+// Holds half past every hour of a common and a leap year to std::chrono.
 TEST(SplitMonth, EveryHourOfTheYearAgreesWithChrono) {
   for (int year : {2323, 2324}) {
     const MonthEnds ends = BuildMonthEnds(static_cast<Year>(year));

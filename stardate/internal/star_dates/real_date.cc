@@ -33,7 +33,7 @@ char* WriteRealDateSentence(char* at, const RealDate& date) {
 
 namespace {
 
-// The length of each month's name, counted by the compiler.
+// MonthNameLengths holds the length of each month's name, counted by the compiler.
 constexpr std::array<uint8_t, 12> MonthNameLengths = [] {
   std::array<uint8_t, 12> lengths{};
   for (size_t m = January; m <= December; ++m) {
@@ -42,14 +42,14 @@ constexpr std::array<uint8_t, 12> MonthNameLengths = [] {
   return lengths;
 }();
 
-// A fixed piece of the sentence, copied as a whole.
+// Put copies a fixed piece of the sentence as a whole.
 template <size_t Size>
 char* Put(char* at, const char (&piece)[Size]) {
   std::copy_n(piece, Size - 1, at);
   return at + (Size - 1);
 }
 
-// A day or an hour: one or two digits, as WriteWholeNumberText writes them.
+// PutSmall writes a day or an hour: one or two digits, as WriteWholeNumberText writes them.
 char* PutSmall(char* at, int n) {
   if (n < 0 || n > 99) return WriteWholeNumberText(at, n);
   const auto u = static_cast<unsigned>(n);
@@ -62,7 +62,7 @@ char* PutSmall(char* at, int n) {
 
 char* WriteRealDateSentence(char* at, int64_t year, MonthOfYear month, int day, int hour,
                             int minutes) {
-  // The whole row of the name at once: every sentence is longer than it.
+  // Copies the whole row of the name at once: every sentence is longer than it.
   std::copy_n(MonthNameRows[static_cast<size_t>(month)], LongestMonthName, at);
   at += MonthNameLengths[static_cast<size_t>(month)];
   at = Put(at, " ");

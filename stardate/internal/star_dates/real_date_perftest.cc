@@ -1,4 +1,4 @@
-// The conversion core of kalup: a year part to month, day, hour and minute.
+// Times the conversion core of kalup: a year part to month, day, hour and minute.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -1,4 +1,4 @@
-// Writing a Refusal: its status, field and place, and its message put
+// Writes a Refusal: its status, field and place, and its message put
 // together piece by piece in its own room, so that nothing is allocated.
 // Every piece past the room is cut, never written beyond it; no message of
 // the library comes near RefusalTextSize.
@@ -13,12 +13,12 @@
 
 namespace stardate {
 
-// The message of a status or an error number that has no message of its
-// own: StatusMessage's for a number outside Status, and the programs' for
+// UnanticipatedError is the message of a status or an error number that
+// has no message of its own: StatusMessage's for a number outside Status, and the programs' for
 // an error number they do not know.
 inline constexpr std::string_view UnanticipatedError = "Unanticipated error of unknown type.";
 
-// A refusal with no message yet:
+// A RefusalText is a refusal with no message yet:
 //   Refuse(Status::BadMonth, Field::Month, 0) << 13 << " is not a month"
 class RefusalText {
  public:

@@ -10,8 +10,8 @@ namespace stardate {
 
 namespace {
 
-// The text of a year part 0 <= part < 1000, every one a date gives, from
-// its hundredths: the years, a comma and "ddd.dd". Returns its end.
+// WriteYearsAndHundredths writes the text of a year part 0 <= part < 1000, every one a date gives,
+// from its hundredths: the years, a comma and "ddd.dd". Returns its end.
 char* WriteYearsAndHundredths(char* at, Year year, uint64_t hundredths) {
   int64_t yearsFromEpoch = int64_t{year} - StarEpochYear;
   // Rounded up to a whole year: the first instant of the next one.
@@ -33,7 +33,7 @@ char* WriteYearsAndHundredths(char* at, Year year, uint64_t hundredths) {
   return at + 7;
 }
 
-// The longest, "-35091,999.99" or "-35090,000.00".
+// The longest text is "-35091,999.99" or "-35090,000.00".
 constexpr size_t LongestYearsAndHundredths = 13;
 static_assert(LongestYearsAndHundredths <= LongestStarDateText);
 

@@ -1,4 +1,4 @@
-// The texts of a star date: the one temvo prints, and what kalup reads.
+// Holds the texts of a star date: the one temvo prints, and what kalup reads.
 // What a star date is, with a worked example and its surprises, is in
 // stardate/internal/star_dates/year_part.h.
 #ifndef STARDATE_INTERNAL_STAR_DATES_STAR_DATE_TEXT_H_
@@ -14,7 +14,7 @@
 
 namespace stardate {
 
-// The text temvo prints: the years since 2323, a comma, and the year part
+// StarDateText gives the text temvo prints: the years since 2323, a comma, and the year part
 // with two decimals (rounded half away from zero), zero-filled on the left
 // to six characters.
 //   StarDateText(1996, 277.436) == "-327,277.44"
@@ -24,7 +24,7 @@ namespace stardate {
 // year's 000.00: StarDateText(2323, 999.996) == "1,000.00".
 std::string StarDateText(Year year, double yearPart);
 
-// The same text written at `at` when it fits in `room` characters, which
+// WriteStarDateText writes the same text at `at` when it fits in `room` characters, which
 // LongestStarDateText always is for a year part 0 <= part < 1000 (as
 // YearPart gives it). Returns its length, written or not.
 inline constexpr size_t LongestStarDateText = 16;

@@ -1,4 +1,4 @@
-// The star-date texts: the one temvo writes for every report, and what kalup reads.
+// Times the star-date texts: the one temvo writes for every report, and what kalup reads.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -15,7 +15,7 @@ struct Reading {
   std::optional<YearAndPart> expected;
 };
 
-// Each text read by `read`: nullopt where no reading is expected, else the
+// ExpectReadings checks each text read by `read`: nullopt where no reading is expected, else the
 // year and, to the last few bits, the part.
 template <size_t N>
 void ExpectReadings(std::optional<YearAndPart> (*read)(std::string_view),

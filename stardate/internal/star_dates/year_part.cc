@@ -13,14 +13,14 @@ double HoursInYear(Year year) {
 
 namespace {
 
-// The one product of a year part: the hours into the year times the scale,
+// PartOfHours is the one product of a year part: the hours into the year times the scale,
 // StarUnitsPerYear / HoursInYear(year), of that kind of year, divided once
 // by the compiler (rounded as the division at run time is) rather than on
 // every call.
 double PartOfHours(double hoursIntoYear, bool leap) {
   static constexpr double Scales[2] = {StarUnitsPerYear / (DaysInCommonYear * HoursPerDay),
                                        StarUnitsPerYear / (DaysInLeapYear * HoursPerDay)};
-  // Kept in this order: multiplying by the rounded scale gives, for about
+  // The product is kept in this order: multiplying by the rounded scale gives, for about
   // one hour in four, a different last bit than dividing by the hours of
   // the year would, and kalup's split of an unrounded part (and so its
   // minute) rests on that bit.

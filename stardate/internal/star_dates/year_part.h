@@ -1,4 +1,4 @@
-// Star dates: the scale, and the split of a star date into a calendar
+// Defines star dates: the scale, and the split of a star date into a calendar
 // year and its year part. The text temvo prints for one is in
 // stardate/internal/star_dates/star_date_text.h.
 //
@@ -36,17 +36,17 @@
 
 namespace stardate {
 
-// The year of star date 0 (its first instant); each later year adds 1000.
+// StarEpochYear is the year of star date 0 (its first instant); each later year adds 1000.
 inline constexpr Year StarEpochYear = 2323;
 
-// The units of star date in one calendar year, whatever its length.
+// StarUnitsPerYear is the units of star date in one calendar year, whatever its length.
 inline constexpr double StarUnitsPerYear = 1000;
 
-// The hours of `year`: 8760, or 8784 in a leap year.
+// HoursInYear gives the hours of `year`: 8760, or 8784 in a leap year.
 //   HoursInYear(2323) == 8760   HoursInYear(1996) == 8784
 double HoursInYear(Year year);
 
-// A star date as a calendar year and its year part, 0 <= yearPart < 1000.
+// A YearAndPart is a star date as a calendar year and its year part, 0 <= yearPart < 1000.
 // The year is wide so that a star date far outside the years a date can
 // hold is still told apart from one inside them.
 struct YearAndPart {
@@ -54,7 +54,7 @@ struct YearAndPart {
   double yearPart;
 };
 
-// A year count no star date reaches within the range a date can hold; the
+// BeyondEveryYear is a year count no star date reaches within the range a date can hold; the
 // readers stop counting there, so that nothing wraps.
 inline constexpr int64_t BeyondEveryYear = int64_t{1} << 40;
 
@@ -77,13 +77,13 @@ double YearPartOfHours(Year year, double hoursIntoYear);
 //   years {1996, 2323}, hours {2437, 0} -> parts {YearPartOfHours(1996, 2437), 0}
 void YearPartsOfHours(const Year* years, const double* hoursIntoYear, size_t count, double* parts);
 
-// The hours into a year of `hoursInYear` hours (HoursInYear) of a year
+// HoursOfYearPart gives the hours into a year of `hoursInYear` hours (HoursInYear) of a year
 // part, as kalup reads it back: (yearPart * hoursInYear) / 1000, in that
 // order.
 //   HoursOfYearPart(153.7, 8784) -> 1350.1008...
 double HoursOfYearPart(double yearPart, double hoursInYear);
 
-// The star date of a year part of `year`: (year - 2323) * 1000 + yearPart.
+// StarDateOfYearPart gives the star date of a year part of `year`: (year - 2323) * 1000 + yearPart.
 //   StarDateOfYearPart(1996, 277.44) -> -326722.56...
 double StarDateOfYearPart(Year year, double yearPart);
 
@@ -93,7 +93,7 @@ double StarDateOfYearPart(Year year, double yearPart);
 void StarDatesOfYearParts(const Year* years, const double* yearParts, size_t count,
                           double* starDates);
 
-// The star year `yearsFromEpoch` after 2323 with `part` thousandths of it,
+// YearAndPartFrom gives the star year `yearsFromEpoch` after 2323 with `part` thousandths of it,
 // where rounding may have left the part just outside 0 <= part < 1000: a
 // part of 1000 is the first instant of the next year, one just below 0 the
 // last of the year before.

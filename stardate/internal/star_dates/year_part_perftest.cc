@@ -1,4 +1,4 @@
-// The conversion core of temvo: a date and hour to the year part.
+// Times the conversion core of temvo: a date and hour to the year part.
 #include <benchmark/benchmark.h>
 
 #include <vector>
