@@ -1,7 +1,9 @@
 // temvo_kalup._core: the star-date library for Python. This moves values
 // in and out of Python's own types (int, float, str, datetime) and says
 // when one is not of the type the library takes; every range, rule, text,
-// name and status is the C++ library's.
+// name and status is the C++ library's. The records it returns (StarDate,
+// CivilTime, the readings), each with its fields, docstring, properties
+// and check, are record_types.cc's; records.cc makes a Python type of each.
 //
 // pybind11 makes the module, holds references (py::object) and carries
 // exceptions; the calls and the values go through the C API. Each function

@@ -1,6 +1,7 @@
 // The record types the package hands out, each a RecordKind: its fields
 // and docstring as help() shows them, its properties, and the check of a
-// record made by a caller. records.cc makes a type of each.
+// record made by a caller. records.cc makes a type of each; the checks and
+// properties are C API functions, as the slots of those types call them.
 #include "python/record_types.h"
 
 #include <Python.h>
