@@ -7,7 +7,7 @@
 // also as that number, below), and pickling; a field made from the others
 // (a StarDate's text) is a property that asks the library. A record made by
 // a caller is held to its kind's check; no record is tracked by the cyclic
-// garbage collector.
+// garbage collector. The package's own kinds are in record_types.cc.
 #ifndef PYTHON_RECORDS_H_
 #define PYTHON_RECORDS_H_
 
@@ -49,7 +49,7 @@ struct RecordKind {
 };
 
 // MakeRecordType makes a new record type, or gives nullptr with an exception set. The kind must
-// outlive the type (the module keeps its kinds in statics).
+// outlive the type (record_types.cc keeps its kinds in statics).
 PyTypeObject* MakeRecordType(RecordKind& kind);
 
 // NewRecord makes a new record of `type` holding `fields` (new references, all stolen,
