@@ -122,10 +122,10 @@ void CheckCivilTime(int status, const CivilTime& want, std::string_view what) {
   CheckInvariant(status == static_cast<int>(want.status) && (!ok || SameCivilTime(f, want)),
                  "the library's date and time", what);
   if (ok) {
-    CheckInvariant(Written(stardate_sentence(f[Layout::year], f[Layout::month], f[Layout::day],
-                                             f[Layout::hour], f[Layout::minute])) ==
-                       WrittenHere(want),
-                   "the library's sentence", what);
+    CheckInvariant(
+        Written(stardate_sentence(f[Layout::year], f[Layout::month], f[Layout::day],
+                                  f[Layout::hour], f[Layout::minute])) == WrittenHere(want),
+        "the library's sentence", what);
   } else {
     CheckInvariant(Message(status) == StatusMessage(want.status), "the status's message", what);
   }
@@ -373,8 +373,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckRefusal(status, want.refusal, copy);
         break;
       }
-      CheckInvariant(stardate_fields()[layout::StarDateReading::notes] == want.notes, "the library's notes of a star date",
-                     copy);
+      CheckInvariant(stardate_fields()[layout::StarDateReading::notes] == want.notes,
+                     "the library's notes of a star date", copy);
       CheckStarDate(status, want.star, copy);
       break;
     }
@@ -387,11 +387,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const Note note = AllNotes[index];
         using Layout = layout::Note;
         const double* f = stardate_fields();
-        CheckInvariant(bit == static_cast<unsigned>(note) &&
-                           TextAt(f + Layout::name, f + Layout::nameSize) == NoteName(note) &&
-                           TextAt(f + Layout::message, f + Layout::messageSize) ==
-                               NoteMessage(note),
-                       "the library's note", copy);
+        CheckInvariant(
+            bit == static_cast<unsigned>(note) &&
+                TextAt(f + Layout::name, f + Layout::nameSize) == NoteName(note) &&
+                TextAt(f + Layout::message, f + Layout::messageSize) == NoteMessage(note),
+            "the library's note", copy);
       }
       // -2..13: the fields and a little either side of them.
       const int field = static_cast<int>(index % 16) - 2;
@@ -400,7 +400,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckInvariant(named == 0, "no field past the last", copy);
       } else {
         const double length = static_cast<double>(named);
-        CheckInvariant(TextAt(stardate_fields() + layout::Text::address, &length) == FieldName(static_cast<Field>(field)),
+        CheckInvariant(TextAt(stardate_fields() + layout::Text::address, &length) ==
+                           FieldName(static_cast<Field>(field)),
                        "the library's field name", copy);
       }
       break;
