@@ -46,6 +46,11 @@ file(READ "${CMAKE_CURRENT_LIST_DIR}/stardate_engine.js" engine_runs)
 # given) that returns them by name, a text decoded, a layout held inside
 # it as its own object:
 #   StardateResults(engine).refusal() -> { field: "day", index: 0, message: "February ..." }
+# A layout that holds others has two more kinds of decoder, for a caller
+# that needs a held layout only at times (building `other` each time made
+# parseDateTime a tenth slower): `<layout>Fields`, its own numbers alone,
+# and `<layout><Field>`, the layout held in that field alone:
+#   dateTimeReadingFields() -> { year, ..., notes, ambiguous }, dateTimeReadingOther() -> { year, ... }
 file(READ "${CMAKE_CURRENT_LIST_DIR}/result_layout.h" layouts)
 string(REGEX REPLACE "//[^\n]*" "" layouts "${layouts}")
 string(REGEX MATCHALL "struct [A-Za-z]+ {[ \n]*enum : size_t {[^}]*}" layouts "${layouts}")
@@ -58,6 +63,7 @@ foreach(layout IN LISTS layouts)
   # Each field: its name, where it lies, and how it is read.
   set(index 0)
   set(names "")
+  set(held "")
   set(previous "")
   set(sized FALSE)
   foreach(enumerator IN LISTS enumerators)
@@ -66,7 +72,8 @@ foreach(layout IN LISTS layouts)
       if(NOT CMAKE_MATCH_2 STREQUAL previous OR NOT DEFINED size_${CMAKE_MATCH_3})
         message(FATAL_ERROR "result_layout.h: ${struct}'s ${enumerator} follows no field holding a layout above it")
       endif()
-      set(read_${previous} "results.${first_${CMAKE_MATCH_3}}(at + ${at_${previous}})")
+      set(held_${previous} "results.${first_${CMAKE_MATCH_3}}(at + ${at_${previous}})")
+      list(APPEND held ${previous})
       math(EXPR index "${at_${previous}} + ${size_${CMAKE_MATCH_3}}")
       set(enumerator "${CMAKE_MATCH_1}")
     elseif(NOT enumerator MATCHES "^[a-z][A-Za-z]*$")
@@ -95,12 +102,34 @@ foreach(layout IN LISTS layouts)
   string(TOLOWER "${head}" head)
   string(SUBSTRING "${struct}" 1 -1 tail)
   set(first_${struct} "${head}${tail}")
+  # Each field read in place; a layout held, by a decoder of its own.
+  set(own "")
   set(fields "")
   foreach(name IN LISTS names)
-    string(APPEND fields ", ${name}: ${read_${name}}")
+    list(FIND held ${name} found)
+    if(found GREATER -1)
+      string(SUBSTRING "${name}" 0 1 head)
+      string(TOUPPER "${head}" head)
+      string(SUBSTRING "${name}" 1 -1 tail)
+      string(APPEND fields ", ${name}: results.${first_${struct}}${head}${tail}(at)")
+      string(APPEND decoders "    ${first_${struct}}${head}${tail}(at = fieldsAt) {
+      return ${held_${name}};
+    },\n")
+    else()
+      string(APPEND own ", ${name}: ${read_${name}}")
+      string(APPEND fields ", ${name}: ${read_${name}}")
+    endif()
   endforeach()
-  string(REPLACE "heap[at + 0]" "heap[at]" fields "${fields}")
-  string(SUBSTRING "${fields}" 2 -1 fields)
+  foreach(variable IN ITEMS own fields)
+    string(REPLACE "heap[at + 0]" "heap[at]" ${variable} "${${variable}}")
+    string(SUBSTRING "${${variable}}" 2 -1 ${variable})
+  endforeach()
+  if(NOT held STREQUAL "")
+    string(APPEND decoders "    ${first_${struct}}Fields(at = fieldsAt) {
+      const heap = engine.HEAPF64;
+      return { ${own} };
+    },\n")
+  endif()
   string(APPEND decoders "    ${first_${struct}}(at = fieldsAt) {
       const heap = engine.HEAPF64;
       return { ${fields} };

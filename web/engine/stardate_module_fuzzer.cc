@@ -6,7 +6,8 @@
 // memory with the arguments read here from the buffer, and the library
 // (stardate/stardate.h, stardate/chrono.h), its refusals' fields, indexes
 // and words among them. The input: a byte choosing the call, then its
-// bytes.
+// bytes. The numbers the module leaves are read by result_layout.h's
+// names, as the engine writes them and the JavaScript decoder reads them.
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "stardate/stardate.h"
 #include "temvo/temvo.h"
 #include "testing/fuzz_check.h"
+#include "web/engine/result_layout.h"
 #include "web/engine/stardate_module.h"
 
 namespace stardate {
@@ -86,33 +88,44 @@ std::string WrittenHere(const CivilTime& time) {
 // A refusal's message as the module gives it.
 std::string Message(int status) {
   const size_t size = stardate_status_message(status);
-  return {Address(stardate_fields()[0]), size};
+  return {Address(stardate_fields()[layout::Text::address]), size};
 }
 
 void CheckStarDate(int status, const StarDateValue& want, std::string_view what) {
+  using Layout = layout::StarDate;
   const double* f = stardate_fields();
   const bool ok = want.status == Status::Ok;
   CheckInvariant(status == static_cast<int>(want.status) &&
-                     (!ok || (f[0] == want.year && f[1] == want.part && f[2] == want.value)),
+                     (!ok || (f[Layout::year] == want.year && f[Layout::part] == want.part &&
+                              f[Layout::value] == want.value)),
                  "the library's star date", what);
   if (ok) {
-    CheckInvariant(Written(stardate_star_date_text(f[0], f[1], f[2])) == WrittenHere(want),
+    CheckInvariant(Written(stardate_star_date_text(f[Layout::year], f[Layout::part],
+                                                   f[Layout::value])) == WrittenHere(want),
                    "the library's text", what);
   } else {
     CheckInvariant(Message(status) == StatusMessage(want.status), "the status's message", what);
   }
 }
 
+// A date and time's five fields as the module gives them from `f`.
+bool SameCivilTime(const double* f, const CivilTime& t) {
+  using Layout = layout::CivilTime;
+  return f[Layout::year] == t.year && f[Layout::month] == t.month && f[Layout::day] == t.day &&
+         f[Layout::hour] == t.hour && f[Layout::minute] == t.minute;
+}
+
 void CheckCivilTime(int status, const CivilTime& want, std::string_view what) {
+  using Layout = layout::CivilTime;
   const double* f = stardate_fields();
   const bool ok = want.status == Status::Ok;
-  CheckInvariant(status == static_cast<int>(want.status) &&
-                     (!ok || (f[0] == want.year && f[1] == want.month && f[2] == want.day &&
-                              f[3] == want.hour && f[4] == want.minute)),
+  CheckInvariant(status == static_cast<int>(want.status) && (!ok || SameCivilTime(f, want)),
                  "the library's date and time", what);
   if (ok) {
-    CheckInvariant(Written(stardate_sentence(f[0], f[1], f[2], f[3], f[4])) == WrittenHere(want),
-                   "the library's sentence", what);
+    CheckInvariant(
+        Written(stardate_sentence(f[Layout::year], f[Layout::month], f[Layout::day],
+                                  f[Layout::hour], f[Layout::minute])) == WrittenHere(want),
+        "the library's sentence", what);
   } else {
     CheckInvariant(Message(status) == StatusMessage(want.status), "the status's message", what);
   }
@@ -123,7 +136,7 @@ void CheckTime(int status, double starDate, std::string_view what) {
   const Status want = CivilTimeOf(starDate).status;
   CheckInvariant(status == static_cast<int>(want) &&
                      (want != Status::Ok ||
-                      stardate_fields()[0] ==
+                      stardate_fields()[layout::Instant::milliseconds] ==
                           static_cast<double>(ToLocalTime(starDate).time_since_epoch().count())),
                  "the library's instant", what);
 }
@@ -135,18 +148,21 @@ std::string_view TextAt(const double* address, const double* size) {
 // A refusal of a real time or a reading as the module gives it: the
 // field's name, the index and the words, each as the library gave them.
 void CheckRefusal(int status, const Refusal& want, std::string_view what) {
+  using Layout = layout::Refusal;
   const double* f = stardate_fields();
   CheckInvariant(status == static_cast<int>(want.status) && want.status != Status::Ok &&
-                     TextAt(f, f + 1) == FieldName(want.field) &&
-                     f[2] == static_cast<double>(want.index) &&
-                     TextAt(f + 3, f + 4) == want.message(),
+                     TextAt(f + Layout::field, f + Layout::fieldSize) == FieldName(want.field) &&
+                     f[Layout::index] == static_cast<double>(want.index) &&
+                     TextAt(f + Layout::message, f + Layout::messageSize) == want.message(),
                  "the library's refusal", what);
 }
 
 // A real time's seven fields as the module gives them from `f`.
 bool SameTime(const double* f, const DateTime& t) {
-  return f[0] == t.year && f[1] == t.month && f[2] == t.day && f[3] == t.hour && f[4] == t.minute &&
-         f[5] == t.second && f[6] == t.millisecond;
+  using Layout = layout::DateTime;
+  return f[Layout::year] == t.year && f[Layout::month] == t.month && f[Layout::day] == t.day &&
+         f[Layout::hour] == t.hour && f[Layout::minute] == t.minute &&
+         f[Layout::second] == t.second && f[Layout::millisecond] == t.millisecond;
 }
 
 // The seven fields of a DateTime from the bytes: any doubles, or, when the
@@ -279,9 +295,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const CivilTime want =
           Normalized({Status::Ok, Whole(d[0]), Whole(d[1]), Whole(d[2]), Whole(d[3]), Whole(d[4])});
       const int status = stardate_normalized(d[0], d[1], d[2], d[3], d[4]);
-      const double* f = stardate_fields();
-      CheckInvariant(status == 0 && f[0] == want.year && f[1] == want.month && f[2] == want.day &&
-                         f[3] == want.hour && f[4] == want.minute,
+      CheckInvariant(status == 0 && SameCivilTime(stardate_fields(), want),
                      "the library's normalized time", copy);
       CheckInvariant(Written(stardate_sentence(d[0], d[1], d[2], d[3], d[4])) ==
                          WrittenHere(CivilTime{Status::Ok, Whole(d[0]), Whole(d[1]), Whole(d[2]),
@@ -327,10 +341,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckRefusal(status, want.refusal, copy);
         break;
       }
+      using Layout = layout::DateTimeReading;
       const double* f = stardate_fields();
       const bool another = Has(want.notes, Note::Ambiguous);
-      CheckInvariant(status == 0 && SameTime(f, want.time) && f[7] == want.notes &&
-                         f[8] == (another ? 1 : 0) && SameTime(f + 9, want.other),
+      CheckInvariant(status == 0 && SameTime(f, want.time) && f[Layout::notes] == want.notes &&
+                         f[Layout::ambiguous] == (another ? 1 : 0) &&
+                         SameTime(f + Layout::other, want.other),
                      "the library's reading of a date and time", copy);
       break;
     }
@@ -341,9 +357,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckRefusal(status, want.refusal, copy);
         break;
       }
+      using Layout = layout::TimeReading;
       const double* f = stardate_fields();
-      CheckInvariant(status == 0 && f[0] == want.hour && f[1] == want.minute &&
-                         f[2] == want.second && f[3] == want.millisecond && f[4] == want.notes,
+      CheckInvariant(status == 0 && f[Layout::hour] == want.hour &&
+                         f[Layout::minute] == want.minute && f[Layout::second] == want.second &&
+                         f[Layout::millisecond] == want.millisecond &&
+                         f[Layout::notes] == want.notes,
                      "the library's reading of a time", copy);
       break;
     }
@@ -354,8 +373,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckRefusal(status, want.refusal, copy);
         break;
       }
-      CheckInvariant(stardate_fields()[3] == want.notes, "the library's notes of a star date",
-                     copy);
+      CheckInvariant(stardate_fields()[layout::StarDateReading::notes] == want.notes,
+                     "the library's notes of a star date", copy);
       CheckStarDate(status, want.star, copy);
       break;
     }
@@ -366,10 +385,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckInvariant(bit == 0, "no note past the last", copy);
       } else {
         const Note note = AllNotes[index];
+        using Layout = layout::Note;
         const double* f = stardate_fields();
-        CheckInvariant(bit == static_cast<unsigned>(note) && TextAt(f, f + 1) == NoteName(note) &&
-                           TextAt(f + 2, f + 3) == NoteMessage(note),
-                       "the library's note", copy);
+        CheckInvariant(
+            bit == static_cast<unsigned>(note) &&
+                TextAt(f + Layout::name, f + Layout::nameSize) == NoteName(note) &&
+                TextAt(f + Layout::message, f + Layout::messageSize) == NoteMessage(note),
+            "the library's note", copy);
       }
       // -2..13: the fields and a little either side of them.
       const int field = static_cast<int>(index % 16) - 2;
@@ -378,7 +400,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CheckInvariant(named == 0, "no field past the last", copy);
       } else {
         const double length = static_cast<double>(named);
-        CheckInvariant(TextAt(stardate_fields(), &length) == FieldName(static_cast<Field>(field)),
+        CheckInvariant(TextAt(stardate_fields() + layout::Text::address, &length) ==
+                           FieldName(static_cast<Field>(field)),
                        "the library's field name", copy);
       }
       break;
@@ -397,7 +420,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const sys_days day{year{clock.year} / clock.month / clock.day};
         const auto minute = day + hours{clock.hour} + minutes{clock.minute};
         const double off =
-            stardate_fields()[0] -
+            stardate_fields()[layout::Instant::milliseconds] -
             static_cast<double>(duration_cast<milliseconds>(minute.time_since_epoch()).count());
         CheckInvariant(std::fabs(off) <= 30000, "the text's instant within kalup's minute", copy);
       }

@@ -323,13 +323,14 @@ function StardateValues(engine) {
       const length = readerText("parseDateTime", text, more);
       const status = engine._stardate_parse_date_time(scratch, length);
       if (status !== 0) throw refused(status, text);
-      const reading = results.dateTimeReading();
+      const reading = results.dateTimeReadingFields();
       const { year, month, day, hour, minute, second, millisecond } = reading;
       const notes = notesOf(reading.notes);
-      // `other` only when it is another reading.
+      // `other` only when it is another reading, and only then decoded.
       return Object.freeze(reading.ambiguous === 0
         ? { year, month, day, hour, minute, second, millisecond, notes }
-        : { year, month, day, hour, minute, second, millisecond, notes, other: realTime(reading.other) });
+        : { year, month, day, hour, minute, second, millisecond, notes,
+          other: realTime(results.dateTimeReadingOther()) });
     },
     // A time of day, for an hour field.
     parseTime(text, more) {
