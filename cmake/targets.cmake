@@ -55,6 +55,9 @@ endfunction()
 function(stardate_tests part)
   if(TARGET ${part}_tests)
     target_sources(${part}_tests PRIVATE ${ARGN})
+  elseif(STARDATE_TESTS)
+    message(FATAL_ERROR "stardate_tests(${part} ...): there is no test program ${part}_tests \
+(unit, program or proof), or testing/ is read after this room")
   endif()
 endfunction()
 
@@ -69,7 +72,6 @@ function(stardate_benchmarks)
   foreach(unit IN LISTS ARGN)
     get_filename_component(name ${unit} NAME)
     add_executable(${name}_perftest ${unit}_perftest.cc $<TARGET_OBJECTS:benchmark_main>)
-    target_link_libraries(${name}_perftest PRIVATE temvo_flow kalup_flow benchmark::benchmark
-                          stardate_options)
+    target_link_libraries(${name}_perftest PRIVATE stardate benchmark::benchmark stardate_options)
   endforeach()
 endfunction()

@@ -57,11 +57,6 @@ namespace chr = std::chrono;
 
 constexpr int64_t MicrosecondsPerDay = chr::microseconds{chr::days{1}}.count();
 
-// MinYear and MaxYear, read at import, are the years a datetime holds
-// (datetime.MinYear and MaxYear).
-long MinYear = 0;
-long MaxYear = 0;
-
 // Owned gives the reference a C API call returned, or throws the exception it
 // set, so that pybind11 passes it on.
 py::object Owned(PyObject* object) {
@@ -439,16 +434,13 @@ PYBIND11_MODULE(_core, m) {
   using namespace stardate::python;
   PyDateTime_IMPORT;
   if (PyDateTimeAPI == nullptr) throw py::error_already_set();
-  const py::module_ datetime = py::module_::import("datetime");
-  MinYear = datetime.attr("MINYEAR").cast<long>();
-  MaxYear = datetime.attr("MAXYEAR").cast<long>();
   // Each docstring opens with its own signature, in Python's types.
   py::options options;
   options.disable_function_signatures();
   m.doc() = "The star-date library in C++, for the package temvo_kalup; import temvo_kalup.";
   // __version__ is the project's version, from its one home (CMakeLists.txt's project()).
   m.attr("__version__") = STARDATE_VERSION;
-  AddRecordTypes(m, MinYear, MaxYear);
+  AddRecordTypes(m);
 
   // The functions take their arguments as Python's own builtins do.
   static PyMethodDef functions[] = {

@@ -45,11 +45,6 @@ namespace {
 
 namespace chr = std::chrono;
 
-// The years a datetime holds, datetime.MINYEAR and MAXYEAR, as the module
-// read them at import.
-long MinYear = 0;
-long MaxYear = 0;
-
 // FitsInt tells whether a field of a record fits in C's int, for the checks of a
 // record made by a caller: one beyond an int is no value of the library's.
 bool FitsInt(PyObject* value) {
@@ -395,11 +390,15 @@ PyObject* DatetimeOf(const DateTime& t) {
       PyDateTimeAPI->DateTimeType);
 }
 
-void AddRecordTypes(py::module_& m, long minYear, long maxYear) {
+long MinYear = 0;
+long MaxYear = 0;
+
+void AddRecordTypes(py::module_& m) {
   PyDateTime_IMPORT;
   if (PyDateTimeAPI == nullptr) throw py::error_already_set();
-  MinYear = minYear;
-  MaxYear = maxYear;
+  const py::module_ datetime = py::module_::import("datetime");
+  MinYear = datetime.attr("MINYEAR").cast<long>();
+  MaxYear = datetime.attr("MAXYEAR").cast<long>();
   static RecordKind starDate{
       "temvo_kalup.StarDate",
       "A star date: the calendar year, the year part (0 <= part < 1000, the thousandths of the\n"

@@ -19,7 +19,10 @@
 
 namespace stardate::python {
 
-// The types, set by AddRecordTypes.
+// The types, set by AddRecordTypes, and the years a datetime holds
+// (datetime.MINYEAR and MAXYEAR), which it reads at import.
+extern long MinYear;
+extern long MaxYear;
 extern PyTypeObject* StarDateType;
 extern PyTypeObject* CivilTimeType;
 extern PyTypeObject* DateTimeReadingType;
@@ -27,9 +30,9 @@ extern PyTypeObject* TimeReadingType;
 extern PyTypeObject* StarDateReadingType;
 
 // Makes the five types and adds them to `m` by their names. A StarDate
-// outside the years a datetime holds, `minYear` to `maxYear`
-// (datetime.MINYEAR and MAXYEAR), is one of a whole hour.
-void AddRecordTypes(pybind11::module_& m, long minYear, long maxYear);
+// outside the years a datetime holds, MinYear to MaxYear, is one of a
+// whole hour.
+void AddRecordTypes(pybind11::module_& m);
 
 // The microseconds of an hour: the ticks a star date's time is counted in.
 inline constexpr int64_t MicrosecondsPerHour =

@@ -141,7 +141,7 @@ std::to_chars_result WriteStarDateText(char* first, char* last,
     return Refused(first);
   }
   const auto room = static_cast<size_t>(last - first);
-  const size_t size = WriteStarDateText(first, room, static_cast<Year>(value.year), value.part);
+  const size_t size = WriteYearPartText(first, room, static_cast<Year>(value.year), value.part);
   if (size > room) return TooShort(last);
   return {first + size, std::errc{}};
 }

@@ -1,4 +1,4 @@
-# Compiles each of SOURCES (a list, separated by |) with nothing of the tree
+# Compiles each of SOURCES (sources and headers, a list separated by |) with nothing of the tree
 # on the include path but the folder ROOM, under its own name: a source
 # that includes a header of another room does not compile. Run by ctest:
 #   cmake -DCOMPILER=... -DFLAGS=... -DTOP=<tree> -DROOM=stardate -DSOURCES=a.cc|b.cc -DWORK=<dir> -P room_alone.cmake
@@ -14,10 +14,15 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(CREATE_LINK ${TOP}/${ROOM} ${WORK}/${ROOM} SYMBOLIC)
 foreach(source IN LISTS sources)
-  execute_process(COMMAND ${COMPILER} ${flags} -fsyntax-only -I${WORK} ${source}
+  # A header is compiled as the C++ it holds.
+  set(language "")
+  if(source MATCHES "\\.h$")
+    set(language -x c++)
+  endif()
+  execute_process(COMMAND ${COMPILER} ${flags} -fsyntax-only -I${WORK} ${language} ${source}
                   RESULT_VARIABLE status ERROR_VARIABLE diagnostics OUTPUT_QUIET)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${source} needs more than ${ROOM}/:\n${diagnostics}")
   endif()
 endforeach()
-message(STATUS "${count} sources compile with ${ROOM}/ alone")
+message(STATUS "${count} sources and headers compile with ${ROOM}/ alone")

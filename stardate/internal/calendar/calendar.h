@@ -178,16 +178,15 @@ constexpr int DaysInMonthOf(MonthOfYear month, Year year) {
 // MonthStartsByLeap holds the first day of each month, counted from 0 on 1 January, in a common
 // year (MonthStartsByLeap[0]) and in a leap year ([1]).
 //   MonthStartsByLeap[1][March] == 60   MonthStartsByLeap[0][December] == 334
-using MonthStarts = std::array<int16_t, 12>;
-constexpr MonthStarts MonthStartsOf(bool leap) {
-  MonthStarts starts{};
+constexpr MonthTable MonthStartsOf(bool leap) {
+  MonthTable starts{};
   for (size_t m = January; m <= December; ++m) {
     starts[m] =
         static_cast<int16_t>(DaysBeforeMonth[m] + (leap && m > static_cast<size_t>(February)));
   }
   return starts;
 }
-inline constexpr MonthStarts MonthStartsByLeap[2] = {MonthStartsOf(false), MonthStartsOf(true)};
+inline constexpr MonthTable MonthStartsByLeap[2] = {MonthStartsOf(false), MonthStartsOf(true)};
 
 // Gives the day of the year of `date`, 1 on 1 January. The day is not checked
 // against the month's length and counts on past its end.

@@ -21,12 +21,13 @@ namespace stardate {
 
 namespace {
 
-// 0 (Sunday)..6 of a date of the years 1..32767: 1 January of the year 1
-// (day 1) was a Monday.
+// WeekdayOf gives 0 (Sunday)..6 of a date of any year a date holds: 1
+// January of the year 1 (day 1) was a Monday, and a day number of 0 or
+// below is taken round to 0..6 as well.
 int WeekdayOf(int year, int month, int day) {
   const int32_t number =
       DayNumber({static_cast<DayOfMonth>(day), MonthFromNumber(month), static_cast<Year>(year)});
-  return static_cast<int>(number % DaysPerWeek);
+  return static_cast<int>((number % DaysPerWeek + DaysPerWeek) % DaysPerWeek);
 }
 
 // Quoted gives a word quoted in a message, cut so that the message fits.

@@ -265,7 +265,7 @@ DateTime DateTimeOf(double starDate) noexcept {
   }
   // Below a day's milliseconds, which an int holds.
   auto ofDay = static_cast<int>(at.tick - dayOfYear * MillisecondsPerDay);
-  const MonthStarts& starts = MonthStartsByLeap[leap ? 1 : 0];
+  const MonthTable& starts = MonthStartsByLeap[leap ? 1 : 0];
   // The months whose first day is not after this one, counted without a
   // branch: the months of a spread of instants are not predictable.
   size_t month = January;

@@ -39,7 +39,7 @@ static_assert(LongestYearsAndHundredths <= LongestStarDateText);
 
 }  // namespace
 
-size_t WriteStarDateText(char* at, size_t room, Year year, double yearPart) {
+size_t WriteYearPartText(char* at, size_t room, Year year, double yearPart) {
   if (yearPart >= 0 && yearPart < StarUnitsPerYear) {
     const uint64_t hundredths = RoundedScaled(yearPart, 2);
     if (room >= LongestYearsAndHundredths) {
@@ -79,11 +79,11 @@ size_t WriteStarDateText(char* at, size_t room, Year year, double yearPart) {
 
 std::string StarDateText(Year year, double yearPart) {
   char text[LongestStarDateText];
-  const size_t size = WriteStarDateText(text, sizeof text, year, yearPart);
+  const size_t size = WriteYearPartText(text, sizeof text, year, yearPart);
   if (size <= sizeof text) return {text, size};
   // A part far outside a year's, which no date gives.
   std::string longer(size, '0');
-  WriteStarDateText(longer.data(), size, year, yearPart);
+  WriteYearPartText(longer.data(), size, year, yearPart);
   return longer;
 }
 

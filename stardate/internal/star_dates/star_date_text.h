@@ -24,11 +24,11 @@ namespace stardate {
 // year's 000.00: StarDateText(2323, 999.996) == "1,000.00".
 std::string StarDateText(Year year, double yearPart);
 
-// WriteStarDateText writes the same text at `at` when it fits in `room` characters, which
+// WriteYearPartText writes the same text at `at` when it fits in `room` characters, which
 // LongestStarDateText always is for a year part 0 <= part < 1000 (as
 // YearPart gives it). Returns its length, written or not.
 inline constexpr size_t LongestStarDateText = 16;
-size_t WriteStarDateText(char* at, size_t room, Year year, double yearPart);
+size_t WriteYearPartText(char* at, size_t room, Year year, double yearPart);
 
 // Reads that text back: leading blanks, an optional sign, the years since
 // 2323, a comma, exactly three digits, a point and one or more digits.
