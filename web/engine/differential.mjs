@@ -1,10 +1,10 @@
-// stardate.mjs against the native programs over generated texts of the
-// kinds only JavaScript hands over: lone surrogates (which become U+FFFD
-// on the way in, as they do on the way to a native program), NULs (which
-// no command line holds: natively the same text with \x01 in their place,
-// a byte that is no digit, blank or part of a number either), other
-// non-ASCII, empty texts and very long ones. The texts come from a seeded
-// generator, so a failure names a run that can be made again.
+// Checks stardate.mjs against the native programs over generated texts of
+// the kinds only JavaScript hands over: lone surrogates (which become U+FFFD
+// on the way in, as they do on the way to a native program), NULs (which no
+// command line holds: natively the same text with \x01 in their place, a
+// byte that is no digit, blank or part of a number either), other non-ASCII,
+// empty texts and very long ones. The texts come from a seeded generator, so
+// a failure names a run that can be made again.
 //   node web/engine/differential.mjs build/web/stardate.mjs build/programs [runs] [seed]
 import { spawnSync } from "node:child_process";
 import { resolve } from "node:path";
@@ -17,7 +17,8 @@ if (!modulePath || !nativeDir) {
 }
 const { temvo, kalup } = await import(pathToFileURL(resolve(modulePath)));
 
-// A small generator of its own (xorshift), the same on every Node.
+// A small generator of its own (xorshift) makes the texts, the same on
+// every Node.
 let state = Number(seedText) >>> 0 || 1;
 const next = () => {
   state ^= state << 13; state >>>= 0;

@@ -1,4 +1,4 @@
-# The engine's parts, for a script that puts it into a file of its own
+# Sets the engine's parts, for a script that puts it into a file of its own
 # (package/assemble.cmake, page/assemble.cmake): `engine`, the script
 # Emscripten made; `wasm_module`, an expression whose value is a promise
 # of its WebAssembly compiled, from its bytes gzipped and in base64 inside

@@ -1,7 +1,7 @@
-// stardate.mjs against the native programs, byte for byte: a few hundred
-// runs of both programs (dates over the whole range, the prompts, every
-// input error, negatives, the printed form, the instants next to a day's
-// end), and temvoNow against temvo c in two zones.
+// Checks stardate.mjs against the native programs, byte for byte: a few
+// hundred runs of both programs (dates over the whole range, the prompts,
+// every input error, negatives, the printed form, the instants next to a
+// day's end), and temvoNow against temvo c in two zones.
 //   node web/engine/module_test.mjs build/web/stardate.mjs build/programs
 import { spawnSync } from "node:child_process";
 import { resolve } from "node:path";

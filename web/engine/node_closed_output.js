@@ -13,7 +13,8 @@
     const readWrite = 2;
     if (fs.readlinkSync("/proc/self/fd/1") !== "/dev/null" || (parseInt(flags[1], 8) & 3) !== readWrite) return;
     fs.closeSync(1);
-    // The lowest free descriptor, 1 again: nothing else can be opened there.
+    // Opening takes the lowest free descriptor, 1 again: nothing else can
+    // be opened there.
     if (fs.openSync("/dev/null", "r") !== 1) throw new Error("descriptor 1 was taken");
   } catch {
     // Where /proc cannot tell, the output is left as Node made it.

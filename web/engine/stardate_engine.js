@@ -1,10 +1,11 @@
-// The JavaScript side of the engine, which the package and the page both
-// use. Every rule (reading, ranges, arithmetic, texts) runs in the compiled
-// C++, through the same flows as the console programs (stardate_module.h);
-// this only moves the arguments in and the output out.
+// This is the JavaScript side of the engine, which the package and the page
+// both use. Every rule (reading, ranges, arithmetic, texts) runs in the
+// compiled C++, through the same flows as the console programs
+// (stardate_module.h); this only moves the arguments in and the output out.
 
-// The programs' runs and the facts of the flows, over an engine instance;
-// its numbers read by name (StardateResults, made from result_layout.h).
+// StardateRuns gives the programs' runs and the facts of the flows over an
+// engine instance, and reads its numbers by name (StardateResults, made
+// from result_layout.h).
 function StardateRuns(engine) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -39,7 +40,7 @@ function StardateRuns(engine) {
     const at = engine._stardate_output();
     return decoder.decode(engine.HEAPU8.subarray(at, at + engine._stardate_output_size()));
   };
-  // Frozen, as every value the package gives.
+  // A run's outcome is frozen, as every value the package gives.
   const outcome = (status) => Object.freeze({ output: output(), status });
   // A reading's fields by name, the names of its notes in place of their
   // bits, or a refusal's field and words, as the engine left them.
@@ -69,22 +70,23 @@ function StardateRuns(engine) {
       const modes = ["date", "prompts", "clock"];
       return modes[withBytes(encoder.encode(String(text)), (at, size) => engine._stardate_temvo_mode(at, size))];
     },
-    // temvo with these arguments, `input` its standard input (for "p").
+    // Runs temvo with these arguments, `input` its standard input (for "p").
     temvo(args = [], input = "") {
       return outcome(withBytes(commandLine(args), (argv, size) =>
         withBytes(encoder.encode(input), (text, length) =>
           engine._stardate_temvo(argv, size, text, length))));
     },
-    // kalup with the one argument `text`; with none, the usage.
+    // Runs kalup with the one argument `text`; with none, kalup prints its
+    // usage.
     kalup(text) {
       const args = text === undefined ? [] : [text];
       return outcome(withBytes(commandLine(args), (argv, size) => engine._stardate_kalup(argv, size)));
     },
-    // temvo c at the time of `date`, in the page's local time.
+    // Runs temvo c at the time of `date`, in the page's local time.
     temvoNow(date = new Date()) {
       return outcome(engine._stardate_temvo_at(Math.floor(date.getTime() / 1000)));
     },
-    // The time kalup's sentence for `text` names, and the same with a
+    // Gives the time kalup's sentence for `text` names, and the same with a
     // minute 60 or a day past its month's end carried: "0.57" -> { status:
     // 0, named: { year: 2323, month: 1, day: 1, hour: 4, minute: 60 },
     // carried: { ..., hour: 5, minute: 0 } }.
@@ -110,8 +112,8 @@ function StardateRuns(engine) {
         ? reader[0](at, size) : engine._stardate_parse_date_time_at(at, size, ...now)));
       return status === 0 ? taken(reader[1]()) : refused(status);
     },
-    // The exact star date of a real time, field by field, and its text as
-    // temvo writes one: { status: 0, value, text: "-314,537.96" }.
+    // Gives the exact star date of a real time, field by field, and its text
+    // as temvo writes one: { status: 0, value, text: "-314,537.96" }.
     starDateOf(year, month, day, hour, minute, second, millisecond) {
       const status = engine._stardate_star_date_of_date_time(year, month, day, hour, minute, second, millisecond);
       if (status !== 0) return refused(status);

@@ -28,12 +28,14 @@ namespace stardate {
 
 namespace {
 
-// The output of the last run; the page reads it before the next one.
+// This holds the output of the last run; the page reads it before the next
+// one.
 std::string lastOutput;
 
-// The texts, `size` bytes in all, each as its length in four bytes (least
-// significant first) and then its bytes, any NUL among them kept. A length
-// beyond the bytes left is cut to them, so no text reaches past the end.
+// Reads the texts, `size` bytes in all, each as its length in four bytes
+// (least significant first) and then its bytes, any NUL among them kept. A
+// length beyond the bytes left is cut to them, so no text reaches past the
+// end.
 std::vector<std::string_view> TextsWithLengths(const char* texts, size_t size) {
   std::vector<std::string_view> arguments;
   for (size_t i = 0; size - i >= 4;) {
@@ -54,23 +56,24 @@ int Run(Flow flow, Arguments arguments, std::string_view input) {
   return outcome.status;
 }
 
-// The numbers of the last value of the library (stardate_fields), laid
-// out as result_layout.h says: room for the longest of its layouts.
+// This holds the numbers of the last value of the library
+// (stardate_fields), laid out as result_layout.h says, so it has room for
+// the longest of its layouts.
 double lastFields[std::max({size_t{layout::StarDateReading::size}, size_t{layout::CivilTime::size},
                             size_t{layout::Instant::size}, size_t{layout::DateTimeReading::size},
                             size_t{layout::TimeReading::size}, size_t{layout::Refusal::size},
                             size_t{layout::Note::size}, size_t{layout::Text::size}})];
 
-// A whole JavaScript number as an int: one beyond an int's range becomes
-// the int nearest it, which every range refuses too.
+// Takes a whole JavaScript number as an int: one beyond an int's range
+// becomes the int nearest it, which every range refuses too.
 int Whole(double value) {
   if (!(value > INT_MIN)) return INT_MIN;
   if (!(value < INT_MAX)) return INT_MAX;
   return static_cast<int>(value);
 }
 
-// A JavaScript time as milliseconds, rounded down: one beyond every year of
-// a star date stays beyond them (and NaN is taken as the least).
+// Takes a JavaScript time as milliseconds, rounded down: one beyond every
+// year of a star date stays beyond them (and NaN is taken as the least).
 std::chrono::milliseconds Milliseconds(double value) {
   constexpr double Beyond = 9.0e15;  // past every instant a Date holds, and every star date's
   if (!(value > -Beyond)) return std::chrono::milliseconds{static_cast<int64_t>(-Beyond)};
@@ -86,7 +89,7 @@ int Fields(const StarDateValue& value) {
   return static_cast<int>(value.status);
 }
 
-// A date and time's five fields from `at`.
+// Writes a date and time's five fields from `at`.
 void Fields(const CivilTime& time, double* at) {
   using Layout = layout::CivilTime;
   at[Layout::year] = time.year;
@@ -101,8 +104,8 @@ int Fields(const CivilTime& time) {
   return static_cast<int>(time.status);
 }
 
-// The instant of a star date as a civil time, or OutOfRange as CivilTimeOf
-// says for it.
+// Writes the instant of a star date as a civil time, or returns OutOfRange
+// as CivilTimeOf says for it.
 int TimeFields(double starDate) {
   const Status status = CivilTimeOf(starDate).status;
   if (status == Status::Ok) {
@@ -112,7 +115,7 @@ int TimeFields(double starDate) {
   return static_cast<int>(status);
 }
 
-// The last text asked for, written here rather than allocated: a call from
+// The last text asked for is written here rather than allocated: a call from
 // JavaScript costs less the less it does.
 constexpr size_t LongestText = StarDateTextSize > SentenceSize ? StarDateTextSize : SentenceSize;
 char lastText[LongestText];
@@ -125,8 +128,8 @@ CivilTime CivilTimeFrom(double year, double month, double day, double hour, doub
   return {Status::Ok, Whole(year), Whole(month), Whole(day), Whole(hour), Whole(minute)};
 }
 
-// The refusal of the last real time or reading, whose texts the fields
-// point at.
+// This holds the refusal of the last real time or reading, whose texts the
+// fields point at.
 Refusal lastRefusal;
 
 double Address(std::string_view text) {
@@ -149,7 +152,7 @@ int Refused(const Refusal& refusal) {
   return Refused(lastRefusal.status, lastRefusal.field, lastRefusal.index, lastRefusal.message());
 }
 
-// A real time's seven fields from `at`.
+// Writes a real time's seven fields from `at`.
 void Fields(const DateTime& time, double* at) {
   using Layout = layout::DateTime;
   at[Layout::year] = time.year;
@@ -172,8 +175,8 @@ void AppendRange(std::string& json, std::string_view name, int low, int high) {
   json.append(std::to_string(high)).append("],");
 }
 
-// The ranges and names a page puts into its own words, as the flows hold
-// them; see stardate_facts.
+// Writes the ranges and names a page puts into its own words, as the flows
+// hold them; see stardate_facts.
 std::string Facts() {
   std::string json = "{";
   AppendRange(json, "month", temvo::MonthRange.low, temvo::MonthRange.high);
@@ -253,7 +256,8 @@ int stardate_star_date_of_local(double milliseconds, double localWeekday, double
   using namespace std::chrono;  // NOLINT(google-build-using-namespace)
   const sys_time<std::chrono::milliseconds> time{stardate::Milliseconds(milliseconds)};
   const sys_days day = floor<days>(time);
-  // 0 or 1 day ahead, or 6: the day before.
+  // The local weekday is 0 or 1 day ahead of the UTC one, or 6: the day
+  // before.
   const auto ahead =
       (weekday{static_cast<unsigned>(stardate::Whole(localWeekday))} - weekday{day}).count();
   const local_days localDay{(day + days{ahead == 6 ? -1 : ahead}).time_since_epoch()};

@@ -1,6 +1,6 @@
-// The engine for a web page or any JavaScript: whole runs of temvo and
-// kalup, and temvo's clock mode at a given time, through the same flows as
-// the console programs, with the console held in memory. The JavaScript
+// This is the engine for a web page or any JavaScript: whole runs of temvo
+// and kalup, and temvo's clock mode at a given time, through the same flows
+// as the console programs, with the console held in memory. The JavaScript
 // only moves text in and out (stardate_engine.js, and the package's
 // stardate_values.js); every rule runs here.
 #ifndef WEB_ENGINE_STARDATE_MODULE_H_

@@ -131,7 +131,8 @@ void CheckCivilTime(int status, const CivilTime& want, std::string_view what) {
   }
 }
 
-// The instant of a star date: as CivilTimeOf refuses it, else ToLocalTime's.
+// Checks the instant of a star date: as CivilTimeOf refuses it, else
+// ToLocalTime's.
 void CheckTime(int status, double starDate, std::string_view what) {
   const Status want = CivilTimeOf(starDate).status;
   CheckInvariant(status == static_cast<int>(want) &&

@@ -1,9 +1,10 @@
-// The package's speed in Node: calls a second of each value function and
-// reader, the best of five half-second rounds, beside the bare WebAssembly exports
-// they call (the engine loaded on its own, from the build folder) and a
-// whole run of kalup; and the time an import and a require of the package
-// take in a fresh node, beyond node's own start and its loader's. Plain node, no other
-// package; pin it to one core to read it (taskset -c 1).
+// Measures the package's speed in Node: calls a second of each value
+// function and reader, the best of five half-second rounds, beside the bare
+// WebAssembly exports they call (the engine loaded on its own, from the
+// build folder) and a whole run of kalup; and the time an import and a
+// require of the package take in a fresh node, beyond node's own start and
+// its loader's. Plain node, no other package; pin it to one core to read it
+// (taskset -c 1).
 //   node web/package/library_bench.mjs build/web [--check]
 // With --check, ends 1 when a target is missed: toStarDate (fields and
 // Date), starDateOf(Date) and toDateTime(number) 8 million calls a second,

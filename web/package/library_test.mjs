@@ -1,4 +1,4 @@
-// The package's values (toStarDate, starDateOf, toDateTime, toDate,
+// Tests the package's values (toStarDate, starDateOf, toDateTime, toDate,
 // normalized, dateTimeOf, the readers, StarDateError) against the module's
 // own programs, against Date's own arithmetic, against tables of what the
 // library gives, against the engine's own exports called bare, and the

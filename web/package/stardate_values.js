@@ -1,10 +1,10 @@
-// The package's own values, as the C++ library gives them: the library's
-// functions compiled into the engine (stardate_module.h). This only moves
-// numbers in and out, says when a value is not of the type the C++ takes,
-// and reads a Date's clock; every range, rule and text is the C++'s.
-// Before this file, the build puts stardateStatuses, made from the
-// library's Status: each refusal's status with its code and the field it
-// is about, e.g. 3: ["BadMonth", "month"].
+// These are the package's own values, as the C++ library gives them: the
+// library's functions compiled into the engine (stardate_module.h). This
+// only moves numbers in and out, says when a value is not of the type the
+// C++ takes, and reads a Date's clock; every range, rule and text is the
+// C++'s. Before this file, the build puts stardateStatuses, made from the
+// library's Status: each refusal's status with its code and the field it is
+// about, e.g. 3: ["BadMonth", "month"].
 
 // A value the library refuses, with its status and message, the name of
 // the library's Status, the field refused (the status's own unless the
@@ -23,8 +23,8 @@ class StarDateError extends RangeError {
   }
 }
 
-// The conversions over an engine instance; its numbers read by name
-// (StardateResults, made from result_layout.h).
+// StardateValues gives the conversions over an engine instance and reads
+// its numbers by name (StardateResults, made from result_layout.h).
 function StardateValues(engine) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
@@ -57,7 +57,7 @@ function StardateValues(engine) {
     }
     return text.length;
   };
-  // The refusal of a real time or a reading, as the engine wrote it
+  // Makes the refusal of a real time or a reading, as the engine wrote it
   // (stardate_module.h): the field, the index, the plain message; the
   // index in `text`'s own units when a text was read.
   const refused = (status, text) => {
@@ -189,7 +189,8 @@ function StardateValues(engine) {
     }
     return time;
   };
-  // A text for a reader, with nothing after it: a reader takes no options.
+  // Puts in a text for a reader, with nothing after it: a reader takes no
+  // options.
   const readerText = (name, text, more) => {
     if (typeof text !== "string" || more !== undefined) {
       throw new TypeError(`${name} takes one text, not ${more !== undefined ? "more" : kind(text)}`);
@@ -234,7 +235,7 @@ function StardateValues(engine) {
     date.setHours(hour, minute, second, ms);
     return date;
   };
-  // For starDateOf of a number on the local clock: a Date to read it with.
+  // starDateOf reads a number on the local clock with this Date.
   const clock = new Date(0);
 
   return {
@@ -296,7 +297,8 @@ function StardateValues(engine) {
       }
       return dateTime(engine._stardate_civil_time_of(starDateNumber("toDateTime", starDate)));
     },
-    // The Date of a star date, to the millisecond, on the local clock or in UTC.
+    // Gives the Date of a star date, to the millisecond, on the local clock
+    // or in UTC.
     toDate(starDate, options) {
       const utc = inUtc("toDate", options);
       let status;
@@ -309,7 +311,7 @@ function StardateValues(engine) {
       if (status !== 0) throw refusal(status);
       return onClock(results.instant().milliseconds, utc);
     },
-    // The real time of a star date, to the millisecond.
+    // Gives the real time of a star date, to the millisecond.
     dateTimeOf(starDate) {
       if (typeof starDate !== "number" || Number.isNaN(starDate)) {
         throw new TypeError(`dateTimeOf takes a number, not ${kind(starDate)}`);
@@ -332,7 +334,7 @@ function StardateValues(engine) {
         : { year, month, day, hour, minute, second, millisecond, notes,
           other: realTime(results.dateTimeReadingOther()) });
     },
-    // A time of day, for an hour field.
+    // Reads a time of day, for an hour field.
     parseTime(text, more) {
       const length = readerText("parseTime", text, more);
       const status = engine._stardate_parse_time(scratch, length);
@@ -357,8 +359,8 @@ function StardateValues(engine) {
       }
       return words;
     },
-    // A date and time as a real clock time: minute 60 carried into the next
-    // hour, a day past its month's end into the next month.
+    // Makes a date and time a real clock time: minute 60 carried into the
+    // next hour, a day past its month's end into the next month.
     normalized(time) {
       if (typeof time !== "object" || time === null) {
         throw new TypeError("normalized takes { year, month, day, hour, minute }");

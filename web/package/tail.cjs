@@ -1,5 +1,6 @@
-// The functions of the CommonJS module: require() cannot wait, so the
-// engine's WebAssembly is compiled and instantiated before it returns.
+// The CommonJS module gives its functions at once: require() cannot wait,
+// so the engine's WebAssembly is compiled and instantiated before it
+// returns.
 const engine = {
   instantiateWasm(imports, receive) {
     const instance = new WebAssembly.Instance(new WebAssembly.Module(stardateWasm), imports);

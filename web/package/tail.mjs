@@ -1,4 +1,4 @@
-// The functions of the ES module, once its engine is ready: compiled
+// The ES module gives its functions once its engine is ready, compiled
 // asynchronously, as a page's main thread wants it.
 const engine = await StardateEngine({ wasmBinary: stardateWasm });
 const runs = StardateRuns(engine);

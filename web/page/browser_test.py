@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""stardate.html and the site in a real headless Chromium, as a visitor's browser runs them: pytest's tests.
+"""Tests stardate.html and the site in a real headless Chromium, as a visitor's browser runs them, with pytest.
 
 Opens the page from disk and, by behaviour, in tables: fills each form from
 the keyboard and compares every output block with the native programs and

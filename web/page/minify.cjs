@@ -1,6 +1,6 @@
-// The page's own scripts as served: terser (Debian's node-terser) drops
-// their comments and blanks and shortens their local names; it changes no
-// expression (no compressing), and names seen from another script, those
+// Minifies the page's own scripts as served: terser (Debian's node-terser)
+// drops their comments and blanks and shortens their local names; it changes
+// no expression (no compressing), and names seen from another script, those
 // at the top, stay.
 //   NODE_PATH=/usr/share/nodejs node minify.cjs in.js out.js
 const fs = require("fs");

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The page's times in a real headless Chromium, each printed beside a page of one script measured in the same run.
+"""Measures the page's times in a real headless Chromium, each printed beside a page of one script measured in the same run.
 
 The first result of stardate.html, the median of several loads: from
 navigation and from the page's first script, at full speed and with the

@@ -1,4 +1,4 @@
-"""The page in a real headless Chromium, for its tests and its benchmark.
+"""Runs the page in a real headless Chromium, for its tests and its benchmark.
 
 The browser (Debian's chromium, chromium-driver and python3-selenium;
 CHROMIUM and CHROMEDRIVER choose others), the page in it (`Page`, which

@@ -1,6 +1,6 @@
-// The date and hour form, which temvo is given: its fields read, the
-// exact star date of the time read, the picker, "Use now" and the other
-// reading of a date.
+// This part runs the date and hour form, which temvo is given: its fields
+// read, the exact star date of the time read, the picker, "Use now" and the
+// other reading of a date.
 //
 const pickerDay = (year, month, day) => `${pad(year, 4)}-${pad(month)}-${pad(day)}`;
 // The hints' ranges and the picker's, once the first results are shown.
@@ -46,7 +46,7 @@ const temvoOf = (dateText, hourText) => {
     key: `date ${star.value}`, args: [`${month}-${day}-${year}`, String(clock[0])] };
 };
 
-// Each conversion: `asked` "commit" when asked for by the visitor, who
+// Shows each conversion: `asked` "commit" when asked for by the visitor, who
 // then gets the focus on a field at fault, the result in view, the
 // link in the address bar and the conversion kept; "restore" for one
 // from the history, which stays where it is in it; "open" for a link's
@@ -94,7 +94,7 @@ page.temvo = (asked) => {
     told(shownResult, good ? `Star date ${t.star.text}: ${t.understood}.` : $("temvo-result").textContent);
   }
 };
-// A link with an hour but no date: nothing converted, the date named.
+// A link with an hour but no date converts nothing and names the date.
 page.temvoMissing = () => {
   $("date").value = "";
   show("temvo", undefined, { date: words.link }, "", "open");

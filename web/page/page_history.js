@@ -1,4 +1,5 @@
-// The history: the conversions kept in this browser and the list of them.
+// This part holds the history: the conversions kept in this browser and
+// the list of them.
 //
 // The last conversion, kept in this browser only, so that the page (an
 // installed app too) opens on it when no link says otherwise.
@@ -100,8 +101,8 @@ const listHistory = (views) => {
   $("history").hidden = views.length === 0 && !kept();
 };
 
-// The history list: each entry's conversion made again from its texts
-// (only ever as text), with Copy and Share.
+// Makes an entry's view in the history list: its conversion made again
+// from its texts (only ever as text), with Copy and Share.
 const entryView = (entry) => {
   if (entry.star !== undefined) {
     const k = kalupOf(entry.star);

@@ -1,5 +1,5 @@
-// The page's address: the fields a link holds, the link to a result, and
-// the address bar following a conversion asked for.
+// This part handles the page's address: the fields a link holds, the link to
+// a result, and the address bar following a conversion asked for.
 //
 // The fields a link holds: #date=4-11-1996&hour=13, #star=41153.7; a
 // date with no hour is 0:00, and an hour with no date `missing` one.

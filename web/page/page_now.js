@@ -1,7 +1,6 @@
-// The now line.
-//
-// The first line: the exact star date of this minute on the local
-// clock; temvo c's whole hour in its details.
+// This part writes the now line, the page's first line: the exact star
+// date of this minute on the local clock, with temvo c's whole hour in
+// its details.
 let nowText = "";
 page.now = (date = new Date()) => {
   const run = api.temvoNow(date);

@@ -1,4 +1,4 @@
-// The page's shell, the first part of stardate_page.js's closure
+// This is the page's shell, the first part of stardate_page.js's closure
 // (parts.cmake lists them in their order): the DOM changed only when a
 // text does, the status line, a part's big result, its output and the
 // field at fault, scrolling into view, copying; and what the parts share
@@ -66,7 +66,8 @@ const markFault = (part, field, moveFocus) => {
   }
   return moved;
 };
-// The big result: `found`, or the words of `fault` ({ field: words }).
+// Shows a part's big result: `found`, or the words of `fault` ({ field:
+// words }).
 // Asked for, a refusal is an error; while the visitor types, it says only
 // that the fields are not yet converted, and marks no field.
 const show = (part, found, fault, output, asked) => {

@@ -1,4 +1,5 @@
-// The star-date field, which kalup is given, and Convert back.
+// This part runs the star-date field, which kalup is given, and Convert
+// back.
 //
 // What the star-date field says, read as people write and paste it;
 // the text kalup is given for it: the field's own when kalup reads
@@ -22,7 +23,8 @@ const kalupOf = (typed) => {
     if (api.kalupReading(arg).status !== 0) arg = String(value);
   }
   const { status, named, carried } = api.kalupReading(arg);
-  // Never a made-up time: what kalup will not read is refused here too.
+  // The page never makes up a time: what kalup will not read is refused
+  // here too.
   if (status !== 0) return { arg, fault: { "star-date": words.starDate } };
   const timeText = ({ year: y, month: m, day: d, hour, minute }) => `${clockText([hour, minute])} on ${dayText(y, m, d)}`;
   return { arg, notes: own === 0 ? [] : reading.notes.filter((name) => name in words.readAs), own, value,

@@ -1,4 +1,4 @@
-// Typing: each key's result, and Enter's.
+// This part shows each key's result as the visitor types, and Enter's.
 //
 // As the visitor types, each key's result is shown in the next frame,
 // before it is drawn (a conversion takes a fifth of a millisecond), with
@@ -52,8 +52,8 @@ const commit = (part) => {
 const wireTyping = () => {
   for (const id of ["date", "hour"]) $(id).addEventListener("input", () => typed("temvo"));
   $("star-date").addEventListener("input", () => typed("kalup"));
-  // Typing over, the focus gone from the part: its results take their
-  // own height again, leaving no gap where a taller one was.
+  // Once typing is over and the focus has left the part, its results take
+  // their own height again, leaving no gap where a taller one was.
   for (const part of ["temvo", "kalup"]) {
     $(part + "-title").parentElement.addEventListener("focusout", (event) => {
       if (!event.currentTarget.contains(event.relatedTarget)) {

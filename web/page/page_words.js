@@ -1,8 +1,8 @@
-// The page's own words: for what a visitor typed that gives no date or
-// star date, for what was assumed in reading it, and for the rest; made
-// from the engine's facts, so that every number in them is the C++'s.
-// The readers' refusals are the library's own plain words, but for a
-// star date, whose words name a program.
+// These are the page's own words: for what a visitor typed that gives no
+// date or star date, for what was assumed in reading it, and for the rest;
+// made from the engine's facts, so that every number in them is the C++'s.
+// The readers' refusals are the library's own plain words, but for a star
+// date, whose words name a program.
 const wordsFor = (facts) => {
   const range = ([low, high]) => `${low} to ${high}`;
   const windows = facts.twoDigitYears.map(([low, high, century]) =>

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""The site's releases in a real headless Chromium, as a returning visitor gets them.
+"""Tests the site's releases in a real headless Chromium, as a returning visitor gets them.
 
 The site is served on 127.0.0.1 as an ordinary host serves it: every file
 with a Cache-Control of a year, release 1's with a Last-Modified 30 days

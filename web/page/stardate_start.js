@@ -1,14 +1,14 @@
-// The page's first script, run from the head before the body is read, so
-// that the first paint already has every field and button in its place:
-// the root trades "no-script" (which hides them from a browser that runs
-// no script) for "loading", under which they show disabled, with
-// "Loading…" where the results will be. The page's script ends that once
-// the engine runs (stardateShell.ready), or says that it could not start
-// (stardateShell.failed); so does this script when the engine's script
-// never ran (it did not load), and at once in a browser with no
-// WebAssembly (turned off in its settings), whose engine cannot even
-// begin. The page also notes when its first script ran, which its first
-// result is timed from.
+// This is the page's first script, run from the head before the body is
+// read, so that the first paint already has every field and button in its
+// place: the root trades "no-script" (which hides them from a browser that
+// runs no script) for "loading", under which they show disabled, with
+// "Loading…" where the results will be. The page's script ends that once the
+// engine runs (stardateShell.ready), or says that it could not start
+// (stardateShell.failed); so does this script when the engine's script never
+// ran (it did not load), and at once in a browser with no WebAssembly
+// (turned off in its settings), whose engine cannot even begin. The page
+// also notes when its first script ran, which its first result is timed
+// from.
 const stardateShell = (() => {
   "use strict";
   const root = document.documentElement;

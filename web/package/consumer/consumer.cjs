@@ -1,6 +1,6 @@
-// The npm package as a CommonJS project uses it through require: the same
-// values as through import (consumer.mjs), the engine ready when require
-// returns. Ends 1 at the first thing that is not so.
+// Uses the npm package as a CommonJS project does, through require: the
+// same values as through import (consumer.mjs), the engine ready when
+// require returns. Ends 1 at the first thing that is not so.
 "use strict";
 const assert = require("node:assert/strict");
 const all = require("temvo-kalup");

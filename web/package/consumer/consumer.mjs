@@ -1,5 +1,6 @@
-// The npm package as a project that installed it uses it through import:
-// the examples of its README, its errors, and the type of every field.
+// Uses the npm package as a project that installed it does, through
+// import: the examples of its README, its errors, and the type of every
+// field.
 // Ends 1 at the first thing that is not so.
 import assert from "node:assert/strict";
 import * as all from "temvo-kalup";

@@ -1,4 +1,4 @@
-// Every export of the package, used with the types it gives: tsc --strict
+// Uses every export of the package with the types it gives: tsc --strict
 // --noEmit --module nodenext must accept this file in an ES module project
 // (index.d.ts) and in a CommonJS one (index.d.cts).
 import { StarDateError, dateTimeOf, kalup, normalized, noteMessage, parseDateTime, parseStarDate, parseTime,

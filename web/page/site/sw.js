@@ -38,7 +38,8 @@ self.addEventListener("install", (event) => {
     await Promise.all(paths.map((path) => cache.put(path, fetched.get(first.get(files[path])).clone())));
   })());
 });
-// Taken by the visitor: the page reloads once this worker controls it.
+// The visitor takes this release through the page's Reload, which asks
+// the worker to take over; the page reloads once this worker controls it.
 self.addEventListener("message", (event) => {
   if (event.data === "take over") self.skipWaiting();
 });
