@@ -175,26 +175,31 @@ constexpr int DaysInMonthOf(MonthOfYear month, Year year) {
   return DaysInMonth[static_cast<size_t>(month)] + (month == February && IsLeapYear(year) ? 1 : 0);
 }
 
-// MonthStartsByLeap holds the first day of each month, counted from 0 on 1 January, in a common
-// year (MonthStartsByLeap[0]) and in a leap year ([1]).
+// Gives the day of the year of `date`, 1 on 1 January. The day is not checked
+// against the month's length and counts on past its end.
+//   DayOfYear({11, April, 1996}) == 102   DayOfYear({31, February, 1900}) == 62
+// A caller that knows already whether the year is a leap year (temvo's
+// year part, which needs it again) passes it, so that it is found once.
+constexpr int DayOfYear(DateRecord date, bool leap) {
+  return date.day + DaysBeforeMonth[static_cast<size_t>(date.month)] +
+         (date.month > February && leap ? 1 : 0);
+}
+constexpr int DayOfYear(DateRecord date) { return DayOfYear(date, IsLeapYear(date.year)); }
+
+// MonthStartsByLeap holds the first day of each month, counted from 0 on 1
+// January, in a common year (MonthStartsByLeap[0]) and in a leap year
+// ([1]): DayOfYear's rule as a table, for the loops over many instants,
+// which look a month's start up rather than compare for the leap day.
 //   MonthStartsByLeap[1][March] == 60   MonthStartsByLeap[0][December] == 334
 constexpr MonthTable MonthStartsOf(bool leap) {
   MonthTable starts{};
   for (size_t m = January; m <= December; ++m) {
-    starts[m] =
-        static_cast<int16_t>(DaysBeforeMonth[m] + (leap && m > static_cast<size_t>(February)));
+    starts[m] = static_cast<int16_t>(DayOfYear({0, static_cast<MonthOfYear>(m), 0}, leap));
   }
   return starts;
 }
 inline constexpr MonthTable MonthStartsByLeap[2] = {MonthStartsOf(false), MonthStartsOf(true)};
-
-// Gives the day of the year of `date`, 1 on 1 January. The day is not checked
-// against the month's length and counts on past its end.
-//   DayOfYear({11, April, 1996}) == 102   DayOfYear({31, February, 1900}) == 62
-constexpr int DayOfYear(DateRecord date) {
-  return MonthStartsByLeap[IsLeapYear(date.year) ? 1 : 0][static_cast<size_t>(date.month)] +
-         date.day;
-}
+static_assert(MonthStartsByLeap[1][March] == 60 && MonthStartsByLeap[0][December] == 334);
 
 // This is the Gregorian day count, the library's one: by its cycles, in exact
 // integer steps with no table and no call, fast enough for a loop over

@@ -238,8 +238,10 @@ StarDateValue StarDateOf(const DateTime& t) noexcept {
   const Status status = FaultOf(t).status;
   if (status != Status::Ok) return {status, 0, 0, 0};
   const auto year = static_cast<Year>(t.year);
-  const int64_t dayOfYear =
-      DayOfYear({static_cast<DayOfMonth>(t.day), MonthFromNumber(t.month), year}) - 1;
+  // The month's start from the table, as the loops over many instants
+  // take it: a lookup is the cheaper step here than the leap day's compare.
+  const auto month = static_cast<size_t>(MonthFromNumber(t.month));
+  const int64_t dayOfYear = MonthStartsByLeap[IsLeapYear(year) ? 1 : 0][month] + (t.day - 1);
   return StarDateOfHours(year, dayOfYear * HoursPerDay + t.hour,
                          int64_t{t.minute} * SecondsPerMinute + t.second, t.millisecond,
                          MillisecondsPerSecond);

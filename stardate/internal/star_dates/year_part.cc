@@ -40,8 +40,9 @@ double StarDateOfPart(Year year, double yearPart) {
 }  // namespace
 
 double YearPart(DateRecord date, HourOfDay hour) {
-  const double dayOfYear = DayOfYear(date);
-  return PartOfHours((dayOfYear - 1) * HoursPerDay + hour, IsLeapYear(date.year));
+  const bool leap = IsLeapYear(date.year);
+  const double dayOfYear = DayOfYear(date, leap);
+  return PartOfHours((dayOfYear - 1) * HoursPerDay + hour, leap);
 }
 
 double YearPartOfHours(Year year, double hoursIntoYear) {
