@@ -56,13 +56,16 @@ int Run(Flow flow, Arguments arguments, std::string_view input) {
   return outcome.status;
 }
 
+// The room of the longest of result_layout.h's layouts.
+constexpr size_t LongestLayout =
+    std::max({size_t{layout::StarDateReading::size}, size_t{layout::CivilTime::size},
+              size_t{layout::Instant::size}, size_t{layout::DateTimeReading::size},
+              size_t{layout::TimeReading::size}, size_t{layout::Refusal::size},
+              size_t{layout::Note::size}, size_t{layout::Text::size}});
+
 // This holds the numbers of the last value of the library
-// (stardate_fields), laid out as result_layout.h says, so it has room for
-// the longest of its layouts.
-double lastFields[std::max({size_t{layout::StarDateReading::size}, size_t{layout::CivilTime::size},
-                            size_t{layout::Instant::size}, size_t{layout::DateTimeReading::size},
-                            size_t{layout::TimeReading::size}, size_t{layout::Refusal::size},
-                            size_t{layout::Note::size}, size_t{layout::Text::size}})];
+// (stardate_fields), laid out as result_layout.h says.
+double lastFields[LongestLayout];
 
 // Takes a whole JavaScript number as an int: one beyond an int's range
 // becomes the int nearest it, which every range refuses too.
