@@ -42,8 +42,8 @@ struct RecordKind {
   // `number` says whether a record is a number (a star date): 1 + the index of the float
   // field that is its value, or 0. Such a record is float() of that field,
   // equal to a number (int or float) and ordered with it as that field is,
-  // and hashed as it; str() and format(record, "") are `text`, and a
-  // format spec formats the value (format(star, ".2f")).
+  // and hashed as it; str() and format(record, "") are `text`, and any
+  // other format string formats the value (format(star, ".2f")).
   std::size_t number = 0;
   getter text = nullptr;
 };
